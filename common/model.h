@@ -1,0 +1,47 @@
+// The aggregate that owns every shared record of a run. Routines take it (or the records they
+// use) by reference; there is no global state, so a test can build a small model and call one
+// routine. Construct it on the heap: the per-wall arrays are sized at capacity here, once.
+#pragma once
+#include "common/rec_clock.h"
+#include "common/rec_config.h"
+#include "common/rec_events.h"
+#include "common/rec_grid.h"
+#include "common/rec_struct.h"
+#include "common/rec_transport.h"
+#include "common/rec_waves.h"
+#include "common/textio.h"
+#include "common/units.h"
+#include "common/stops.h"
+
+namespace tv {
+
+struct Model {
+  RUNCFG cfg;
+  IOFILES iof;
+  GRID grid;
+  CELLPAR cell;
+  STRUCTCFG scfg;
+  BOUNDCFG bc;
+  EVENTS ev;
+  INLETS inl;
+  WAVEREC wav;
+  WLSERIES wl;
+  TCSERIES tc;
+  RUNLEN rl;
+  KLEMCFG klem;
+  SHORE sh;
+  STRUCTST sst;
+  WAVEPROP wp;
+  WAVEBRK wb;
+  DIFFSRC ds;
+  DIFFWK dw;
+  TRANSP tr;
+  INLFLUX ifx;
+  RPTACC acc;
+  PHYSCON pc;
+  SIMCLK clk;
+  int IERR = 0;
+  Files io;
+};
+
+}  // namespace tv

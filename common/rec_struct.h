@@ -1,0 +1,49 @@
+// Structures: configuration, boundaries and per-step states.
+#pragma once
+#include "common/array1.h"
+#include "common/capacity.h"
+
+namespace tv {
+
+struct STRUCTCFG {
+  int NNDG = 0;
+  Arr<int> IXNDG{MAXNDG};
+  Arr<float> YNDG{MAXNDG}, PNDG{MAXNDG};
+  int NDG = 0;
+  Arr<int> IXDG{MAXDGSIDE};
+  Arr<float> YDG{MAXDGSIDE}, DDG{MAXDGSIDE}, PDG{MAXDGSIDE};
+  int NGRO = 0;
+  Arr<int> IXG{MAXGRO};
+  Arr<float> YG{MAXGRO}, PG{MAXGRO};
+  int NDB = 0;
+  Arr<int> DBI1{MAXDBLIST}, DBI2{MAXDBLIST};
+  Arr<float> DBY1{MAXDBLIST}, DBY2{MAXDBLIST}, DBDEP1{MAXDBLIST}, DBDEP2{MAXDBLIST};
+  Arr<float> KT{MAXKT};  // as read; per compartment after start-up
+  int IKTMET = 0, IDB1 = 0;
+  int NTIP = 0;
+  Arr<int> IDBT{MAXTIP};
+  Arr<float> YDBT{MAXTIP}, DDBT{MAXTIP};
+  int NSW = 0;
+  Arr<int> ISWBEG{MAXSW}, ISWEND{MAXSW};
+  Arr<float> SWY1{MAXSW}, SWY2{MAXSW};
+};
+
+struct BOUNDCFG {
+  int LBCTYPE = 0, RBCTYPE = 0;  // 0 pinned, 1 groin, 2 groin with zero angle, 3 moving
+  float LMOVY = 0.0f, RMOVY = 0.0f;
+  int LMOVPER = 0, RMOVPER = 0;  // 1 per run, 2 per day, 3 per step
+  float LGROINY = 0.0f, RGROINY = 0.0f;
+  float YMOVL = 0.0f, YMOVR = 0.0f;  // movements per step
+};
+
+struct STRUCTST {
+  Arr<int> CWTYPE{MAXWALL}, IDBZ{MAXWALL}, IDIFF{MAXWALL};
+  Arr<double> YSW{MAXCELL};      // seawall floor, -9999 = none
+  Arr<double> SLIM{MAXCELL};     // breakwater ceiling, 99999.0 = none
+  Arr<float> PASSG{MAXGRO};
+  Arr<int> INLCELL{MAXWALL};
+  Arr<int> WALLSTR{MAXWALL};
+  Arr<double> SLIM0{MAXCELL};
+};
+
+}  // namespace tv

@@ -1,0 +1,19 @@
+// ERRSTOP and the plain stop.
+#include "common/stops.h"
+
+#include "common/textio.h"
+#include "common/units.h"
+
+namespace tv {
+
+void ERRSTOP(Files& io, std::string_view msg) {
+  std::string line = "ERROR: ";
+  line += msg.substr(0, 73);
+  line.resize(80, ' ');
+  io.fmt(CONSOLE, "(A)", {line});
+  throw RunStop(line);
+}
+
+void STOPRUN(std::string_view why) { throw RunStop(std::string(why)); }
+
+}  // namespace tv

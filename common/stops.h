@@ -1,0 +1,31 @@
+// The ways a run ends early. ERRSTOP and the plain stops end with exit status 0 after their
+// console text; a failure of the text layer itself (an unreadable value or an unexpected end of
+// file in a read whose status nobody checks) ends with status 2. Each is an exception that main
+// catches, so that every file is flushed and closed and tests can call code that stops.
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tv {
+
+class Files;
+
+// Thrown by ERRSTOP and by the plain stops; the console text has been written already.
+struct RunStop : std::runtime_error {
+  explicit RunStop(const std::string& why) : std::runtime_error(why) {}
+};
+
+// Thrown by the text layer when a read it was not asked to report fails.
+struct IoFailure : std::runtime_error {
+  explicit IoFailure(const std::string& msg) : std::runtime_error(msg) {}
+};
+
+// Fatal stop: writes "ERROR: " and the first 73 characters of msg, blank-padded to 80 columns,
+// to the console with no leading blank, then ends the run with exit status 0.
+[[noreturn]] void ERRSTOP(Files& io, std::string_view msg);
+
+// Plain stop (after its caller's own message), exit status 0.
+[[noreturn]] void STOPRUN(std::string_view why = "stop");
+
+}  // namespace tv

@@ -1,0 +1,144 @@
+// The text layer: every record the program writes or reads passes through here.
+//  - free-format records (list-directed output): items laid out in fixed widths by type,
+//    each record starting with one blank, wrapped at 80 columns;
+//  - fixed-field records driven by layout strings such as "(I8, 121F14.2)" or "1P,E14.4",
+//    parsed once and cached;
+//  - free-format reads spanning lines, and the field reads (A), I8 and L7;
+//  - the file table keyed by unit number (see units.h), including the console.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tv {
+
+// One value handed to a write. Texts, 32-bit and 16-bit integers, single and double reals,
+// and runs of values (a span is the same as its elements handed one by one).
+struct Item {
+  enum Kind { TEXT, I32, I16, R4, R8, SPAN_I32, SPAN_R4, SPAN_R8 };
+  Kind kind;
+  std::string_view s{};
+  std::int32_t i = 0;
+  float f = 0.0f;
+  double d = 0.0;
+  std::span<const std::int32_t> si{};
+  std::span<const float> sf{};
+  std::span<const double> sd{};
+  Item(const char* t) : kind(TEXT), s(t) {}
+  Item(std::string_view t) : kind(TEXT), s(t) {}
+  Item(const std::string& t) : kind(TEXT), s(t) {}
+  Item(int v) : kind(I32), i(v) {}
+  Item(std::int16_t v) : kind(I16), i(v) {}  // the 16-bit record times hhmm
+  Item(float v) : kind(R4), f(v) {}
+  Item(double v) : kind(R8), d(v) {}
+  Item(std::span<const std::int32_t> v) : kind(SPAN_I32), si(v) {}
+  Item(std::span<const float> v) : kind(SPAN_R4), sf(v) {}
+  Item(std::span<const double> v) : kind(SPAN_R8), sd(v) {}
+};
+using Items = std::initializer_list<Item>;
+
+// Free-format record(s) for the items, each line ending in '\n'. No items: one empty line.
+std::string listFormat(Items items);
+// The single items alone, as they appear inside a free-format record.
+std::string listItem(std::int32_t v);
+std::string listItem16(std::int16_t v);
+std::string listItem(float v);
+std::string listItem(double v);
+
+// Fixed-field record(s) for a layout, each line ending in '\n'. The layout is parsed once and
+// cached; the enclosing parentheses may be omitted ("1P,E14.4" is "(1P,E14.4)").
+std::string fixedFormat(std::string_view layout, Items items);
+
+// Status of a read.
+enum class RdStat { OK, END, BAD };
+
+// One target of a free-format read.
+struct Target {
+  enum Kind { I32, I16, R4, R8, TEXT, SKIPLINE };
+  Kind kind;
+  void* p;
+  int len;  // text length for TEXT
+  Target(std::int32_t& v) : kind(I32), p(&v), len(0) {}
+  Target(std::int16_t& v) : kind(I16), p(&v), len(0) {}
+  Target(float& v) : kind(R4), p(&v), len(0) {}
+  Target(double& v) : kind(R8), p(&v), len(0) {}
+  Target(std::string& v, int n) : kind(TEXT), p(&v), len(n) {}  // cut or blank-padded to n
+};
+using Targets = std::initializer_list<Target>;
+// Text target of length n: Target(txt(s, 255)) reads as free-format character value.
+inline Target txt(std::string& s, int n) { return Target(s, n); }
+
+// Free-format read of a text seen as one line followed by end of file (a configuration value).
+RdStat readText(std::string_view text, Targets targets);
+// A run of single reals from a text (free list form), at most n values into p[0..n-1].
+RdStat readTextList(std::string_view text, float* p, int n);
+RdStat readTextList(std::string_view text, double* p, int n);
+RdStat readTextList(std::string_view text, std::int32_t* p, int n);
+
+// Field reads.
+std::string fieldA(std::string_view text, int n);        // (A) into n characters
+RdStat readI8(std::string_view text, std::int32_t& v);   // (I8): first 8 columns
+RdStat readL7(std::string_view text, bool& v);           // (L7)
+
+// Text helpers: trailing blanks removed; text cut or blank-padded to n.
+std::string trimRight(std::string_view s);
+std::string padTo(std::string_view s, int n);
+
+class InFile;
+class OutFile;
+
+// The file table. Units are the numbers of units.h; CONSOLE is standard output.
+class Files {
+ public:
+  Files();
+  ~Files();
+  Files(const Files&) = delete;
+  Files& operator=(const Files&) = delete;
+
+  // Open for sequential reading: a missing file is created empty, an existing file is never
+  // truncated. Opening a unit already open closes its first file. False when it cannot be opened.
+  bool openIn(int unit, const std::string& name);
+  // Open for writing from the start: created when missing, emptied at the open.
+  bool openOut(int unit, const std::string& name);
+  void close(int unit);      // nothing when the unit is not open
+  void rewind(int unit);     // next read starts at line 1
+  bool isOpen(int unit) const;
+  std::string name(int unit) const;  // name it was opened with ("" when not open)
+  void flushAll();
+  void closeAll();
+
+  // Writes. A write to a unit that is not open goes to "unit<n>.dat" in the working directory.
+  void put(int unit, std::string_view text);               // raw text (whole lines)
+  void list(int unit, Items items) { put(unit, listFormat(items)); }
+  void fmt(int unit, std::string_view layout, Items items) { put(unit, fixedFormat(layout, items)); }
+
+  // Reads. The status-returning forms leave the decision to the caller; the checked forms
+  // throw IoFailure (naming the file, the line and what was expected) on anything but OK.
+  RdStat readLine(int unit, std::string& line);            // one whole line, CR LF tolerated
+  RdStat read(int unit, Targets targets);                  // free-format, from the next line
+  RdStat readList(int unit, float* p, int n);              // n single reals, free-format
+  RdStat readList(int unit, double* p, int n);             // n double reals, free-format
+  void readChecked(int unit, Targets targets, std::string_view what);
+  void skipChecked(int unit, std::string_view what);       // a read with no targets (header line)
+  int lineNo(int unit) const;                              // lines consumed so far
+
+  // Tests: send console output to a string instead of standard output.
+  void captureConsole(std::string* sink) { capture_ = sink; }
+  // Directory for default unit files (tests); empty = working directory.
+  void setDefaultDir(const std::string& d) { defaultDir_ = d; }
+
+  [[noreturn]] void ioFail(int unit, const std::string& what);
+
+ private:
+  std::map<int, std::unique_ptr<InFile>> in_;
+  std::map<int, std::unique_ptr<OutFile>> out_;
+  std::string* capture_ = nullptr;
+  std::string defaultDir_;
+};
+
+}  // namespace tv
