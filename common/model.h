@@ -3,9 +3,11 @@
 // routine. Construct it on the heap: the per-wall arrays are sized at capacity here, once.
 #pragma once
 #include "common/rec_clock.h"
+#include "common/rec_cfgrd.h"
 #include "common/rec_config.h"
 #include "common/rec_events.h"
 #include "common/rec_grid.h"
+#include "common/rec_loop.h"
 #include "common/rec_struct.h"
 #include "common/rec_transport.h"
 #include "common/rec_waves.h"
@@ -40,6 +42,8 @@ struct Model {
   RPTACC acc;
   PHYSCON pc;
   SIMCLK clk;
+  CFGRD crd;  // configuration reader working storage
+  LOOPWK lw;
   int IERR = 0;
   Files io;
 };

@@ -30,14 +30,19 @@ struct RUNCFG {
 
 struct IOFILES {
   std::string CFGFILE;
-  std::string INIFILE, REGFILE, WAVEINFILE, PRFILE, DXFILE, WLFILE, BYPFILE;
+  // File names as configured, without trailing blanks ("" when not given).
+  std::string INIFILE, REGFILE, WAVEINFILE, PRFILE, DXFILE, WLFILE, BYPFILE, TIDEFILE;
   std::string OUTBASE;  // PRFILE up to and including its first full stop; blank when none
+  // Documented unit numbers of the last wave file of each kind and of the last tidal-current
+  // file (100+n, 200+n, 600+n); the file-table keys are unitWave1(n), unitWave2(n), unitTide(n).
   int IUWAVE1 = 100, IUWAVE2 = 200, IUTIDE = 600;
 };
 
 struct RUNLEN {
   float STEPDAY = 0.0f;  // 24/DT
   int IDATE0 = 0, IDATEN = 0, NDAYS = 0, NTS = 0;
+  int IYEAR = 0, IMONTH = 0;  // year and month of the start date
+  float DAY = 0.0f;          // day of month of the start date
 };
 
 }  // namespace tv

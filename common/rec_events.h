@@ -7,25 +7,52 @@
 namespace tv {
 
 struct EVENTS {
+  int IBFFLAG = 0;  // 1 when beach fills exist
   int NBF = 0;
   Arr<int> BFDATS{MAXBF}, BFDATE{MAXBF}, IBFS{MAXBF}, IBFE{MAXBF};
   Arr<float> YADD{MAXBF};
   int NBP = 0;
   Arr<int> BPDATS{MAXBP}, BPDATE{MAXBP}, IBPS{MAXBP}, IBPE{MAXBP};
-  Arr<float> QBP{MAXBP};
+  Arr<double> QBP{MAXBP};  // rate; m3 per hour per metre of placement after start-up
+  // Dredging events, numbered across all inlets in file order. Each event belongs to one inlet
+  // (DRINL), so the inlet-by-event table is held per event: IMOR(k, j), IDREDS(k, j),
+  // IDREDE(k, j) and DREDRATE(k, j) of inlet k and event j read 0 unless event j is inlet k's
+  // (a write to such an element is dropped). NDRINL(k): number of inlet k's last event.
   int NDRED = 0;
-  Arr<int> IMOR{MAXDRED}, IDREDS{MAXDRED}, IDREDE{MAXDRED};
-  Arr<float> DREDRATE{MAXDRED};
+  Arr<int> NDRINL{MAXINL};
+  Arr<int> DRINL{MAXDRED};
+  Arr<int> IMORE{MAXDRED}, IDREDSE{MAXDRED}, IDREDEE{MAXDRED};  // per event
+  Arr<float> DREDRATEE{MAXDRED};                                // per event, volume per step
+  int& IMOR(int k, int j) { return cell(IMORE, k, j, dumI_); }
+  int& IDREDS(int k, int j) { return cell(IDREDSE, k, j, dumI_); }
+  int& IDREDE(int k, int j) { return cell(IDREDEE, k, j, dumI_); }
+  float& DREDRATE(int k, int j) { return cell(DREDRATEE, k, j, dumF_); }
+  int IMOR(int k, int j) const { return own(k, j) ? IMORE(j) : 0; }
+  int IDREDS(int k, int j) const { return own(k, j) ? IDREDSE(j) : 0; }
+  int IDREDE(int k, int j) const { return own(k, j) ? IDREDEE(j) : 0; }
+  float DREDRATE(int k, int j) const { return own(k, j) ? DREDRATEE(j) : 0.0f; }
+
+ private:
+  bool own(int k, int j) const { return j >= 1 && j <= MAXDRED && k >= 1 && DRINL(j) == k; }
+  template <class T>
+  T& cell(Arr<T>& a, int k, int j, T& dummy) {
+    if (own(k, j)) return a(j);
+    dummy = T{};
+    return dummy;
+  }
+  int dumI_ = 0;
+  float dumF_ = 0.0f;
 };
 
 struct INLETS {
   int NINL = 0, INLETF = 0, IDREDGE = 0;
   Arr<int> IINLS{MAXINL}, IINLE{MAXINL}, IBYPL1{MAXINL}, IBYPL2{MAXINL}, IBYPR1{MAXINL}, IBYPR2{MAXINL};
-  std::string INLNAME[MAXINL + 1];
+  Arr<std::string> INLNAME{MAXINL};  // blank-free name, "" when none
+  Arr<int> INLNAMED{MAXINL};         // 1 when the inlet's name was configured
   Arr<float> VVSE{MAXINL}, VVSF{MAXINL}, VVSBL{MAXINL}, VVSBR{MAXINL}, VVSAL{MAXINL}, VVSAR{MAXINL};
   Arr<float> VVSEQ{MAXINL}, VVSFQ{MAXINL}, VVSBQL{MAXINL}, VVSBQR{MAXINL}, VVSAQL{MAXINL}, VVSAQR{MAXINL};
   Arr<float> YINLL{MAXINL}, YINLR{MAXINL};
-  Arr<int> JBCL{MAXINL}, JBCR{MAXINL};
+  Arr<float> JBCL{MAXINL}, JBCR{MAXINL};
 };
 
 struct INLFLUX {

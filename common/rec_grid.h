@@ -9,6 +9,7 @@ struct GRID {
   int NX = 0, N = 0;
   Arr<float> DX{MAXWALL};       // DX(N+1) = DX(N) when the spacing comes from its file
   float X0 = 0.0f, AZIMUTH = 0.0f;
+  float AZIM90 = 0.0f;  // AZIMUTH - 90, handed to the wave reader
   int ISSTART = 1, ISWLO = 0, ISWHI = 0;
   Arr<float> XCELL{MAXWALL};    // cell-wall positions
   Arr<float> ANGREG{MAXWALL};   // regional orientation per wall

@@ -20,12 +20,24 @@ struct STRUCTCFG {
   Arr<float> DBY1{MAXDBLIST}, DBY2{MAXDBLIST}, DBDEP1{MAXDBLIST}, DBDEP2{MAXDBLIST};
   Arr<float> KT{MAXKT};  // as read; per compartment after start-up
   int IKTMET = 0, IDB1 = 0;
+  // Breakwater transmission by a method, per breakwater as read (KTMETDB lines and companions).
+  Arr<int> KTMETDB{MAXDBLIST};
+  Arr<float> HDB{MAXDBLIST}, BDB{MAXDBLIST}, SSDB{MAXDBLIST}, SHSDB{MAXDBLIST};
+  Arr<float> D50DB{MAXDBLIST}, PDB{MAXDBLIST};
+  int INDGFLAG = 0, IDGFLAG = 0, IDBFLAG = 0;  // 1 when that kind of structure is given
+  int NDGS = 0;   // exposed diffracting-groin sides held in IXDG, YDG, DDG after the set-up
+  int IOVLP = 0;  // diffracting structures overlap
+  int ISWFLAG = 0;  // 1 when seawalls are given
   int NTIP = 0;
   Arr<int> IDBT{MAXTIP};
   Arr<float> YDBT{MAXTIP}, DDBT{MAXTIP};
   int NSW = 0;
   Arr<int> ISWBEG{MAXSW}, ISWEND{MAXSW};
   Arr<float> SWY1{MAXSW}, SWY2{MAXSW};
+  // Start-up copies and derived breakwater values.
+  Arr<float> YG0{MAXGRO}, YNDG0{MAXNDG};  // groin lengths from the baseline, before RELSTR
+  Arr<float> KT0{MAXDBLIST};              // breakwater coefficients before SRCTAB
+  Arr<float> DEPDB{MAXDBLIST}, ATDB{MAXDBLIST};  // breakwater depth, cross-section area
 };
 
 struct BOUNDCFG {
@@ -34,6 +46,7 @@ struct BOUNDCFG {
   int LMOVPER = 0, RMOVPER = 0;  // 1 per run, 2 per day, 3 per step
   float LGROINY = 0.0f, RGROINY = 0.0f;
   float YMOVL = 0.0f, YMOVR = 0.0f;  // movements per step
+  int LMOVE = 0, RMOVE = 0;  // 1: the boundary cell moves by YMOVL (YMOVR); 0: a groin stands there
 };
 
 struct STRUCTST {
@@ -41,6 +54,7 @@ struct STRUCTST {
   Arr<double> YSW{MAXCELL};      // seawall floor, -9999 = none
   Arr<double> SLIM{MAXCELL};     // breakwater ceiling, 99999.0 = none
   Arr<float> PASSG{MAXGRO};
+  Arr<float> QBYDB{MAXWALL};  // tip bypass per wall, set by QSTEP
   Arr<int> INLCELL{MAXWALL};
   Arr<int> WALLSTR{MAXWALL};
   Arr<double> SLIM0{MAXCELL};

@@ -1,27 +1,58 @@
 // Transport field, shoreline and report accumulators.
 #pragma once
+#include <string>
 #include "common/array1.h"
 #include "common/capacity.h"
 
 namespace tv {
 
 struct SHORE {
-  Arr<double> Y{MAXWALL}, YR{MAXWALL}, YINIT{MAXWALL}, YWORK{MAXWALL}, YOFF{MAXWALL};
+  Arr<double> Y{MAXWALL}, YINIT{MAXWALL}, YWORK{MAXWALL};
+  Arr<float> YR{MAXWALL}, YOFF{MAXWALL};  // regional contour, representative offshore contour
   Arr<float> THS{MAXWALL}, PSIB{MAXWALL};
+  Arr<float> SMWK{MAXWALL};  // working values of SMOOTH
 };
 
 struct TRANSP {
   Arr<float> QNET{MAXWALL}, QLEFT{MAXWALL}, QRIGHT{MAXWALL}, QGROSS{MAXWALL};
-  Arr<float> QRATE{MAXWALL};
+  Arr<double> QRATE{MAXWALL};  // source/sink rate per cell, m3/s per m
   Arr<float> ALPHA1{MAXWALL}, ALPHA2{MAXWALL};
   float AEQ = 0.0f;
-  Arr<float> DLTZ{MAXWALL}, TANB{MAXWALL};
+  Arr<float> DLTZ{MAXWALL};
+  float TANB = 0.0f;  // mean profile slope (one value for the grid)
   Arr<float> DTDEP{MAXWALL}, UM{MAXWALL};
   Arr<double> YOLD{MAXWALL};
+  Arr<float> DU{MAXWALL}, QFB{MAXWALL};  // QSTEP working arrays: gradient difference, behind factor
 };
 
 struct RPTACC {
   // period and run totals, mean annual rates, volume changes, fill and bypass volumes per cell
+  // Volumes per cell (m3) placed by fills / removed by excavations, placed / removed by bypassing.
+  Arr<float> VFILL{MAXWALL}, VEXCAV{MAXWALL}, VBYSRC{MAXWALL}, VBYSNK{MAXWALL};
+  // Transport volumes per wall in the report unit (m3 or yd3), single precision: the report
+  // period since PERSTART (cleared by each anniversary report) and the whole run.
+  Arr<float> PERNET{MAXWALL}, PERLEFT{MAXWALL}, PERRIGHT{MAXWALL}, PERGROSS{MAXWALL};
+  Arr<float> RUNNET{MAXWALL}, RUNLEFT{MAXWALL}, RUNRIGHT{MAXWALL};
+  Arr<float> QNETYR{MAXWALL};  // QNET x 31557600 / UNITV**3 of the latest step with waves
+  Arr<double> MEANNET{MAXWALL}, MEANLEFT{MAXWALL}, MEANRIGHT{MAXWALL};  // end of run, per year
+  // Volume change since the start, per cell: m3, m3/m; DVSUM their sum in m3.
+  Arr<float> DVCELL{MAXWALL}, DVLEN{MAXWALL};
+  float DVSUM = 0.0f;
+  // Seawardmost / landwardmost shoreline (m, relative to YR) and the change at a report.
+  Arr<float> YMAX{MAXWALL}, YMIN{MAXWALL}, DY{MAXWALL};
+  int KPR = 1;         // next print date
+  int PERSTART = 0;    // start date of the report period
+  float GROSSMAX = 0.0f;
+  std::string FMTROW1 = "(I8,    F14.2)", FMTROW2 = "(I8,    F16.0)";  // result-row layouts
+  bool RESOPEN = false;  // the eight result files are open
+  // Breakwater transmission statistics per breakwater (sum, max, min, end-of-run mean).
+  Arr<float> KTSUM{MAXDB}, KTMAX{MAXDB}, KTMIN{MAXDB}, KTAVG{MAXDB};
+  int NKTEV = 0;
+  // Undiffracted breaking statistics per wall: sums, overwritten by their means at the table.
+  Arr<float> HBSUM{MAXWALL}, ABSUM{MAXWALL}, QBSUM{MAXWALL};
+  // Row scratch of the report writers (sized once).
+  Arr<float> ROWF{MAXWALL};
+  Arr<double> ROWD{MAXWALL};
 };
 
 }  // namespace tv

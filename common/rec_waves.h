@@ -1,5 +1,6 @@
 // Waves: station input, series, per-wall wave quantities and the diffraction records.
 #pragma once
+#include <cstdint>
 #include "common/array1.h"
 #include "common/capacity.h"
 
@@ -9,19 +10,33 @@ struct WAVEREC {
   int NUMWAVES = 0;
   Arr<int> IWAVCELL{MAXSTA};
   Arr<float> WMDEP{MAXSTA};
-  Arr<int> NWREC{MAXSTA};
+  int NWREC = 0;  // dated records named on the last WAVEID line; 0 = constant-condition files
+  // Dates and times of the dated wave records as pre-scanned at start-up (sized then, at least 2).
+  Arr<int> IWDATE{2};
+  Arr<std::int16_t> IWTIME{2};
+  float DTWAVE = 0.0f;  // wave interval, hours
   Arr<float> HRF{MAXWALL}, TRF{MAXWALL}, ZRF{MAXWALL}, DRF{MAXWALL}, ZRFPRTOUT{MAXWALL};
   float HZ = 0.0f, T = 0.0f;
+  float ZZLAST = 0.0f, ZZREL = 0.0f;  // last-wall direction, degrees: turned / not turned
   int NANG90 = 0;
+  int IWARNST = 0;  // steepness warning: 0 none yet, 1 written, -1 step line written, 2 written again
+  // Station record just read by WAVIN.
+  Arr<float> HWS{MAXSTA}, TWS{MAXSTA}, ZWS{MAXSTA};
+  Arr<int> IWSDATE{MAXSTA};
+  Arr<std::int16_t> IWSTIME{MAXSTA};
 };
 
 struct WLSERIES {
+  int NWLREC = 0;  // water-level records to read (WLFILE line)
   Arr<float> WLEV;  // sized from the data
   float DTWL = 0.0f;
   int NDTWL = 0, IWLREC = 0;
 };
 
 struct TCSERIES {
+  int NTIDE = 0, ITIDE = 0;  // tidal-current stations; 1 when tidal-current files are given
+  Arr<int> TIDEPT{MAXSTA};   // wall of station n
+  int NTIDREC = 0;           // records read from every station file
   Arr2<float> VTIDE;  // walls x records 0..; sized from the data
   float DTTIDE = 0.0f;
   int NDTTIDE = 0, ITIDREC = 0;
@@ -30,27 +45,30 @@ struct TCSERIES {
 struct WAVEPROP {
   Arr<float> KRF{MAXWALL}, CGRF{MAXWALL};
   float OMEGA = 0.0f, OMEGA2G = 0.0f;
+  float ANGRAD = 0.0f;  // offshore direction (radians) of the latest step with wave action
 };
 
 struct WAVEBRK {
-  Arr<float> HB{MAXWALL}, THB{MAXWALL}, CGB{MAXWALL};
+  Arr<float> HB{MAXWALL}, THB{MAXWALL}, CGB{MAXWALL}, KB{MAXWALL};
   Arr<float> HBF{MAXWALL}, THBF{MAXWALL}, CGBF{MAXWALL};
 };
 
 struct DIFFSRC {
   int NSRC = 0;
-  Arr<int> ISRC{MAXSRC};
-  Arr<float> YSRC{MAXSRC}, DSRC{MAXSRC};
+  Arr<int> ISRC{MAXSRC + 2};
+  Arr<float> YSRC{MAXSRC + 2}, DSRC{MAXSRC + 2};
   int NCOMP = 0, NACT = 0;
   Arr<int> LCOMP{MAXCOMP};
   Arr<int> IJOIN{MAXWALL};
-  Arr<int> SRCOFF{MAXSRC};
+  Arr<int> SRCOFF{MAXSRC + 2};
+  int NODIFF = 0;  // 1 when the source list holds only the two grid-end markers
 };
 
 struct DIFFWK {
   Arr<float> HBD{MAXWALL}, THBD{MAXWALL}, TDIF{MAXWALL};
   Arr<int> IREGN{MAXWALL};
   Arr<float> WGTL{MAXWALL}, WGTR{MAXWALL};
+  Arr<float> SS2{MAXWALL};  // WAVMIX sum of H2 sin 2theta
 };
 
 }  // namespace tv

@@ -1,0 +1,28 @@
+// Breaking pass of a step with wave action: reference wave and undiffracted breaking at every
+// wall, breaking statistics, the diffraction and transmission pass, final breaking group
+// velocity, groin transport, stability check, QSTEP, inlet rows and the accumulation of the
+// step's transport volumes.
+#pragma once
+#include "common/model.h"
+
+namespace tv {
+
+// The whole pass in its fixed order. Returns 1 to go on to the result rows, 0 when an IERR test
+// ended the step.
+int BRKPASS(Model& m);
+
+// Diffraction and transmission pass: HBF, THBF (and IDIFF) from HB, THB. Returns 0 when IERR.
+// Only the path without active diffraction sources (NODIFF = 1) is built.
+int DIFFPASS(Model& m);
+
+// Undiffracted breaking statistics: adds the step's HB/UNITF, THB - PSIB and the undiffracted
+// first transport term to HBSUM, ABSUM, QBSUM (record RPTACC), walls 1..N+1; when ITS == NTS it
+// then prints their table (BRKTAB, endtables.h). Called by the breaking pass on steps before the
+// last and once by the end-of-run output (FINOUT).
+void BRKSTAT(Model& m);
+
+// Adds the step's transport volumes (DTV x QNET, ...) to the period and run totals and sets
+// QNETYR.
+void ACCUMQ(Model& m);
+
+}  // namespace tv

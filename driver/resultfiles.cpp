@@ -1,0 +1,119 @@
+// Result files: opening and title lines, the two row layouts built from N, the volume change
+// since the start of the run and the rows written at step 1, at save steps and at the end.
+#include "driver/resultfiles.h"
+
+#include <cmath>
+#include <string>
+
+namespace tv {
+
+namespace {
+
+struct ResultFile {
+  const char* suffix;
+  int unit;
+  const char* title;
+};
+
+// Opening order of the result files.
+const ResultFile kFiles[8] = {
+    {"slo", IUSLO, "Shoreline Position Output"},
+    {"qtr", IUQTR, "Net Transport Rate"},
+    {"off", IUOFF, "Calculated Offshore Contour"},
+    {"mqn", IUMQN, "Mean Annual Net Transport Rate"},
+    {"mqr", IUMQR, "Mean Annual Transport Rate to the Right"},
+    {"mql", IUMQL, "Mean Annual Transport Rate to the Left"},
+    {"vcc", IUVCC, "Volume Change Per Cell"},
+    {"vcx", IUVCX, "Volume Change Per Linear Distance Unit Alongshore"},
+};
+
+}  // namespace
+
+void openResultFiles(Model& m) {
+  const std::string base = trimRight(m.iof.OUTBASE);
+  for (const ResultFile& f : kFiles) {
+    m.io.openOut(f.unit, base + f.suffix);  // unchecked: a failure ends the run in the text layer
+    m.io.fmt(f.unit, "(A)", {f.title});
+  }
+  m.acc.RESOPEN = true;
+}
+
+void buildRowFormats(Model& m) {
+  // N+1 written with (I4) into characters 5 to 8 of each layout
+  std::string count = fixedFormat("(I4)", {m.grid.N + 1});
+  if (!count.empty() && count.back() == '\n') count.pop_back();
+  std::string f1 = "(I8,    F14.2)";
+  std::string f2 = "(I8,    F16.0)";
+  f1.replace(4, 4, count.substr(0, 4));
+  f2.replace(4, 4, count.substr(0, 4));
+  m.acc.FMTROW1 = f1;
+  m.acc.FMTROW2 = f2;
+}
+
+bool isSaveStep(const Model& m) {
+  return m.clk.NSAVE >= 1 && m.clk.ITS % m.clk.NSAVE == 0;
+}
+
+void volumeChange(Model& m) {
+  RPTACC& a = m.acc;
+  const int n = m.grid.N;
+  float sum = 0.0f;
+  for (int i = 1; i <= n; ++i) {
+    double d = m.sh.Y(i) - m.sh.YINIT(i);                 // d = Y - YINIT
+    if (std::fabs(d) < static_cast<double>(1.0E-4f)) d = 0.0;
+    const float area = static_cast<float>(static_cast<double>(m.grid.DX(i)) * d);  // A = DX d
+    a.DVCELL(i) = (m.cell.DCLOS(i) + m.cell.BERMHT(i)) * area;  // DVCELL = (DCLOS + BERMHT) A
+    a.DVLEN(i) = a.DVCELL(i) / m.grid.DX(i);                    // DVLEN = DVCELL / DX
+    sum += a.DVCELL(i);
+  }
+  a.DVSUM = sum;
+}
+
+void writeSaveRows(Model& m) {
+  RPTACC& a = m.acc;
+  const int n = m.grid.N;
+  const int date = m.clk.INXDATE;
+  const float unitf = m.cfg.UNITF;
+  const float uv3 = m.cfg.UNITV * m.cfg.UNITV * m.cfg.UNITV;
+
+  // shoreline of the step, absolute: (YR + YWORK) / UNITF, double precision
+  for (int i = 1; i <= n; ++i)
+    a.ROWD(i) = (static_cast<double>(static_cast<float>(m.sh.YR(i))) + m.sh.YWORK(i)) / unitf;
+  m.io.fmt(IUSLO, a.FMTROW1, {date, a.ROWD.span(1, n)});
+
+  m.io.fmt(IUQTR, a.FMTROW2, {date, a.QNETYR.span(1, n + 1)});
+
+  // offshore contour, absolute: (YOFF + YR) / UNITF, single precision
+  for (int i = 1; i <= n; ++i)
+    a.ROWF(i) = (static_cast<float>(m.sh.YOFF(i)) + static_cast<float>(m.sh.YR(i))) / unitf;
+  m.io.fmt(IUOFF, a.FMTROW1, {date, a.ROWF.span(1, n)});
+
+  for (int i = 1; i <= n; ++i) a.ROWF(i) = a.DVCELL(i) / uv3;  // DVCELL / UNITV**3
+  m.io.fmt(IUVCC, a.FMTROW1, {date, a.ROWF.span(1, n)});
+
+  for (int i = 1; i <= n; ++i) a.ROWF(i) = a.DVLEN(i) * unitf / uv3;  // DVLEN UNITF / UNITV**3
+  m.io.fmt(IUVCX, a.FMTROW1, {date, a.ROWF.span(1, n)});
+}
+
+void writeFirstRows(Model& m) { writeSaveRows(m); }
+
+void stepResults(Model& m) {
+  volumeChange(m);
+  if (isSaveStep(m)) writeSaveRows(m);
+}
+
+void writeRateRow(Model& m, int unit, std::span<const float> v) {
+  m.io.fmt(unit, m.acc.FMTROW2, {m.clk.INXDATE, v});
+}
+
+void writeRateRow(Model& m, int unit, std::span<const double> v) {
+  m.io.fmt(unit, m.acc.FMTROW2, {m.clk.INXDATE, v});
+}
+
+// Inlet-shoal volume files: HOOK. Naming (INLNAME or "Inlet" + j, ".irv", unit 20 + j), the
+// two header lines and the rows of the 16 reservoir values are still to be written here.
+void openInletFiles(Model& m) { (void)m; }
+void writeInletHeaders(Model& m) { (void)m; }
+void writeInletRows(Model& m) { (void)m; }
+
+}  // namespace tv

@@ -1,0 +1,55 @@
+// Result files: the eight tables named after the print-out file (shoreline, net transport rate,
+// offshore contour, the three mean-transport files, volume change per cell and per length),
+// their row layouts, the per-step volume change since the start and the rows of a step.
+// The inlet-shoal volume files (.irv) have their hooks here too.
+//
+// When to call (the start-up and time-loop owners):
+//   start-up, after INECHO and RELSTR ............ openResultFiles(m)
+//   start-up, after INIPRT ........................ buildRowFormats(m)
+//   wave pass of step 1, right after YWORK := Y and before the straight line across the
+//     inlets and the smoothing ..................... writeFirstRows(m)
+//   every step, on every path (calm, skipped, wave action), after the step's physics and
+//     before the reports ........................... stepResults(m)
+//   inlet preparation (hooks, not yet written) ..... openInletFiles(m), writeInletHeaders(m)
+//   breaking pass, right after QSTEP on a save step with inlets .... writeInletRows(m)
+// The reports and the end-of-run tables use writeRateRow, writeSaveRows and volumeChange.
+#pragma once
+#include <span>
+
+#include "common/model.h"
+
+namespace tv {
+
+// Opens .slo .qtr .off .mqn .mqr .mql .vcc .vcx (in that order) on their units, named
+// trimmed OUTBASE + suffix, writes each title line with "(A)", and sets m.acc.RESOPEN.
+void openResultFiles(Model& m);
+
+// Writes N+1 with "(I4)" into characters 5-8 of FMTROW1 "(I8,    F14.2)" and FMTROW2
+// "(I8,    F16.0)" (m.acc.FMTROW1/FMTROW2).
+void buildRowFormats(Model& m);
+
+// True when ITS is a multiple of NSAVE (never when NSAVE < 1).
+bool isSaveStep(const Model& m);
+
+// DVCELL, DVLEN (cells 1..N) and DVSUM from Y - YINIT.
+void volumeChange(Model& m);
+
+// One row each to .slo, .qtr, .off, .vcc, .vcx, in that order, dated INXDATE.
+void writeSaveRows(Model& m);
+
+// The first rows, at step 1 (same contents as a save row).
+void writeFirstRows(Model& m);
+
+// Every step: volumeChange, then writeSaveRows when isSaveStep.
+void stepResults(Model& m);
+
+// One FMTROW2 row (date INXDATE, values of walls 1..N+1) to a mean-transport file unit.
+void writeRateRow(Model& m, int unit, std::span<const float> v);
+void writeRateRow(Model& m, int unit, std::span<const double> v);
+
+// Inlet-shoal volume files (.irv): HOOKS, not yet written; they do nothing for now.
+void openInletFiles(Model& m);
+void writeInletHeaders(Model& m);
+void writeInletRows(Model& m);
+
+}  // namespace tv

@@ -1,0 +1,18 @@
+// Stability check of the explicit shoreline scheme and the adaptive time step: warning blocks,
+// halving of DT down to DTMIN, doubling up to DTMAX after NSTABDTMIN stable steps, and the
+// re-derivation of everything that depends on DT.
+#pragma once
+#include "common/model.h"
+
+namespace tv {
+
+// Called once per step with wave action, before QSTEP (STABPAR on the step's final breaking
+// waves; console and print-out messages; DT changed when DTADAPT = 1).
+void STABCHK(Model& m);
+
+// Re-derives every quantity that depends on DT after DT changed from dtOld to the current
+// m.cfg.DT: YADD, NSTABDTMIN, STEPDAY, DAY/DTDAY, NTS, DTV, NSAVE, NWSTEP, NDTWL, NDTTIDE (each
+// at least 1), the held wave, YMOVL/YMOVR. Sets LDTCHG.
+void DTREDERIVE(Model& m, float dtOld);
+
+}  // namespace tv

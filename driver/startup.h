@@ -1,0 +1,15 @@
+// Start-up values of the run and the end sequence that both ends of the time loop share.
+#pragma once
+#include "common/model.h"
+
+namespace tv {
+
+// Initial values of the shared state that are not zero (constants, sentinels, counters).
+void INITVAL(Model& m);
+// The error stop: writes " EXECUTION STOPPED DURING TIME STEP" and ITS to the print-out, then
+// the end-of-run output (RUNENDSEQ).
+void RUNERRSTOP(Model& m);
+// End-of-run output: end tables, the budget report when configured, the run end.
+void RUNENDSEQ(Model& m);
+
+}  // namespace tv

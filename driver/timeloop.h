@@ -1,0 +1,34 @@
+// The time loop: clock, calendar, schedules and record selection of every time step, and the
+// order of the parts of a step (wave pass, physics half, result rows, reports, end test).
+#pragma once
+#include "common/model.h"
+
+namespace tv {
+
+// Runs the steps from ITS = 0 until the last step (ITS >= NTS) or until an IERR test point finds
+// IERR = 1. Returns normally in both cases: when m.IERR is 1 on return the caller takes the error
+// stop (" EXECUTION STOPPED DURING TIME STEP" and ITS) before the end-of-run output; otherwise the
+// end-of-run output follows at once. Calls LOOPINIT first.
+void TIMELOOP(Model& m);
+
+// Loop entry: records the configured run duration in hours (NDAYS days, or a step count of the
+// starting DT) used when DT changes, and clears the elapsed-time counters. Idempotent.
+void LOOPINIT(Model& m);
+
+// Items 1 and 2 of a step: ITS, THOURS, the day counter DAY/IMONTH/IYEAR (record RUNLEN),
+// NYEARS, IANNDONE/IANNDAY, IDATE and INXDATE.
+void STEPCLOCK(Model& m);
+
+// Item 3 to 5 of a step: QRATE cleared, bypassing operations (QQAPP) at IDSTEP; the water-level
+// and tidal-current selection (not yet built: such runs are refused at set-up).
+void STEPSCHED(Model& m);
+
+// One whole step, items 1 to 8 (no end test). Returns 1 to go on, 0 when an IERR test point in
+// the step found IERR = 1 (the step is then left where it stood).
+int TIMESTEP(Model& m);
+
+// The date after advancing the day counter `day` of month `imonth`, year `iyear` by `dtday` days,
+// by the calendar's month-end rule (copies: nothing is stored back). Used for INXDATE.
+int NEXTDATE(const PHYSCON& pc, float day, int imonth, int iyear, float dtday);
+
+}  // namespace tv

@@ -1,0 +1,252 @@
+// Structure rules of the input set-up: checks the groins and detached breakwaters against the
+// capacities and placement rules, converts their lengths and depths to metres, and builds the
+// merged groin list, the breakwater tip list (with markers for open grid ends), the exposed
+// diffracting-groin sides and the diffraction-source list in wall order.
+#include "input/structlists.h"
+
+#include "common/capacity.h"
+#include "common/stops.h"
+#include "common/units.h"
+
+namespace tv {
+
+namespace {
+constexpr int EXHAUSTED = 9999;    // key of a list whose entries are all taken
+constexpr int RIGHT_MARKER_KEY = 9998;  // the right grid-end marker sorts after every wall
+}  // namespace
+
+void setupNote(Model& m, std::initializer_list<std::string_view> lines) {
+  for (std::string_view l : lines) m.io.list(CONSOLE, {l});
+}
+
+void setupStop(Model& m, std::initializer_list<std::string_view> lines) {
+  setupNote(m, lines);
+  ERRSTOP(m.io, *lines.begin());
+}
+
+void setupStopMax(Model& m, std::initializer_list<std::string_view> lines, int maxnum) {
+  setupNote(m, lines);
+  m.io.list(CONSOLE, {" MAXIMUM NUMBER IS ", maxnum});
+  ERRSTOP(m.io, *lines.begin());
+}
+
+void GROINLIST(Model& m) {
+  STRUCTCFG& s = m.scfg;
+  const int nx = m.grid.NX;
+  const float unitf = m.cfg.UNITF;
+
+  // Non-diffracting groins.
+  if (s.NNDG > 0) {
+    s.INDGFLAG = 1;
+    if (s.NNDG > MAXNDG)
+      setupStopMax(m, {" ERROR. TOO MANY NON-DIFFRACTING GROINS. PLEASE",
+                       " CHANGE VALUE OF \"NNDG\" IN YOUR .spd FILE."}, MAXNDG);
+    if (s.IXNDG(1) < 1 || s.IXNDG(s.NNDG) > nx + 1)
+      setupStop(m, {" ERROR. NON-DIFFRACTING GROIN OUTSIDE CALCULATION GRID.",
+                    " PLEASE CHANGE IN YOUR .spd FILE."});
+    for (int k = 1; k <= s.NNDG; ++k) s.YNDG(k) = s.YNDG(k) * unitf;
+  } else {
+    s.INDGFLAG = 0;
+  }
+
+  // Diffracting groins: a groin on a grid-end wall exposes one side, any other two.
+  if (s.NDG > 0) {
+    s.IDGFLAG = 1;
+    if (s.NDG > MAXDG)
+      setupStopMax(m, {" ERROR. TOO MANY DIFFRACTING GROINS. PLEASE CHANGE",
+                       " VALUE OF \"NDG\" IN YOUR .spd FILE."}, MAXDG);
+    if (s.IXDG(1) < 1 || s.IXDG(s.NDG) > nx + 1)
+      setupStop(m, {" ERROR. DIFFRACTING GROIN OUTSIDE CALCULATION",
+                    " GRID. PLEASE CHANGE IN YOUR .spd FILE."});
+    s.NDGS = 2 * s.NDG;
+    if (s.IXDG(1) == 1) s.NDGS -= 1;
+    if (s.IXDG(s.NDG) == nx + 1) s.NDGS -= 1;
+    for (int k = 1; k <= s.NDG; ++k) {
+      s.YDG(k) = s.YDG(k) * unitf;
+      s.DDG(k) = s.DDG(k) * unitf;
+    }
+  } else {
+    s.IDGFLAG = 0;
+    s.NDGS = 0;
+  }
+
+  // Merged list in wall order; on an equal wall the diffracting groin first.
+  s.NGRO = s.NNDG + s.NDG;
+  int p = 1, q = 1;
+  for (int j = 1; j <= s.NGRO; ++j) {
+    const int wp = p <= s.NNDG ? s.IXNDG(p) : EXHAUSTED;
+    const int wq = q <= s.NDG ? s.IXDG(q) : EXHAUSTED;
+    if (wp < wq) {
+      s.IXG(j) = s.IXNDG(p);
+      s.YG(j) = s.YNDG(p);
+      s.PG(j) = s.PNDG(p);
+      ++p;
+    } else {
+      s.IXG(j) = s.IXDG(q);
+      s.YG(j) = s.YDG(q);
+      s.PG(j) = s.PDG(q);
+      ++q;
+    }
+  }
+
+  // Placement: on a grid-end wall but not one wall inside it; two cells apart at least.
+  if (s.NGRO > 0) {
+    if (s.IXG(1) == 2 || s.IXG(s.NGRO) == nx)
+      setupStop(m, {" ERROR. GROIN NEXT TO GRID BOUNDARY. ",
+                    " MOVE GROIN OR GRID ONE STEP IN EITHER DIRECTION."});
+    for (int j = 2; j <= s.NGRO; ++j)
+      if (s.IXG(j) - s.IXG(j - 1) < 2)
+        setupStop(m, {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST",
+                      " TWO CALCULATION CELLS. PLEASE CHANGE."});
+  }
+}
+
+void DBTIPLIST(Model& m) {
+  STRUCTCFG& s = m.scfg;
+  const int nx = m.grid.NX;
+  const float unitf = m.cfg.UNITF;
+
+  if (s.NDB <= 0) {
+    s.IDBFLAG = 0;
+    s.NTIP = 0;
+    return;
+  }
+  s.IDBFLAG = 1;
+  if (s.NDB > MAXDB)
+    setupStopMax(m, {" ERROR. TOO MANY DETACHED BREAKWATERS. PLEASE",
+                     " CHANGE VALUE OF \"NDB\" IN YOUR .spd FILE."}, MAXDB);
+  s.NTIP = 2 * s.NDB;
+  for (int k = 1; k <= s.NDB; ++k) {
+    s.IDBT(2 * k - 1) = s.DBI1(k);
+    s.YDBT(2 * k - 1) = s.DBY1(k) * unitf;
+    s.DDBT(2 * k - 1) = s.DBDEP1(k) * unitf;
+    s.IDBT(2 * k) = s.DBI2(k);
+    s.YDBT(2 * k) = s.DBY2(k) * unitf;
+    s.DDBT(2 * k) = s.DBDEP2(k) * unitf;
+  }
+  const int last = s.NTIP;
+
+  // A breakwater ending on a grid end needs a groin there, joined at its tip when diffracting.
+  if (s.IDBT(1) == 1) {
+    if (!(s.NGRO > 0 && s.IXG(1) == 1))
+      setupStop(m, {" ERROR. DETACHED BREAKWATER ENDING ON OPEN ",
+                    " LEFT-HAND BOUNDARY NOT ALLOWED. ",
+                    " PLEASE CHANGE IN YOUR .spd FILE."});
+    if (s.NDG > 0 && s.IXDG(1) == 1 && !(s.YDBT(1) == s.YDG(1)))
+      setupStop(m, {" ERROR. DETACHED BREAKWATER AND DIFFRACTING  GROIN ON",
+                    " LEFT-HAND BOUNDARY MUST BE CONNECTED.  PLEASE CHANGE",
+                    " IN YOUR .spd FILE."});
+  }
+  if (s.IDBT(last) == nx + 1) {
+    if (!(s.NGRO > 0 && s.IXG(s.NGRO) == nx + 1))
+      setupStop(m, {" ERROR. DETACHED BREAKWATER ENDING ON OPEN ",
+                    " RIGHT-HAND BOUNDARY NOT ALLOWED. ",
+                    " PLEASE CHANGE IN YOUR .spd FILE."});
+    // The groin there may be non-diffracting: then there is no groin tip to join.
+    if (s.NDG > 0 && s.IXDG(s.NDG) == nx + 1 && !(s.YDBT(last) == s.YDG(s.NDG)))
+      setupStop(m, {" ERROR. DETACHED BREAKWATER AND DIFFRACTING GROIN ON",
+                    " RIGHT-HAND BOUNDARY MUST BE CONNECTED.  PLEASE CHANGE",
+                    " IN YOUR .spd FILE."});
+  }
+  if (s.IDBT(1) < 1 || s.IDBT(last) > nx + 1)
+    setupStop(m, {" ERROR. DETACHED BREAKWATER TIP OUTSIDE ",
+                  " CALCULATION GRID. PLEASE CHANGE IN YOUR .torFILE."});
+  if (s.IKTMET == 1)
+    for (int k = 1; k <= s.NDB; ++k) s.KT(k) = 0.5f;  // starting value before the first computation
+}
+
+void putLeftMarker(Model& m) {
+  STRUCTCFG& s = m.scfg;
+  for (int j = s.NTIP; j >= 1; --j) {
+    s.IDBT(j + 1) = s.IDBT(j);
+    s.YDBT(j + 1) = s.YDBT(j);
+    s.DDBT(j + 1) = s.DDBT(j);
+  }
+  s.IDBT(1) = -1;
+  s.YDBT(1) = 0.0f;
+  s.DDBT(1) = 0.0f;
+  s.NTIP += 1;
+}
+
+void putRightMarker(Model& m) {
+  STRUCTCFG& s = m.scfg;
+  s.NTIP += 1;
+  s.IDBT(s.NTIP) = -2;
+  s.YDBT(s.NTIP) = 0.0f;
+  s.DDBT(s.NTIP) = 0.0f;
+}
+
+void SRCLIST(Model& m, bool rightMarker) {
+  STRUCTCFG& s = m.scfg;
+  DIFFSRC& d = m.ds;
+  const int nx = m.grid.NX;
+
+  // Exposed sides: an interior groin stands twice in the list, a grid-end groin once.
+  if (s.NDGS > 0) {
+    for (int k = s.NDG; k >= 1; --k) {
+      if (s.IXDG(k) == 1 || s.IXDG(k) == nx + 1) continue;
+      for (int j = s.NDGS - 1; j >= k; --j) {
+        s.IXDG(j + 1) = s.IXDG(j);
+        s.YDG(j + 1) = s.YDG(j);
+        s.DDG(j + 1) = s.DDG(j);
+      }
+    }
+  }
+
+  // Sources: tips and groin sides merged in wall order, the tip first on an equal wall.
+  d.NSRC = s.NTIP + s.NDGS;
+  int a = 1, t = 1;
+  for (int j = 1; j <= d.NSRC; ++j) {
+    const int ka = a <= s.NDGS ? s.IXDG(a) : EXHAUSTED;
+    int kt = EXHAUSTED;
+    if (t <= s.NTIP) kt = (rightMarker && t == s.NTIP) ? RIGHT_MARKER_KEY : s.IDBT(t);
+    if (ka < kt) {
+      d.ISRC(j) = s.IXDG(a);
+      d.YSRC(j) = s.YDG(a);
+      d.DSRC(j) = s.DDG(a);
+      ++a;
+      continue;
+    }
+    const int w = s.IDBT(t);
+    d.ISRC(j) = w;
+    d.YSRC(j) = s.YDBT(t);
+    d.DSRC(j) = s.DDBT(t);
+    ++t;
+    if (a <= s.NDGS && s.IXDG(a) == w) {
+      // A tip on a diffracting groin's wall must sit at the groin tip, or lie seaward of a
+      // shorter groin without a second tip on the same wall.
+      const float ytip = s.YDBT(t - 1);
+      bool bad = false;
+      if (s.YDG(a) == ytip) bad = false;
+      else if (s.YDG(a) > ytip) bad = true;
+      else bad = (t <= s.NTIP && s.IDBT(t) == w);
+      if (bad)
+        setupStop(m, {" ERROR. DETACHED BREAKWATER CAN ONLY",
+                      " CONNECT TO A GROIN AT THE GROIN TIP.",
+                      " PLEASE CONSULT YOUR MANUAL."});
+    }
+  }
+  if (rightMarker && s.NTIP > 0) {
+    s.IDBT(s.NTIP) = -2;
+    d.ISRC(d.NSRC) = -2;
+  }
+
+  // Overlap: tips out of wall order (the final right marker excepted), or a groin side strictly
+  // between the two tips of a breakwater. A lone breakwater given right to left is caught too.
+  int overlap = 0;
+  const int lastOrdered = rightMarker ? s.NTIP - 1 : s.NTIP;
+  if (s.NTIP >= 2)
+    for (int j = 2; j <= lastOrdered; ++j)
+      if (s.IDBT(j) < s.IDBT(j - 1)) overlap = 1;
+  if (s.NDB > 0 && s.NDG > 0)
+    for (int k = 1; k <= s.NDB; ++k)
+      for (int g = 1; g <= s.NDGS; ++g)
+        if (s.IXDG(g) > s.DBI1(k) && s.IXDG(g) < s.DBI2(k)) overlap = 1;
+  if (overlap == 1) s.IOVLP = 1;
+  if (s.IOVLP == 1)
+    setupStop(m, {" ERROR. DIFFRACTING STRUCTURES OVERLAP.", " PLEASE CONSULT YOUR MANUAL."});
+
+  d.NCOMP = d.NSRC / 2;
+}
+
+}  // namespace tv

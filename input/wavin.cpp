@@ -1,0 +1,131 @@
+// Offshore wave input: the next record of every wave station, screened and spread over the
+// cell walls by linear interpolation along the grid, with the alongshore height and angle
+// adjustments, the regional turning of the directions and the deep-water steepness cap.
+#include "input/wavin.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace tv {
+
+namespace {
+
+// Reads the next record of station n into the station scratch of the wave record.
+void readStation(Model& m, int n) {
+  WAVEREC& w = m.wav;
+  float h = 0.0f, t = 0.0f, z = 0.0f;
+  if (w.NWREC > 0) {
+    // Dated records: read on, past every record dated before the start of the run.
+    const int unit = unitWave2(n);
+    std::int32_t date = 0;
+    std::int16_t time = 0;
+    do {
+      m.io.readChecked(unit, {date, time, h, t, z}, "wave record: date, time, height, period, direction");
+    } while (date < m.cfg.SIMDATS);
+    w.IWSDATE(n) = date;
+    w.IWSTIME(n) = time;
+  } else {
+    // One constant condition: the same record at every read.
+    const int unit = unitWave1(n);
+    m.io.rewind(unit);
+    m.io.readChecked(unit, {h, t, z}, "wave record: height, period, direction");
+  }
+  // Calm, then missing, then offshore-directed; each made calm (0, 0.1, 0).
+  if (h < 0.1f || t < 0.1f) {
+    h = 0.0f; t = 0.1f; z = 0.0f;
+  }
+  if (h > 98.0f || t > 98.0f || std::isnan(h) || std::isnan(t) || std::isnan(z)) {
+    h = 0.0f; t = 0.1f; z = 0.0f;
+  }
+  if (z > 90.0f || z < -90.0f) {
+    w.NANG90 = w.NANG90 + 1;
+    h = 0.0f; t = 0.1f; z = 0.0f;
+  }
+  w.HWS(n) = h;
+  w.TWS(n) = t;
+  w.ZWS(n) = z;
+}
+
+// Steepness warning to the print-out, written every time with PRWARN, else only the first time.
+void steepnessWarning(Model& m, float H) {
+  int& st = m.wav.IWARNST;
+  if (m.cfg.IPRWARN != 1 && st != 0) return;
+  m.io.list(IUPRT, {"WARNING. UNPHYSICAL DEEPWATER WAVE STEEPNESS."});
+  m.io.list(IUPRT, {" WAVE HEIGHT REDUCED TO MATCH HZ/LZ = 0.142"});
+  m.io.list(IUPRT, {" GIVING HZ = ", H / m.cfg.UNITF});
+  m.io.list(IUPRT, {});
+  if (st == 0)
+    st = 1;
+  else if (st == -1)
+    st = 2;
+}
+
+}  // namespace
+
+void WAVIN(Model& m) {
+  WAVEREC& w = m.wav;
+  const GRID& g = m.grid;
+  const CELLPAR& cp = m.cell;
+  const int nst = w.NUMWAVES;
+  const int nx = g.NX;
+  if (nst < 1 || nx < 1) return;  // nothing to read or spread (rejected by the set-up checks)
+
+  for (int n = 1; n <= nst; ++n) readStation(m, n);
+
+  const float PI = m.pc.PI;
+  const float rad = PI / 180.0f;  // degrees to radians
+  const float deg = 180.0f / PI;  // radians to degrees
+  const float unitf = m.cfg.WAVUNITF;
+  const bool turn = m.cfg.IREG == 1;
+  // Position of wall i as the grid holds it; the last wall lies one cell width past XCELL(NX).
+  auto pos = [&](int i) {
+    if (i < 1) i = 1;
+    return i <= nx ? g.XCELL(i) : g.XCELL(nx) + g.DX(nx);
+  };
+
+  int a = 1;  // last station whose wall is at or before the current wall (or the first station)
+  for (int i = 1; i <= nx + 1; ++i) {
+    while (a < nst && w.IWAVCELL(a + 1) <= i) ++a;
+    const int b = (a < nst && w.IWAVCELL(a) <= i) ? a + 1 : a;
+    float r = 0.0f;
+    if (b != a) {
+      const float xa = pos(w.IWAVCELL(a));
+      const float dxab = pos(w.IWAVCELL(b)) - xa;
+      if (dxab != 0.0f) r = (pos(i) - xa) / dxab;
+    }
+    // v = v(a) + (v(b) - v(a)) r
+    const float h = w.HWS(a) + (w.HWS(b) - w.HWS(a)) * r;
+    const float t = w.TWS(a) + (w.TWS(b) - w.TWS(a)) * r;
+    const float z = w.ZWS(a) + (w.ZWS(b) - w.ZWS(a)) * r;
+    const float d = w.WMDEP(a) + (w.WMDEP(b) - w.WMDEP(a)) * r;
+
+    w.TRF(i) = t;
+    w.ZRFPRTOUT(i) = z;
+    w.DRF(i) = d;
+
+    // Direction turned by the regional orientation, kept within (-180, 180].
+    float zt = z;
+    if (turn) {
+      zt = z - g.ANGREG(i) * deg;
+      if (zt > 180.0f) zt = zt - 360.0f;
+      if (zt < -180.0f) zt = zt + 360.0f;
+    }
+    w.ZRF(i) = zt * cp.THETAAMP(i) * rad + cp.THETADEL(i);
+
+    // Height in metres; deep-water steepness H / L0 capped at 0.142, L0 = 1.56 t^2.
+    float H = cp.HAMP(i) * unitf * h;
+    const float L0 = 1.56f * (t * t);
+    if (H / L0 > 0.142f) {
+      H = 0.142f * L0;
+      steepnessWarning(m, H);
+    }
+    w.HRF(i) = H;
+
+    w.HZ = H;
+    w.T = t;
+    w.ZZLAST = w.ZRF(i) * deg;
+    w.ZZREL = (z * cp.THETAAMP(i) * rad + cp.THETADEL(i)) * deg;
+  }
+}
+
+}  // namespace tv

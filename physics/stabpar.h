@@ -1,0 +1,12 @@
+// Stability parameters of the explicit shoreline scheme for the current breaking waves: RS1 for
+// the breaking-angle term of the transport and RS2 for the breaking-height-gradient term.
+#pragma once
+#include "common/model.h"
+
+namespace tv {
+
+// Reads m.wb HBF, THBF, CGBF (walls), m.tr ALPHA1 (cells), ALPHA2 (walls 1..N), m.cell DCLOS,
+// BERMHT, m.grid DX, N and m.cfg.DT; writes RS1 and RS2 only.
+void STABPAR(Model& m, float& RS1, float& RS2);
+
+}  // namespace tv
