@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <memory>
 #include <span>
 #include <string>
@@ -39,6 +40,9 @@ struct Item {
   Item(std::span<const std::int32_t> v) : kind(SPAN_I32), si(v) {}
   Item(std::span<const float> v) : kind(SPAN_R4), sf(v) {}
   Item(std::span<const double> v) : kind(SPAN_R8), sd(v) {}
+  Item(std::span<std::int32_t> v) : kind(SPAN_I32), si(v) {}
+  Item(std::span<float> v) : kind(SPAN_R4), sf(v) {}
+  Item(std::span<double> v) : kind(SPAN_R8), sd(v) {}
 };
 using Items = std::initializer_list<Item>;
 
@@ -53,6 +57,11 @@ std::string listItem(double v);
 // Fixed-field record(s) for a layout, each line ending in '\n'. The layout is parsed once and
 // cached; the enclosing parentheses may be omitted ("1P,E14.4" is "(1P,E14.4)").
 std::string fixedFormat(std::string_view layout, Items items);
+// The same without the final line end: a layout written into a text, e.g. (I4) or (I2.2).
+std::string fixedText(std::string_view layout, Items items);
+// Parses (and caches) a layout without writing; false and the reason when it is malformed.
+// fixedFormat throws std::logic_error for a malformed layout or an item of the wrong type.
+bool layoutValid(std::string_view layout, std::string* why = nullptr);
 
 // Status of a read.
 enum class RdStat { OK, END, BAD };
@@ -75,10 +84,11 @@ inline Target txt(std::string& s, int n) { return Target(s, n); }
 
 // Free-format read of a text seen as one line followed by end of file (a configuration value).
 RdStat readText(std::string_view text, Targets targets);
-// A run of single reals from a text (free list form), at most n values into p[0..n-1].
-RdStat readTextList(std::string_view text, float* p, int n);
-RdStat readTextList(std::string_view text, double* p, int n);
-RdStat readTextList(std::string_view text, std::int32_t* p, int n);
+// A free-format read of n values from a text into p[0..n-1] (the text is one line then end of
+// file): END when the text holds fewer, and *nread (when given) counts the values read.
+RdStat readTextList(std::string_view text, float* p, int n, int* nread = nullptr);
+RdStat readTextList(std::string_view text, double* p, int n, int* nread = nullptr);
+RdStat readTextList(std::string_view text, std::int32_t* p, int n, int* nread = nullptr);
 
 // Field reads.
 std::string fieldA(std::string_view text, int n);        // (A) into n characters
@@ -132,11 +142,17 @@ class Files {
   // Directory for default unit files (tests); empty = working directory.
   void setDefaultDir(const std::string& d) { defaultDir_ = d; }
 
+  // Ends the run through the text layer: throws IoFailure with one line naming the unit's
+  // file, its line number and what failed.
   [[noreturn]] void ioFail(int unit, const std::string& what);
 
  private:
+  OutFile* defaultOut(int unit);
+  std::string describe(int unit) const;
   std::map<int, std::unique_ptr<InFile>> in_;
   std::map<int, std::unique_ptr<OutFile>> out_;
+  std::map<int, std::unique_ptr<OutFile>> dflt_;  // unit<n>.dat of units written before an open
+  std::set<int> dfltStarted_;                      // default files already emptied once
   std::string* capture_ = nullptr;
   std::string defaultDir_;
 };

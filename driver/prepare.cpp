@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "driver/resultfiles.h"
 #include "physics/srctab.h"
 
 namespace tv {
@@ -120,7 +121,9 @@ void BCPREP(Model& m) {
   // 4. Inlets. STRUCTURES-HOOK: open the inlet files, INLGEO on the absolute shoreline, then
   // the inlet-file headers; runs with inlets are refused at set-up until INLGEO is built.
   if (m.inl.INLETF == 1) {
-    openInletFilesHook(m);
+    openInletFiles(m);
+    // STRUCTURES-HOOK: INLGEO (inlet edges and the straight shoreline across each inlet).
+    writeInletHeaders(m);
   }
 
   // 5. Shoreline relative to the regional contour, its start and extremes.

@@ -39,7 +39,7 @@ void setOmega(const tv::PHYSCON& pc, tv::WAVEPROP& wp, float T) {
 struct Case { float T, D; };
 // shallow (kh << 1), intermediate, deep (kh >> 1)
 const Case kCases[] = {{10.0f, 0.5f}, {12.0f, 2.0f}, {8.0f, 10.0f}, {6.0f, 20.0f},
-                       {5.0f, 60.0f}, {4.0f, 200.0f}};
+                       {5.0f, 60.0f}, {8.0f, 60.0f}, {4.0f, 200.0f}};
 
 }  // namespace
 
@@ -192,14 +192,14 @@ TEST(WavtrnBrkdir, ObliqueIncidenceFollowsFluxAndSnell) {
   float CG, CN, K;
   tv::WAVEPAR(pc, T, D, CG, CN, K);
   const double C0 = 2.0 * double(pc.PI) / (double(K) * T);
-  for (float th0 : {0.2f, 0.5f, 0.9f, -0.7f}) {
+  for (float th0 : {0.2f, 0.5f, 0.9f, -0.7f, 1.4f}) {
     float KB, HB, THB, CGB;
     tv::BRKDIR(pc, K, H, T, THS + th0, CN, KB, HB, THB, CGB, THS, gamma);
     const double hb = breakDepth(H, CN, C0, th0, gamma, 9.806);
     const double thb = std::asin(std::sin(th0) * std::sqrt(9.806 * hb) / C0);
     SCOPED_TRACE(testing::Message() << "theta=" << th0);
-    EXPECT_NEAR(HB / (gamma * hb), 1.0, 0.01);
-    EXPECT_NEAR((THB - THS) / thb, 1.0, 0.01);
+    EXPECT_NEAR(HB / (gamma * hb), 1.0, 2e-3);  // the direct formula is good to about 0.1 %
+    EXPECT_NEAR((THB - THS) / thb, 1.0, 2e-3);
   }
 }
 

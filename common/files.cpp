@@ -1,0 +1,251 @@
+// The file table: units opened by name for reading (held in memory, read line by line) or
+// for writing (buffered), the console, and the default unit<n>.dat files of units written
+// before anything was opened on them. Failures of unchecked reads end the run as IoFailure.
+#include <cstdio>
+#include <string>
+
+#include "common/stops.h"
+#include "common/text_reader.h"
+#include "common/textio.h"
+#include "common/units.h"
+
+namespace tv {
+
+// An input file: its whole text, the read position and the lines consumed.
+class InFile : public textread::LineSource {
+ public:
+  std::string name;
+  std::string data;
+  std::size_t pos = 0;
+  int lines = 0;
+  bool next(std::string_view& line) override {
+    if (!textread::nextLineOf(data, pos, line)) return false;
+    ++lines;
+    return true;
+  }
+};
+
+// An output file, written through the C library's buffer.
+class OutFile {
+ public:
+  std::string name;
+  std::FILE* f = nullptr;
+  ~OutFile() { close(); }
+  bool open(const std::string& path, const char* mode) {
+    f = std::fopen(path.c_str(), mode);
+    if (!f) return false;
+    std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
+    return true;
+  }
+  void write(std::string_view t) {
+    if (f && !t.empty()) std::fwrite(t.data(), 1, t.size(), f);
+  }
+  void flush() {
+    if (f) std::fflush(f);
+  }
+  void close() {
+    if (f) std::fclose(f);
+    f = nullptr;
+  }
+};
+
+namespace {
+
+// File names may arrive blank-padded from fixed-length texts.
+std::string pathOf(const std::string& name) { return trimRight(name); }
+
+bool loadWhole(std::FILE* f, std::string& data) {
+  data.clear();
+  char buf[1 << 16];
+  for (;;) {
+    std::size_t got = std::fread(buf, 1, sizeof buf, f);
+    if (got > 0) data.append(buf, got);
+    if (got < sizeof buf) break;
+  }
+  return !std::ferror(f);
+}
+
+}  // namespace
+
+Files::Files() = default;
+
+Files::~Files() { closeAll(); }
+
+bool Files::openIn(int unit, const std::string& name) {
+  close(unit);
+  std::string path = pathOf(name);
+  if (path.empty()) return false;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    // A missing input file is created empty; an existing one is never truncated.
+    std::FILE* c = std::fopen(path.c_str(), "ab");
+    if (!c) return false;
+    std::fclose(c);
+    f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+  }
+  auto in = std::make_unique<InFile>();
+  in->name = name;
+  bool ok = loadWhole(f, in->data);
+  std::fclose(f);
+  if (!ok) return false;
+  in_[unit] = std::move(in);
+  return true;
+}
+
+bool Files::openOut(int unit, const std::string& name) {
+  close(unit);
+  std::string path = pathOf(name);
+  if (path.empty()) return false;
+  auto out = std::make_unique<OutFile>();
+  out->name = name;
+  if (!out->open(path, "wb")) return false;
+  out_[unit] = std::move(out);
+  return true;
+}
+
+void Files::close(int unit) {
+  if (unit == CONSOLE) {
+    std::fflush(stdout);
+    return;
+  }
+  in_.erase(unit);
+  out_.erase(unit);
+  dflt_.erase(unit);
+}
+
+void Files::rewind(int unit) {
+  auto it = in_.find(unit);
+  if (it != in_.end()) {
+    it->second->pos = 0;
+    it->second->lines = 0;
+  }
+}
+
+bool Files::isOpen(int unit) const { return in_.count(unit) > 0 || out_.count(unit) > 0; }
+
+std::string Files::name(int unit) const {
+  if (auto it = in_.find(unit); it != in_.end()) return it->second->name;
+  if (auto it = out_.find(unit); it != out_.end()) return it->second->name;
+  return std::string();
+}
+
+void Files::flushAll() {
+  for (auto& [u, f] : out_) f->flush();
+  for (auto& [u, f] : dflt_) f->flush();
+  std::fflush(stdout);
+}
+
+void Files::closeAll() {
+  for (auto& [u, f] : out_) f->close();
+  for (auto& [u, f] : dflt_) f->close();
+  out_.clear();
+  dflt_.clear();
+  in_.clear();
+  std::fflush(stdout);
+}
+
+OutFile* Files::defaultOut(int unit) {
+  if (auto it = dflt_.find(unit); it != dflt_.end()) return it->second.get();
+  std::string path = "unit" + std::to_string(documentedUnit(unit)) + ".dat";
+  if (!defaultDir_.empty()) path = defaultDir_ + "/" + path;
+  auto out = std::make_unique<OutFile>();
+  out->name = path;
+  // Emptied at the first such write, added to by later ones.
+  const char* mode = dfltStarted_.count(unit) ? "ab" : "wb";
+  if (!out->open(path, mode)) return nullptr;
+  dfltStarted_.insert(unit);
+  OutFile* p = out.get();
+  dflt_[unit] = std::move(out);
+  return p;
+}
+
+void Files::put(int unit, std::string_view text) {
+  if (unit == CONSOLE) {
+    if (capture_) capture_->append(text);
+    else std::fwrite(text.data(), 1, text.size(), stdout);
+    return;
+  }
+  if (auto it = out_.find(unit); it != out_.end()) {
+    it->second->write(text);
+    return;
+  }
+  if (OutFile* d = defaultOut(unit)) d->write(text);
+}
+
+std::string Files::describe(int unit) const {
+  if (auto it = in_.find(unit); it != in_.end()) return "file " + trimRight(it->second->name);
+  if (auto it = out_.find(unit); it != out_.end()) return "file " + trimRight(it->second->name);
+  return "unit " + std::to_string(documentedUnit(unit)) + " (not open)";
+}
+
+RdStat Files::readLine(int unit, std::string& line) {
+  auto it = in_.find(unit);
+  if (it == in_.end()) return RdStat::END;
+  std::string_view v;
+  if (!it->second->next(v)) return RdStat::END;
+  line.assign(v);
+  return RdStat::OK;
+}
+
+RdStat Files::read(int unit, Targets targets) {
+  auto it = in_.find(unit);
+  if (it == in_.end()) return RdStat::END;
+  textread::TargetSeq seq;
+  seq.list = targets.begin();
+  seq.n = static_cast<int>(targets.size());
+  return textread::freeRead(*it->second, seq, nullptr);
+}
+
+RdStat Files::readList(int unit, float* p, int n) {
+  auto it = in_.find(unit);
+  if (it == in_.end()) return RdStat::END;
+  textread::TargetSeq seq;
+  seq.kind = Target::R4;
+  seq.base = p;
+  seq.n = n;
+  return textread::freeRead(*it->second, seq, nullptr);
+}
+
+RdStat Files::readList(int unit, double* p, int n) {
+  auto it = in_.find(unit);
+  if (it == in_.end()) return RdStat::END;
+  textread::TargetSeq seq;
+  seq.kind = Target::R8;
+  seq.base = p;
+  seq.n = n;
+  return textread::freeRead(*it->second, seq, nullptr);
+}
+
+void Files::readChecked(int unit, Targets targets, std::string_view what) {
+  auto it = in_.find(unit);
+  if (it == in_.end()) ioFail(unit, "read from a unit that is not open (" + std::string(what) + ")");
+  InFile& f = *it->second;
+  textread::TargetSeq seq;
+  seq.list = targets.begin();
+  seq.n = static_cast<int>(targets.size());
+  textread::ReadInfo info;
+  RdStat st = textread::freeRead(f, seq, &info);
+  if (st == RdStat::OK) return;
+  std::string w = what.empty() ? std::string() : " while reading " + std::string(what);
+  if (st == RdStat::END) {
+    throw IoFailure("I/O error in " + describe(unit) + ": end of file after line " +
+                    std::to_string(f.lines) + w);
+  }
+  throw IoFailure("I/O error in " + describe(unit) + " at line " + std::to_string(f.lines) +
+                  ": bad value \"" + info.bad + "\"" + w);
+}
+
+void Files::skipChecked(int unit, std::string_view what) { readChecked(unit, {}, what); }
+
+int Files::lineNo(int unit) const {
+  auto it = in_.find(unit);
+  return it == in_.end() ? 0 : it->second->lines;
+}
+
+void Files::ioFail(int unit, const std::string& what) {
+  throw IoFailure("I/O error in " + describe(unit) + " at line " + std::to_string(lineNo(unit)) +
+                  ": " + what);
+}
+
+}  // namespace tv

@@ -1,0 +1,163 @@
+// The main program: initial values, the command line, the order of the start-up steps from the
+// input set-up to "Time Simulation begins ...", the tests of the error flag IERR, the time loop
+// and the end sequence shared by the normal end and the error stop.
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "driver/banner.h"
+#include "driver/endtables.h"
+#include "driver/prepare.h"
+#include "driver/resultfiles.h"
+#include "driver/runend.h"
+#include "driver/shorein.h"
+#include "driver/startchk.h"
+#include "driver/startup.h"
+#include "driver/timeloop.h"
+#include "driver/torvale.h"
+#include "input/chkinp.h"
+
+namespace tv {
+
+namespace {
+
+constexpr int CFGNAMELEN = 256;
+
+// True when a file (not a directory) of that name exists.
+bool fileExists(const std::string& name) {
+  if (name.empty()) return false;
+  std::error_code ec;
+  const auto st = std::filesystem::status(name, ec);
+  if (ec) return false;
+  return std::filesystem::exists(st) && !std::filesystem::is_directory(st);
+}
+
+// A test point of the error flag: true when the run must take the error stop.
+bool errorSet(const Model& m) { return m.IERR == 1; }
+
+}  // namespace
+
+void INITVAL(Model& m) {
+  m.pc.GRAV = 9.806f;
+  m.pc.PI = 3.141593f;
+  const float dispc[10] = {0.0f,     0.66667f, 0.35555f, 0.16084f, 0.06320f,
+                           0.02174f, 0.00654f, 0.00171f, 0.00039f, 0.00011f};
+  for (int k = 1; k <= 9; ++k) m.pc.DISPC[k] = dispc[k];
+  const float mondays[13] = {0.0f,  31.0f, 28.0f, 31.0f, 30.0f, 31.0f, 30.0f,
+                             31.0f, 31.0f, 30.0f, 31.0f, 30.0f, 31.0f};
+  for (int k = 1; k <= 12; ++k) m.pc.MONDAYS[k] = mondays[k];
+  m.sst.SLIM.fill(99999.0);
+  m.sst.YSW.fill(0.0);
+  m.acc.KPR = 1;
+  m.clk.IWARN1 = true;
+  m.IERR = 0;
+  m.clk.ITS = 0;
+  m.clk.THOURS = 0.0f;
+  m.clk.NYEARS = 0;
+  m.clk.IWEVT = 0;
+  m.clk.LDTCHG = false;
+  m.cfg.NSTABOK = 0;
+  m.acc.NKTEV = 0;
+  m.wav.IWARNST = 0;
+  m.wav.NANG90 = 0;
+  m.ds.NODIFF = 0;
+}
+
+void RUNENDSEQ(Model& m) {
+  FINOUT(m);
+  // Budget report (KLEMOUT) when budget cells or flux arrows are configured: such runs are
+  // refused at set-up for now, so it has no call yet.
+  ENDRUN(m);
+}
+
+void RUNERRSTOP(Model& m) {
+  m.io.list(IUPRT, {" EXECUTION STOPPED DURING TIME STEP", m.clk.ITS});
+  // A stop before the result files were opened still gives the end-of-run rows a file.
+  if (!m.acc.RESOPEN) {
+    openResultFiles(m);
+    buildRowFormats(m);
+  }
+  RUNENDSEQ(m);
+}
+
+void runMain(int argc, char** argv, Model& m) {
+  // 1. Initial values.
+  INITVAL(m);
+
+  // 2. Console title.
+  const std::string contitle = padTo("Torvale Model Execution", 80);
+  m.io.list(CONSOLE, {contitle});
+
+  // 3. Command line: exactly one argument, naming a file that exists.
+  if (argc != 2) {
+    m.io.list(CONSOLE, {"Please include a valid Torvale configuration ", "file on the command line."});
+    STOPRUN("command line");
+  }
+  std::string arg = (argv != nullptr && argv[1] != nullptr) ? std::string(argv[1]) : std::string();
+  if (arg.size() > CFGNAMELEN) arg.resize(CFGNAMELEN);
+  const std::string cfgfile = padTo(arg, CFGNAMELEN);
+  m.iof.CFGFILE = cfgfile;
+  if (!fileExists(trimRight(cfgfile))) {
+    m.io.fmt(CONSOLE, "(' --> Cannot find the input file= ',A)", {cfgfile});
+    STOPRUN("configuration file not found");
+  }
+
+  // 4. Input set-up.
+  if (CHKINP(m, cfgfile) != 1) STOPRUN("input set-up");
+
+  // 5-8. Cell spacing, cell walls, shorelines, regional orientation.
+  if (m.grid.DX(1) == -1.0f) DXIN(m);
+  XCELLPOS(m);
+  SHOIN(m);
+  REGANG(m);
+
+  // 9. Water levels. WATERLEVEL-HOOK: WLIN when IKTMET = 1 (refused at set-up for now).
+  if (m.scfg.IKTMET != 1) m.wl.IWLREC = 2;
+  if (errorSet(m)) return RUNERRSTOP(m);  // test point 1
+
+  // 10. Tidal currents. TIDE-HOOK: TCIN when ITIDE = 1, then the check of the number of
+  // tidal-current points against N+1 (refused at set-up for now).
+  if (errorSet(m)) return RUNERRSTOP(m);  // test point 2
+
+  // 11-13. Breakwater cross-sections, wave pre-scan, station depths, breakwater depths.
+  if (m.scfg.NDB > 0 && m.scfg.IKTMET == 1) DBAREA(m);
+  WAVDT(m);
+  for (int i = 1; i <= m.wav.WMDEP.size(); ++i) m.wav.WMDEP(i) = m.wav.WMDEP(i) * m.cfg.UNITF;
+  DBDEPTH(m);
+  m.acc.PERSTART = m.rl.IDATE0;
+
+  if (errorSet(m)) return RUNERRSTOP(m);  // test point 3
+
+  // 15-17. Banner and echo, relative structure positions, result files.
+  BANNER(m);
+  INECHO(m);
+  RELSTR(m);
+  openResultFiles(m);
+
+  // 18. Boundaries, structures, shoreline, seawalls, profile parameter, diffraction sources.
+  BCPREP(m);
+
+  // 19. Initial shoreline print, ALPHA1 and NODIFF, result-row layouts, wave-event counter.
+  m.clk.IS0 = 1;
+  INIPRT(m);
+  ALPHANODIFF(m);
+  buildRowFormats(m);
+  IWEVTSTART(m);
+
+  // 20-22. Time-step checks with the fills, bypassing operations, first structure states.
+  TSCHK(m);
+  BYPCHK(m);
+  STINIT(m);
+
+  // 23. Into the loop.
+  m.io.list(CONSOLE, {"Time Simulation begins ..."});
+  m.clk.IWV = 1;
+
+  if (errorSet(m)) return RUNERRSTOP(m);  // test point 4
+  m.clk.ITS = 0;
+  TIMELOOP(m);
+  if (errorSet(m)) return RUNERRSTOP(m);
+  RUNENDSEQ(m);
+}
+
+}  // namespace tv

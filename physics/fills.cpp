@@ -1,0 +1,57 @@
+// Beach fills and bypassing operations. An event is active on a step when its start <= the
+// schedule clock < its end (dates or step numbers), and only when its last cell is not below its
+// first. Fills advance the shoreline directly; bypassing operations add to the source/sink rate
+// that the shoreline update applies. Both book the volume they place or remove per cell.
+#include "physics/fills.h"
+
+#include <algorithm>
+
+namespace tv {
+
+void FILLAPP(Model& m, int IDSTEP) {
+  const EVENTS& ev = m.ev;
+  const int N = m.grid.N;
+  for (int i = 1; i <= ev.NBF; ++i) {
+    if (!(ev.BFDATS(i) <= IDSTEP && IDSTEP < ev.BFDATE(i))) continue;
+    if (ev.IBFE(i) < ev.IBFS(i)) continue;
+    const float yadd = ev.YADD(i);
+    const int j1 = std::max(ev.IBFS(i), 1), j2 = std::min(ev.IBFE(i), N);
+    for (int j = j1; j <= j2; ++j) {
+      m.sh.Y(j) = m.sh.Y(j) + static_cast<double>(yadd);
+      // Volume = DX * advance * (DCLOS + BERMHT).
+      const float v = m.grid.DX(j) * yadd * (m.cell.DCLOS(j) + m.cell.BERMHT(j));
+      if (yadd > 0.0f) m.acc.VFILL(j) += v;
+      else m.acc.VEXCAV(j) += v;
+    }
+  }
+}
+
+void QQAPP(Model& m, int IDSTEP) {
+  const EVENTS& ev = m.ev;
+  const int N = m.grid.N;
+  const int nw = std::max(m.cfg.NWAVES, 1);
+  const double DT = m.cfg.DT;
+  for (int i = 1; i <= ev.NBP; ++i) {
+    if (!(ev.BPDATS(i) <= IDSTEP && IDSTEP < ev.BPDATE(i))) continue;
+    if (ev.IBPE(i) < ev.IBPS(i)) continue;
+    const double qbp = ev.QBP(i);
+    const int j1 = std::max(ev.IBPS(i), 1), j2 = std::min(ev.IBPE(i), N);
+    // Rate per second: QBP / 3600 / NWAVES.
+    for (int j = j1; j <= j2; ++j) m.tr.QRATE(j) = m.tr.QRATE(j) + qbp / 3600.0 / nw;
+    // Volume of the step over the cell: DT * QBP * DX.
+    for (int j = j1; j <= j2; ++j) {
+      const float v = static_cast<float>(DT * qbp * m.grid.DX(j));
+      if (qbp > 0.0) m.acc.VBYSRC(j) += v;
+      else m.acc.VBYSNK(j) += v;
+    }
+  }
+}
+
+int FILLNSTEPS(int s, int e) { return e - s; }
+
+float FILLPERSTEP(float TOTAL, int s, int e) {
+  const int n = FILLNSTEPS(s, e);
+  return n > 0 ? TOTAL / static_cast<float>(n) : 0.0f;
+}
+
+}  // namespace tv

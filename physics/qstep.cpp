@@ -1,0 +1,254 @@
+// Longshore transport step: from the final breaking waves of a step with waves, the net
+// transport at every cell wall (positive toward increasing index), with groin pass factors,
+// bypass at breakwater tips, waves from behind the shoreline, lateral boundaries, inlet edges and
+// the smoothing beside walls without rightward transport; then the shoreline update and the
+// reported transport arrays. The work is split into one loop per stage over all walls so that the
+// plain arithmetic stages vectorise; the order of the stages is the order of the computation.
+#include "physics/qstep.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "physics/updsw.h"
+
+namespace tv {
+
+namespace {
+
+// Is this wall code a diffracting groin reaching beyond the shoreline or its tip at the shoreline?
+inline bool diffGroin(int c) { return c == 1 || c == 3; }
+
+// Wall copies of the inlet edges before the shoreline update. Reservoir exchange and dredging
+// belong to the inlet reservoir model, which the set-up does not admit yet (no inlets reach here);
+// the calls are marked where they go.
+void inletEdges(Model& m, Arr<float>& Q, int N) {
+  const INLETS& inl = m.inl;
+  const Arr<int>& CW = m.sst.CWTYPE;
+  for (int k = 1; k <= inl.NINL; ++k) {
+    // Dredging of the step (IDREDS <= IDATE <= IDREDE) goes here with the reservoir model.
+    const int L = inl.IINLS(k);
+    if (L - 1 >= 1 && L <= N + 1) {
+      if (Q(L - 1) > 0.0f) {
+        if (CW(L) == 0 || CW(L) == 4) Q(L) = Q(L - 1);
+        // Reservoir exchange with IDIR = +1, QIN = Q(L) goes here.
+      } else {
+        Q(L) = 0.0f;
+      }
+    }
+    const int R = inl.IINLE(k) + 1;
+    if (R >= 1 && R + 1 <= N + 1) {
+      if (Q(R + 1) < 0.0f) {
+        if (CW(R) == 0 || CW(R) == 4) Q(R) = Q(R + 1);
+        // Reservoir exchange with IDIR = -1, QIN = Q(R) goes here.
+      } else {
+        Q(R) = 0.0f;
+      }
+    }
+  }
+}
+
+// Reported transport at the inlets: none through the inlet itself, the walls beside it take
+// their outer neighbours' values. Walls outside 1..N+1 are skipped.
+void inletReport(Model& m, Arr<float>& Q, int N) {
+  const INLETS& inl = m.inl;
+  auto ok = [N](int w) { return w >= 1 && w <= N + 1; };
+  for (int k = 1; k <= inl.NINL; ++k) {
+    const int S = inl.IINLS(k), E = inl.IINLE(k);
+    if (ok(S)) Q(S) = 0.0f;
+    if (ok(E + 1)) Q(E + 1) = 0.0f;
+    if (ok(S - 1) && ok(S - 2)) Q(S - 1) = Q(S - 2);
+    if (ok(E + 2) && ok(E + 3)) Q(E + 2) = Q(E + 3);
+  }
+}
+
+}  // namespace
+
+void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE) {
+  const int N = m.grid.N;
+  IS0 = 1;
+  if (N < 1) return;
+  TRANSP& tr = m.tr;
+  STRUCTST& st = m.sst;
+  const WAVEBRK& wb = m.wb;
+  const Arr<float>& DX = m.grid.DX;
+  const Arr<float>& HBF = wb.HBF;
+  const Arr<float>& THBF = wb.THBF;
+  const Arr<float>& CGBF = wb.CGBF;
+  const Arr<float>& PSIB = m.sh.PSIB;
+  const Arr<float>& K2 = m.cell.K2;
+  const Arr<float>& ALPHA1 = tr.ALPHA1;
+  const Arr<int>& CW = st.CWTYPE;
+  const Arr<int>& IDBZ = st.IDBZ;
+  const Arr<int>& IDIFF = st.IDIFF;
+  const Arr<double>& SLIM = st.SLIM;
+  Arr<double>& Y = m.sh.Y;
+  Arr<float>& Q = tr.QNET;
+  Arr<float>& UM = tr.UM;
+  Arr<float>& DTDEP = tr.DTDEP;
+  Arr<float>& DU = tr.DU;
+  const float DT = m.cfg.DT, GAMMA = m.cfg.GAMMA, GRAV = m.pc.GRAV;
+  const float TANB = tr.TANB, AEQ = tr.AEQ;
+
+  // 1. DTDEP = 3600 DT / (DCLOS + BERMHT): shoreline change per unit transport divergence.
+  const float DTS = 3600.0f * DT;
+  for (int i = 1; i <= N; ++i) DTDEP(i) = DTS / (m.cell.DCLOS(i) + m.cell.BERMHT(i));
+
+  // 2. Clear the transport arrays; UM = sqrt(0.25 GAMMA GRAV HBF / 1.416).
+  const float ugg = 0.25f * GAMMA * GRAV;
+  for (int i = 1; i <= N + 1; ++i) {
+    Q(i) = 0.0f;
+    tr.QLEFT(i) = 0.0f;
+    tr.QRIGHT(i) = 0.0f;
+    tr.QGROSS(i) = 0.0f;
+    st.QBYDB(i) = 0.0f;
+    UM(i) = std::sqrt(ugg * HBF(i) / 1.416f);
+  }
+
+  // 3. Shoreline at the start of the step.
+  for (int i = 1; i <= N; ++i) tr.YOLD(i) = Y(i);
+
+  // 4b. Gradient difference D of U = UM**2 (D / (2 DX) is the alongshore gradient of U).
+  // D is 0 at the end walls, where the wave comes from transmission, at a diffracting groin or
+  // its tip and beside a cell on a breakwater line; one-sided next to such walls and near the
+  // ends; 0 when either cell of the difference has reached its breakwater line.
+  DU(1) = 0.0f;
+  DU(N + 1) = 0.0f;
+  for (int i = 2; i <= N; ++i) {
+    float D = 0.0f;
+    if (!(IDIFF(i) == 1 || diffGroin(CW(i)) || IDBZ(i) == -1)) {
+      const float u0 = UM(i - 1) * UM(i - 1), u1 = UM(i) * UM(i);
+      if (i == N || diffGroin(std::abs(CW(i + 1))) || IDBZ(i + 1) == -1) {
+        D = 2.0f * (u1 - u0);  // backward: cells i and i-1
+        if (Y(i) >= SLIM(i) || Y(i - 1) >= SLIM(i - 1)) D = 0.0f;
+      } else {
+        const float u2 = UM(i + 1) * UM(i + 1);
+        if (i == 2 || diffGroin(std::abs(CW(i - 1))) || IDBZ(i - 1) == -1) {
+          D = 2.0f * (u2 - u1);  // forward: cells i+1 and i
+          if (Y(i + 1) >= SLIM(i + 1) || Y(i) >= SLIM(i)) D = 0.0f;
+        } else {
+          D = u2 - u0;  // central: cells i+1 and i-1
+          if (Y(i + 1) >= SLIM(i + 1) || Y(i - 1) >= SLIM(i - 1)) D = 0.0f;
+        }
+      }
+    }
+    DU(i) = D;
+  }
+
+  // 4c. Transport. S = sqrt(1.416 / (GAMMA GRAV));
+  // Q = S HBF**1.5 CGBF cos a [ (4/2.7) ALPHA1 (2.7 UM sin a + VTIDE) - (8/37.79317) K2 UM D / (DX GAMMA GRAV TANB) ].
+  // ALPHA1 holds one value per cell, so wall N+1 has none and carries no transport from the
+  // formula: it is left at 0 and ALPHA1 is never read there.
+  const float S = std::sqrt(1.416f / (GAMMA * GRAV));
+  const float C1 = 4.0f / 2.7f, C2 = 8.0f / 37.79317f;
+  const TCSERIES& tc = m.tc;
+  const bool tide = tc.VTIDE.ilo() <= 1 && tc.VTIDE.ihi() >= N && tc.VTIDE.jlo() <= 0 && tc.VTIDE.jhi() >= 0;
+  for (int i = 1; i <= N; ++i) {
+    const float a = THBF(i) - PSIB(i);
+    const float vt = tide ? tc.VTIDE(i, 0) : 0.0f;
+    const float den = DX(i) * GAMMA * GRAV * TANB;
+    // The gradient term is 0 when D is 0; a zero slope (not yet derived) gives no gradient term.
+    const float grad = (den != 0.0f) ? C2 * K2(i) * UM(i) * DU(i) / den : 0.0f;
+    Q(i) = S * std::pow(HBF(i), 1.5f) * CGBF(i) * std::cos(a) *
+           (C1 * ALPHA1(i) * (2.7f * UM(i) * std::sin(a) + vt) - grad);
+  }
+
+  // 4d-f. Groin factors, tip bypass and waves from behind, wall by wall.
+  const float halfpi = 0.5f * m.pc.PI;
+  const int NGRO = m.scfg.NGRO;
+  const Arr<int>& IXG = m.scfg.IXG;
+  int k = 1, lastg = 0, kg = 0;
+  bool behindRight = false;
+  for (int i = 1; i <= N + 1; ++i) {
+    float q = Q(i);
+    // d. Groin wall of the list: a diffracting groin passes the fraction PASSG.
+    while (k <= NGRO && IXG(k) < i) ++k;
+    if (k <= NGRO && IXG(k) == i) {
+      if (diffGroin(std::abs(CW(i)))) q = q * st.PASSG(k);
+      lastg = i;
+      kg = k;
+      ++k;
+    }
+    // e. Bypass at the tip where a breakwater lee begins.
+    if (i > 1 && i <= N && !diffGroin(CW(i))) {
+      int j = 0;
+      if (std::abs(IDBZ(i)) == 1 && IDBZ(i - 1) == 0 && q > 0.0f) j = i;
+      else if (IDBZ(i) == 0 && std::abs(IDBZ(i - 1)) == 1 && q < 0.0f) j = i - 1;
+      if (j > 0) {
+        const float d = static_cast<float>(SLIM(j) - 0.5 * (Y(i - 1) + Y(i)));
+        const float h = d < 0.0f ? 0.0f : AEQ * std::pow(d, 0.667f);  // tip depth A d**0.667
+        const float hb = 1.27f * HBF(i) / GAMMA;                       // breaking-zone depth
+        float F = hb > 0.01f ? 1.0f - h / hb : 0.0f;
+        if (h > hb) F = 0.0f;
+        F = std::min(F, 1.0f);
+        st.QBYDB(i) = 0.5f * q * F;
+        q = q - st.QBYDB(i);
+      }
+    }
+    // f. Waves from behind the shoreline take the neighbour's transport, times 1.1.
+    const float a = THBF(i) - PSIB(i);
+    float f = 1.1f;
+    if (lastg == i && std::abs(CW(i)) == 1) f = 1.1f * st.PASSG(kg);
+    if (a > halfpi && i > 1) {
+      q = f * Q(i - 1);
+    } else if (a < -halfpi && i <= N) {
+      tr.QFB(i) = f;
+      behindRight = true;
+    }
+    Q(i) = q;
+  }
+  // Second sweep, right to left: walls whose wave comes from behind on the left side take the
+  // final value of their right neighbour.
+  if (behindRight) {
+    for (int i = N; i >= 1; --i) {
+      const float a = THBF(i) - PSIB(i);
+      if (a < -halfpi) Q(i) = tr.QFB(i) * Q(i + 1);
+    }
+  }
+
+  // 5. Lateral boundaries: the boundary cell moves by YMOVL (YMOVR) in the step.
+  if (LMOVE == 1) Q(1) = Q(2) + DX(1) * m.bc.YMOVL / DTDEP(1);
+  if (RMOVE == 1) Q(N + 1) = Q(N) - DX(N) * m.bc.YMOVR / DTDEP(N);
+
+  // 6. Inlet edges.
+  if (m.inl.INLETF == 1) inletEdges(m, Q, N);
+
+  // 7. Smoothing beside walls without rightward transport (Q < 1.0E-6): the rightward runs next
+  // to them are blended with their outer neighbours, in place, walking away from the wall.
+  const float qmin = 1.0e-6f;
+  for (int i = 3; i <= N - 1; ++i) {
+    if (!(Q(i) < qmin)) continue;
+    const int jl = std::max(2, i - 11);
+    for (int j = i - 1; j >= jl; --j) {
+      if (Q(j) < qmin) break;
+      Q(j) = 0.25f * Q(j) + 0.75f * Q(j - 1);
+    }
+    const int jr = std::min(N - 2, i + 10);
+    for (int j = i + 1; j <= jr; ++j) {
+      if (Q(j) < qmin) break;
+      Q(j) = 0.25f * Q(j) + 0.75f * Q(j + 1);
+    }
+  }
+
+  // 8. Shoreline update with the seawall floor.
+  UPDSW(m, IS0);
+
+  // 9. Breakwater lees: the lee update runs once per run of adjoining lees. The set-up does not
+  // admit detached breakwaters yet (NDB = 0), so no lee reaches here; the lee update goes here.
+  if (m.scfg.NDB > 0) {
+    // lee update per run of adjoining lees (DBSEG) goes here
+  }
+
+  // 10. Reported transport at the inlets.
+  if (m.inl.INLETF == 1) inletReport(m, Q, N);
+
+  // 11. Rightward, leftward and gross transport.
+  for (int i = 1; i <= N + 1; ++i) {
+    const float q = Q(i);
+    tr.QRIGHT(i) = q > 0.0f ? q : 0.0f;
+    tr.QLEFT(i) = q <= 0.0f ? q : 0.0f;
+    tr.QGROSS(i) = std::abs(q);
+  }
+}
+
+}  // namespace tv

@@ -1,0 +1,125 @@
+// Shoreline update with seawalls. Every cell of the update reach advances by one explicit step,
+// Yp = Y - (DTDEP/DX)(Q(m+1) - Q(m)) + DTDEP QRATE, and is held at its seawall line YSW where it
+// would cross it; the transport leaving a held cell is cut to what the cell can give, and the cut
+// travels downdrift with the sand, so cells are visited in the direction of transport. When no
+// cell of the reach would cross its seawall and no inlet cell lies in it, no cut can arise and
+// the update is the plain one everywhere; that common case runs as one loop over the cells.
+#include "physics/updsw.h"
+
+#include <algorithm>
+
+namespace tv {
+
+namespace {
+
+struct Upd {
+  Arr<double>& Y;
+  Arr<float>& Q;
+  const Arr<float>& DTDEP;
+  const Arr<float>& DX;
+  const Arr<double>& QRATE;
+  const Arr<double>& YSW;
+  const Arr<int>& INLCELL;
+
+  // Yp = Y - (DTDEP/DX)(Q(m+1) - Q(m)) + DTDEP QRATE: the divergence term in single precision,
+  // the source/sink term in double precision.
+  double plain(int m) const {
+    const float div = (DTDEP(m) / DX(m)) * (Q(m + 1) - Q(m));
+    return Y(m) - static_cast<double>(div) + static_cast<double>(DTDEP(m)) * QRATE(m);
+  }
+
+  // Cell with rightward transport on both walls: Q(m+1) = Q(m) - DX (YSW - Y0) / DTDEP when held.
+  void right(int m) {
+    if (INLCELL(m) == 1) return;
+    const float y0 = static_cast<float>(Y(m));
+    const double yp = plain(m);
+    Y(m) = yp;
+    if (yp < YSW(m)) {
+      Y(m) = YSW(m);
+      Q(m + 1) = Q(m) - DX(m) * (static_cast<float>(YSW(m)) - y0) / DTDEP(m);
+    }
+  }
+
+  // Divergent cell (leftward on its left wall, rightward on its right wall): both outflows are
+  // scaled by s = DX (Y0 - YSW) / (DTDEP (Q(e+1) - Q(e))) when held.
+  void divergent(int e) {
+    if (INLCELL(e) == 1) return;
+    const float y0 = static_cast<float>(Y(e));
+    const double yp = plain(e);
+    Y(e) = yp;
+    if (yp < YSW(e)) {
+      Y(e) = YSW(e);
+      const float s = DX(e) * (y0 - static_cast<float>(YSW(e))) / (DTDEP(e) * (Q(e + 1) - Q(e)));
+      Q(e) = s * Q(e);
+      Q(e + 1) = s * Q(e + 1);
+    }
+  }
+
+  // Cell of a leftward run: Q(j) = Q(j+1) + DX (YSW - Y0) / DTDEP when held.
+  void left(int j) {
+    if (INLCELL(j) == 1) return;
+    const float y0 = static_cast<float>(Y(j));
+    const double yp = plain(j);
+    Y(j) = yp;
+    if (yp < YSW(j)) {
+      Y(j) = YSW(j);
+      Q(j) = Q(j + 1) + DX(j) * (static_cast<float>(YSW(j)) - y0) / DTDEP(j);
+    }
+  }
+};
+
+}  // namespace
+
+void UPDSW(Model& m, int IS0) {
+  const int N = m.grid.N;
+  const int lo = std::max({IS0, m.grid.ISWLO, 1});
+  const int hi = std::min(m.grid.ISWHI, N);
+  if (lo > hi) return;
+  Upd u{m.sh.Y, m.tr.QNET, m.tr.DTDEP, m.grid.DX, m.tr.QRATE, m.sst.YSW, m.sst.INLCELL};
+
+  // Common case: nothing crosses its seawall and no inlet lies in the reach.
+  bool ordered = false;
+  for (int c = lo; c <= hi; ++c) ordered |= (u.plain(c) < u.YSW(c)) | (u.INLCELL(c) == 1);
+  if (!ordered) {
+    for (int c = lo; c <= hi; ++c) u.Y(c) = u.plain(c);
+    return;
+  }
+
+  Arr<float>& Q = u.Q;
+  int c = lo;
+  while (c <= hi) {
+    if (Q(c) >= 0.0f && Q(c + 1) >= 0.0f) {  // rightward cell
+      u.right(c);
+      ++c;
+      continue;
+    }
+    int b, start;
+    if (Q(c) >= 0.0f) {  // receives sand from both walls: a leftward run begins to its right
+      if (c == hi) {     // last cell of the reach: plain update, no seawall test
+        if (u.INLCELL(c) != 1) u.Y(c) = u.plain(c);
+        ++c;
+        continue;
+      }
+      b = c;
+      start = c + 1;
+    } else {
+      // Leftward transport on the left wall: the first cell of the reach, or a cell reached
+      // after a cut made its left wall leftward. Either way a leftward run starts here.
+      b = c;
+      start = c;
+    }
+    int e = start;
+    while (e <= hi && Q(e + 1) < 0.0f) ++e;
+    if (e <= hi) {
+      u.divergent(e);
+      for (int j = e - 1; j >= b; --j) u.left(j);
+      c = e + 1;
+    } else {  // the run reaches the end of the reach
+      u.left(hi);
+      for (int j = hi - 1; j >= b; --j) u.left(j);
+      c = hi + 1;
+    }
+  }
+}
+
+}  // namespace tv

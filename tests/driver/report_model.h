@@ -1,0 +1,69 @@
+// A small hand-built model (three cells, four walls) for the tests of the result files, the
+// reports, the banner and echo and the end-of-run tables, with a temporary directory for files.
+#pragma once
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "common/model.h"
+
+namespace tvtest {
+
+// A fresh directory under /tmp.
+inline std::string freshDir() {
+  char tmpl[] = "/tmp/torvale_reports_XXXXXX";
+  char* d = mkdtemp(tmpl);
+  return d ? std::string(d) : std::string("/tmp");
+}
+
+inline std::string slurp(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+// Right-justifies a text in w columns.
+inline std::string rj(const std::string& s, int w) {
+  return s.size() >= static_cast<size_t>(w) ? s : std::string(w - s.size(), ' ') + s;
+}
+
+// Metric model: N = 3, DX = 10, 20, 10 m, profile height 8 + 2 m, regional contour 100, 200,
+// 300 m, shoreline moved by +0.5, +0.00005 and -1.0 m from 50 m, dates in January 2000.
+inline std::unique_ptr<tv::Model> smallModel() {
+  auto m = std::make_unique<tv::Model>();
+  m->cfg.IUNITS = 1;
+  m->cfg.UNITF = 1.0f;
+  m->cfg.UNITV = 1.0f;
+  m->cfg.WAVUNITF = 1.0f;
+  m->cfg.TORUNITS = "meters";
+  m->cfg.WAVUNITS = "(m)   ";
+  m->cfg.VOLUNIT = "M3";
+  m->grid.N = m->grid.NX = 3;
+  const float dx[4] = {10.0f, 20.0f, 10.0f, 10.0f};
+  const double yr[3] = {100.0, 200.0, 300.0};
+  const double y[3] = {50.5, 50.00005, 49.0};
+  const double yw[3] = {10.25, -5.5, 0.125};
+  const double yoff[3] = {300.0, 310.0, 320.0};
+  for (int i = 1; i <= 4; ++i) {
+    m->grid.DX(i) = dx[i - 1];
+    m->cell.DCLOS(i) = 8.0f;
+    m->cell.BERMHT(i) = 2.0f;
+  }
+  for (int i = 1; i <= 3; ++i) {
+    m->sh.YR(i) = yr[i - 1];
+    m->sh.YINIT(i) = 50.0;
+    m->sh.Y(i) = y[i - 1];
+    m->sh.YWORK(i) = yw[i - 1];
+    m->sh.YOFF(i) = yoff[i - 1];
+  }
+  m->rl.IDATE0 = 20000101;
+  m->rl.STEPDAY = 1.0f;
+  m->acc.PERSTART = 20000101;
+  m->clk.NSAVE = 2;
+  return m;
+}
+
+}  // namespace tvtest

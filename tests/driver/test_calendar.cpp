@@ -1,0 +1,103 @@
+// The calendar of the time loop: the step's date IDATE and the date one step later INXDATE over
+// month ends, leap days (every year divisible by 4, 1900 included), year ends, steps that do
+// not divide a day, and the step-count run whose start "date" 1000 is month 10, day 0.
+#include <gtest/gtest.h>
+
+#include "driver/timeloop.h"
+#include "loop_fixture.h"
+
+using namespace loop_test;
+
+namespace {
+
+struct CalCase {
+  int start;
+  float dt;
+  int step;
+  int idate;
+  int inxdate;
+  int nyears;
+};
+
+struct CalendarTable : LoopFixture, ::testing::WithParamInterface<CalCase> {};
+
+TEST_P(CalendarTable, DatesAfterSteps) {
+  const CalCase c = GetParam();
+  clock(c.start, c.dt);
+  for (int s = 1; s <= c.step; ++s) tv::STEPCLOCK(m);
+  EXPECT_EQ(m.clk.ITS, c.step);
+  EXPECT_EQ(m.clk.IDATE, c.idate);
+  EXPECT_EQ(m.clk.INXDATE, c.inxdate);
+  EXPECT_EQ(m.clk.NYEARS, c.nyears);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, CalendarTable,
+    ::testing::Values(
+        // DT = 3 h from 1 January: steps 1..7 on the start day, INXDATE of step 7 the next day.
+        CalCase{20010101, 3.0f, 1, 20010101, 20010101, 0}, CalCase{20010101, 3.0f, 7, 20010101, 20010102, 0},
+        CalCase{20010101, 3.0f, 8, 20010102, 20010102, 0},
+        // DT = 24 h: step 1 is the next day.
+        CalCase{20010115, 24.0f, 1, 20010116, 20010117, 0},
+        // Month end: 31 January then 1 February; INXDATE runs one step ahead over the end.
+        CalCase{20010130, 24.0f, 1, 20010131, 20010201, 0}, CalCase{20010130, 24.0f, 2, 20010201, 20010202, 0},
+        // 30-day month.
+        CalCase{20010429, 24.0f, 2, 20010501, 20010502, 0},
+        // Leap day in a year divisible by 4; INXDATE of the step before it is 29 February.
+        CalCase{20040227, 24.0f, 1, 20040228, 20040229, 0}, CalCase{20040227, 24.0f, 2, 20040229, 20040301, 0},
+        CalCase{20040227, 24.0f, 3, 20040301, 20040302, 0},
+        // 1900 is divisible by 4: no century rule.
+        CalCase{19000228, 24.0f, 1, 19000229, 19000301, 0},
+        // Other years: 28 February is followed by 1 March.
+        CalCase{20010227, 24.0f, 2, 20010301, 20010302, 0},
+        // Step longer than a day stops on the 29th only when the day number lands there.
+        CalCase{20040227, 48.0f, 1, 20040229, 20040301, 0}, CalCase{20040228, 48.0f, 1, 20040301, 20040303, 0},
+        // Year end: 31 December with DT = 24 h gives 1 January and NYEARS = 1.
+        CalCase{20011231, 24.0f, 1, 20020101, 20020102, 1}, CalCase{20011230, 24.0f, 1, 20011231, 20020101, 0},
+        // DT = 1 h and 0.5 h, away from the day boundaries.
+        CalCase{20010101, 1.0f, 12, 20010101, 20010101, 0}, CalCase{20010101, 1.0f, 36, 20010102, 20010102, 0},
+        CalCase{20010331, 0.5f, 40, 20010331, 20010331, 0}, CalCase{20010331, 0.5f, 50, 20010401, 20010401, 0},
+        // Step-count run, SIMDATS = SIMDATE = 1000: year 0, month 10, day 0, read as day 1; the
+        // date one step later is the integer part of DAY + DTDAY, still 0 at step 1.
+        CalCase{1000, 1.0f, 1, 1001, 1000, 0}, CalCase{1000, 1.0f, 30, 1001, 1001, 0},
+        CalCase{1000, 1.0f, 50, 1002, 1002, 0}, CalCase{1000, 24.0f, 1, 1001, 1002, 0},
+        // Day 31 of October in year 0, then November.
+        CalCase{1000, 24.0f, 31, 1031, 1101, 0}, CalCase{1000, 24.0f, 32, 1101, 1102, 0}));
+
+// A step that does not divide a day (5 h) drops the fraction carried in DAY at a month end.
+TEST_F(LoopFixture, FiveHourStepLosesFractionAtMonthEnd) {
+  clock(20010130, 5.0f);
+  for (int s = 1; s <= 9; ++s) tv::STEPCLOCK(m);
+  EXPECT_EQ(m.clk.IDATE, 20010131);  // DAY = 30 + 9 x 5/24 = 31.875
+  tv::STEPCLOCK(m);                  // DAY = 32.083: month end
+  EXPECT_EQ(m.clk.IDATE, 20010201);
+  EXPECT_EQ(m.rl.DAY, 1.0f);  // 50 h after 30 January 00:00 is 1 February 02:00: 2 h lost
+  tv::STEPCLOCK(m);
+  EXPECT_FLOAT_EQ(m.rl.DAY, 1.0f + 5.0f / 24.0f);
+  // After 33 steps (165 h, true time 5 February 21:00) the calendar stands 2 h behind.
+  for (int s = 12; s <= 33; ++s) tv::STEPCLOCK(m);
+  EXPECT_EQ(m.clk.THOURS, 165.0f);
+  EXPECT_EQ(m.clk.IDATE, 20010205);
+  EXPECT_NEAR(m.rl.DAY, 5.875f - 2.0f / 24.0f, 1e-4f);
+}
+
+// The anniversary flag is cleared once the calendar day changes.
+TEST_F(LoopFixture, AnniversaryFlagClearedOnNextDay) {
+  clock(20010101, 3.0f);
+  for (int s = 1; s <= 7; ++s) {
+    tv::STEPCLOCK(m);
+    EXPECT_EQ(m.clk.IANNDONE, 1) << "step " << s;
+  }
+  tv::STEPCLOCK(m);
+  EXPECT_EQ(m.clk.IANNDONE, 0);
+}
+
+// NEXTDATE leaves its arguments' owners alone and applies the leap rule to copies.
+TEST(CalendarNextDate, CopiesOnly) {
+  tv::PHYSCON pc;
+  EXPECT_EQ(tv::NEXTDATE(pc, 28.5f, 2, 2004, 0.5f), 20040229);
+  EXPECT_EQ(tv::NEXTDATE(pc, 28.5f, 2, 2003, 0.5f), 20030301);
+  EXPECT_EQ(tv::NEXTDATE(pc, 31.5f, 12, 2003, 0.5f), 20040101);
+}
+
+}  // namespace

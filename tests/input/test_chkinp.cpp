@@ -1,0 +1,402 @@
+// Tests of the input set-up: run length, unit conversion, boundary movements, the set-up's
+// error stops and warnings, and the set-up checks that keep unusable input out of the run.
+// Each case writes a configuration file into a fresh directory and runs CHKINP on it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/model.h"
+#include "common/stops.h"
+#include "input/chkinp.h"
+#include "tests/input/chkinp_fixture.h"
+
+namespace tv {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// A plain beach: no structures, pinned beaches on both sides.
+
+TEST_F(ChkinpFixture, PlainBeachSetUp) {
+  ASSERT_EQ(run(""), RunResult::OK) << out;
+  Model& mm = *m;
+  EXPECT_EQ(mm.cfg.UNITF, 1.0f);
+  EXPECT_EQ(mm.cfg.UNITV, 1.0f);
+  EXPECT_EQ(mm.rl.STEPDAY, 8.0f);
+  EXPECT_EQ(mm.rl.IDATE0, 20000101);
+  EXPECT_EQ(mm.rl.IDATEN, 20010101);
+  EXPECT_EQ(mm.rl.IYEAR, 2000);
+  EXPECT_EQ(mm.rl.IMONTH, 1);
+  EXPECT_EQ(mm.rl.DAY, 1.0f);
+  EXPECT_EQ(mm.rl.NDAYS, 366);
+  EXPECT_EQ(mm.rl.NTS, 366 * 8);
+  EXPECT_EQ(mm.grid.ISSTART, 1);
+  EXPECT_EQ(mm.grid.N, 50);
+  EXPECT_EQ(mm.clk.IS0, 1);
+  for (int i = 1; i <= 50; ++i) ASSERT_EQ(mm.grid.DX(i), 100.0f) << i;
+  EXPECT_EQ(mm.grid.ISWLO, 1);
+  EXPECT_EQ(mm.grid.ISWHI, 50);
+  EXPECT_EQ(mm.scfg.ISWFLAG, 0);
+  EXPECT_EQ(mm.ev.IBFFLAG, 0);
+  EXPECT_EQ(mm.scfg.INDGFLAG, 0);
+  EXPECT_EQ(mm.scfg.IDGFLAG, 0);
+  EXPECT_EQ(mm.scfg.IDBFLAG, 0);
+  EXPECT_EQ(mm.scfg.NDGS, 0);
+  EXPECT_EQ(mm.scfg.NGRO, 0);
+  // The lists hold exactly the two grid-end markers.
+  EXPECT_EQ(tips(), (std::vector<int>{-1, -2}));
+  EXPECT_EQ(sources(), (std::vector<int>{-1, -2}));
+  EXPECT_EQ(mm.scfg.YDBT(1), 0.0f);
+  EXPECT_EQ(mm.scfg.YDBT(2), 0.0f);
+  EXPECT_EQ(mm.ds.NCOMP, 1);
+  EXPECT_EQ(mm.scfg.IOVLP, 0);
+  EXPECT_EQ(mm.bc.YMOVL, 0.0f);
+  EXPECT_EQ(mm.bc.YMOVR, 0.0f);
+  EXPECT_EQ(mm.cell.DCLOS(50), 8.0f);
+  EXPECT_EQ(mm.cell.BERMHT(50), 1.0f);
+  EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Run length in days and steps.
+
+TEST_F(ChkinpFixture, RunLengthInDaysAndSteps) {
+  struct Case {
+    int sims, sime;
+    const char* dt;
+    int ndays, nts;
+  };
+  const Case cases[] = {
+      {20000101, 20010101, "3", 366, 2928},  // the leap day of 2000 is counted
+      {19990315, 20000301, "3", 352, 2816},
+      {20000229, 20000301, "3", 1, 8},
+      {19000101, 19010101, "3", 366, 2928},  // no century rule
+      {20000100, 20010100, "3", 366, 2928},  // a day of 0 is accepted at both ends
+      {20010615, 20030210, "24", 605, 605},  // end month before start month: S subtracted
+      {20000101, 20000102, "7", 1, 3},       // 24/7 steps a day: NINT(3.4285715) = 3
+      {20000101, 20000102, "16", 1, 2},      // NINT(1.5) = 2, halves away from zero
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.sims) + " -> " + std::to_string(c.sime));
+    ASSERT_EQ(run("SIMDATS: " + std::to_string(c.sims) + "\nSIMDATE: " + std::to_string(c.sime) +
+                  "\nDT: " + c.dt + "\n"),
+              RunResult::OK)
+        << out;
+    EXPECT_EQ(m->rl.NDAYS, c.ndays);
+    EXPECT_EQ(m->rl.NTS, c.nts);
+  }
+}
+
+TEST_F(ChkinpFixture, StepCountRun) {
+  ASSERT_EQ(run("SIMDATS: 1000\nSIMDATE: 1000\n"), RunResult::OK) << out;
+  EXPECT_EQ(m->rl.NTS, 1000);
+  EXPECT_EQ(m->rl.NDAYS, 0);
+  EXPECT_EQ(m->rl.IMONTH, 10);
+  EXPECT_EQ(m->rl.DAY, 0.0f);
+  EXPECT_EQ(m->rl.IDATEN, 1000);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Units, spacing, adaptive-step defaults and boundary movements.
+
+TEST_F(ChkinpFixture, FeetInputIsConverted) {
+  ASSERT_EQ(run("TORUNITS: (ft)\nDX: 100 7\nYADD: 20\nBFDATS: 20000201\nBFDATE: 20000301\n"
+                "IBFS: 1\nIBFE: 50\n"),
+            RunResult::OK)
+      << out;
+  EXPECT_EQ(m->cfg.UNITF, 0.3048f);
+  EXPECT_EQ(m->cfg.UNITV, 0.9144f);
+  for (int i = 1; i <= 50; ++i) ASSERT_EQ(m->grid.DX(i), 100.0f * 0.3048f) << i;
+  EXPECT_EQ(m->cell.DCLOS(1), 8.0f * 0.3048f);
+  EXPECT_EQ(m->cell.BERMHT(50), 1.0f * 0.3048f);
+  EXPECT_EQ(m->ev.IBFFLAG, 1);
+  EXPECT_EQ(m->ev.YADD(1), 20.0f * 0.3048f);
+}
+
+TEST_F(ChkinpFixture, VariableSpacingLeavesDxForItsReader) {
+  ASSERT_EQ(run("DX: -1.0 50\nDXFILE: " + dir + "/cells.dx\n"), RunResult::OK) << out;
+  EXPECT_EQ(m->grid.DX(1), -1.0f);
+  EXPECT_EQ(m->grid.DX(2), 50.0f);
+}
+
+TEST_F(ChkinpFixture, AdaptiveStepDefaults) {
+  ASSERT_EQ(run("DT: 1\nDTADAPT: 1\n"), RunResult::OK) << out;
+  EXPECT_EQ(m->cfg.DTMIN, 0.0001);
+  EXPECT_EQ(m->cfg.DTMAX, 1.0f);
+  EXPECT_EQ(m->cfg.NSTABDTMIN, 672.0f);  // 28 days of 24 steps
+  ASSERT_EQ(run("DT: 1\nDTADAPT: 0\nDTMIN: 0.5\nNSTABDTMIN: 3\n"), RunResult::OK) << out;
+  EXPECT_EQ(m->cfg.DTMIN, 0.5);
+  EXPECT_EQ(m->cfg.DTMAX, 0.0f);
+  EXPECT_EQ(m->cfg.NSTABDTMIN, 3.0f);
+  // DTMIN equal to DT is still a usable lower bound.
+  ASSERT_EQ(run("DT: 3\nDTADAPT: 1\nDTMIN: 3\n"), RunResult::OK) << out;
+}
+
+TEST_F(ChkinpFixture, BoundaryMovements) {
+  // Moving shoreline, per day, feet: 10 ft a day over 4 steps a day.
+  ASSERT_EQ(run("TORUNITS: (ft)\nDT: 6\nLBCTYPE: 3\nLMOVY: 10\nLMOVPER: 2\n"), RunResult::OK) << out;
+  EXPECT_EQ(m->bc.YMOVL, 10.0f * 0.3048f / 4.0f);
+  EXPECT_EQ(tips(), (std::vector<int>{-1, -2}));
+  // Per run, dated: spread over NDAYS x STEPDAY = 2928 steps.
+  ASSERT_EQ(run("RBCTYPE: 3\nRMOVY: 29.28\nRMOVPER: 1\n"), RunResult::OK) << out;
+  EXPECT_EQ(m->bc.YMOVR, 29.28f / 2928.0f);
+  // Per step: not divided.
+  ASSERT_EQ(run("RBCTYPE: 3\nRMOVY: -2\nRMOVPER: 3\n"), RunResult::OK) << out;
+  EXPECT_EQ(m->bc.YMOVR, -2.0f);
+  // Per run in a run given as a step count: spread over the NTS steps, never divided by zero.
+  ASSERT_EQ(run("SIMDATS: 1000\nSIMDATE: 1000\nLBCTYPE: 3\nLMOVY: 10\nLMOVPER: 1\n"),
+            RunResult::OK)
+      << out;
+  EXPECT_EQ(m->bc.YMOVL, 10.0f / 1000.0f);
+  EXPECT_EQ(runStepsForMovement(*m), 1000.0f);
+}
+
+TEST_F(ChkinpFixture, BoundaryWarnings) {
+  ASSERT_EQ(run("RMOVY: 5\n"), RunResult::OK) << out;
+  EXPECT_EQ(m->bc.RMOVY, 0.0f);
+  EXPECT_NE(out.find(lines({" WARNING. \"PINNED-BEACH\" BOUNDARY CONDITION SPECIFIED",
+                            " ON RIGHT-HAND MODEL BOUNDARY AND A RATE OF SHORELINE",
+                            " CHANGE WAS ALSO SPECIFIED.  RATE OF SHORELINE CHANGE",
+                            " ON RIGHT-HAND BOUNDARY REASSIGNED TO ZERO."})),
+            std::string::npos)
+      << out;
+  ASSERT_EQ(run("LMOVY: 5\n"), RunResult::OK) << out;
+  EXPECT_EQ(m->bc.LMOVY, 0.0f);
+  EXPECT_NE(out.find(lines({" WARNING. \"PINNED-BEACH\" BOUNDARY CONDITION SPECIFIED",
+                            " ON LEFT-HAND MODEL BOUNDARY AND A RATE OF SHORELINE"})),
+            std::string::npos)
+      << out;
+  // A left groin boundary needs no groin; a zero tip distance is only warned about.
+  ASSERT_EQ(run("LBCTYPE: 1\n"), RunResult::OK) << out;
+  EXPECT_NE(out.find(lines({" WARNING. DISTANCE FROM GROIN TIP ON LEFT-HAND BOUNDARY",
+                            " TO SHORELINE OUTSIDE GRID SPECIFIED AS ZERO. PLEASE",
+                            " VERIFY VALUE OF \"LGROINY\" IN YOUR .cfg FILE."})),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(tips(), (std::vector<int>{-1, -2}));  // no diffracting groin on wall 1: marker put
+  ASSERT_EQ(run("LBCTYPE: 2\nLGROINY: 10\nTORUNITS: (ft)\n"), RunResult::OK) << out;
+  EXPECT_EQ(m->bc.LGROINY, 10.0f * 0.3048f);
+  EXPECT_EQ(out.find("WARNING"), std::string::npos) << out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The set-up's error stops: each writes its lines and ends with ERRSTOP of the first.
+
+struct StopCase {
+  const char* name;
+  std::string extra;
+  std::vector<std::string> lines;
+  bool waves = true;  // the fixture's one wave station
+};
+
+TEST_F(ChkinpFixture, DocumentedStops) {
+  std::string prdates;
+  for (int k = 1; k <= 501; ++k) prdates += "PRDATE: 20000601\n";
+  const std::vector<StopCase> cases = {
+      {"start month 13", "SIMDATS: 20001301\nSIMDATE: 20020101\n",
+       {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE."}},
+      {"start month 0", "SIMDATS: 20000001\n",
+       {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE."}},
+      {"start day 32", "SIMDATS: 20000132\n",
+       {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE."}},
+      {"equal dates, 18000000 or more", "SIMDATS: 20000101\nSIMDATE: 20000101\n",
+       {" ERROR. SIMULATION ENDING DATE MUST BE LATER THAN",
+        " THE STARTING DATE. PLEASE CORRECT YOUR .cfg FILE."}},
+      {"501 print dates", prdates,
+       {" ERROR. TOO MANY INTERMEDIATE PRINT-OUTS REQUESTED.",
+        " PLEASE CHANGE VALUE OF \"NOUT\" IN START FILE.", numLine(" MAXIMUM NUMBER IS ", 500)}},
+      {"4001 cells", "NX: 4001\n",
+       {" ERROR. TOO MANY SHORELINE CELLS.", " PLEASE CHANGE VALUE OF \"nx\" IN YOUR .spd FILE.",
+        numLine(" MAXIMUM NUMBER IS ", 4000)}},
+      {"left type 5", "LBCTYPE: 5\n",
+       {" ERROR. INVALID BOUNDARY CONDITION SPECIFICATION ON",
+        " LEFT-HAND MODEL BOUNDARY.  PLEASE CHANGE VALUEOF", " \"LBCTYPE\" IN YOUR .cfg FILE."}},
+      {"right type -1", "RBCTYPE: -1\n",
+       {" ERROR. INVALID BOUNDARY CONDITION SPECIFICATION ON",
+        " RIGHT-HAND MODEL BOUNDARY.  PLEASE CHANGE VALUE OF", " \"RBCTYPE\" IN YOUR .cfg FILE."}},
+      {"left period 4", "LBCTYPE: 3\nLMOVY: 1\nLMOVPER: 4\n",
+       {" ERROR. INVALID BOUNDARY MOVEMENT PERIOD SPECIFICATION",
+        " ON LEFT-HAND MODEL BOUNDARY.  PLEASE CHANGE VALUE OF", " \"LMOVPER\" IN YOUR .cfg FILE."}},
+      {"right period 0", "RBCTYPE: 3\nRMOVY: 1\n",
+       {" ERROR. INVALID BOUNDARY MOVEMENT PERIOD SPECIFICATION",
+        " ON RIGHT-HAND MODEL BOUNDARY.  PLEASE CHANGE VALUE OF", " \"RMOVPER\" IN YOUR .cfg FILE."}},
+      {"right groin boundary, no groins", "RBCTYPE: 1\n",
+       {" ERROR. GATED BOUNDARY CONDITION SPECIFIED AT N+1,", "BUT NO GROIN SPECIFIED AT N+1"}},
+      {"fill from cell 0", "BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 0\nIBFE: 10\nYADD: 5\n",
+       {" ERROR. BEACH FILL IS OUTSIDE CALCULATION GRID.", " PLEASE CORRECT YOUR .spd FILE."}},
+      {"fill past NX", "BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 5\nIBFE: 52\nYADD: 5\n",
+       {" ERROR. BEACH FILL IS OUTSIDE CALCULATION GRID.", " PLEASE CORRECT YOUR .spd FILE."}},
+      {"fill reversed", "BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 10\nIBFE: 5\nYADD: 5\n",
+       {" START X-COORDINATE OF BEACH FILL IS .GT. END X-COORDINATE.",
+        " PLEASE CORRECT YOUR .spd FILE."}},
+  };
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(run(c.extra, c.waves), RunResult::STOP) << out;
+    expectStopLines(c.lines);
+  }
+}
+
+TEST_F(ChkinpFixture, CapacityLimitsPass) {
+  std::string prdates;
+  for (int k = 1; k <= 500; ++k) prdates += "PRDATE: 20000601\n";
+  ASSERT_EQ(run(prdates), RunResult::OK) << out;
+  EXPECT_EQ(m->cfg.NOUT, 500);
+  ASSERT_EQ(run("NX: 4000\n"), RunResult::OK) << out;
+  EXPECT_EQ(m->grid.DX(4000), 100.0f);
+  EXPECT_EQ(m->grid.ISWHI, 4000);
+}
+
+// Set-up checks that keep unusable values out of the run.
+TEST_F(ChkinpFixture, UnusableInputIsRefused) {
+  const std::string fix = " PLEASE CORRECT YOUR .cfg FILE.";
+  const std::string w = "WAVEID: ";
+  auto wave = [&](int wall, int nrec, int n) {
+    return w + std::to_string(wall) + " 10.0 " + std::to_string(nrec) + " '" + dir + "/w" +
+           std::to_string(n) + ".dat'\n";
+  };
+  const std::vector<StopCase> cases = {
+      {"one cell", "NX: 1\n",
+       {" ERROR. TOO FEW SHORELINE CELLS.", " PLEASE CHANGE VALUE OF \"nx\" IN YOUR .cfg FILE.",
+        numLine(" MINIMUM NUMBER IS ", 2)}},
+      {"no cells", "NX: 0\n",
+       {" ERROR. TOO FEW SHORELINE CELLS.", " PLEASE CHANGE VALUE OF \"nx\" IN YOUR .cfg FILE.",
+        numLine(" MINIMUM NUMBER IS ", 2)}},
+      {"zero spacing", "DX: 0\n", {" ERROR. CELL SPACING \"DX\" MUST BE GREATER THAN ZERO.", fix}},
+      {"negative spacing", "DX: -1.5\n",
+       {" ERROR. CELL SPACING \"DX\" MUST BE GREATER THAN ZERO.", fix}},
+      {"spacing file not named", "DX: -1\n",
+       {" ERROR. VARIABLE CELL SPACING (\"DX\" = -1) WITHOUT A \"DXFILE\".",
+        " PLEASE NAME THE CELL-SPACING FILE IN YOUR .cfg FILE."}},
+      {"grain size 0", "D50: 0\n", {" ERROR. GRAIN SIZE \"D50\" MUST BE GREATER THAN ZERO.", fix}},
+      {"breaker index 0", "GAMMA: 0\n",
+       {" ERROR. BREAKER INDEX \"GAMMA\" MUST BE GREATER THAN ZERO.", fix}},
+      {"profile height 0 from cell 21", "DCLOS: 8 0\nIDCLOSEND: 20\nBERMHT: 0\n",
+       {" ERROR. DEPTH OF CLOSURE PLUS BERM HEIGHT NOT ABOVE ZERO.",
+        numLine(" AT CELL", 21),
+        " PLEASE CORRECT \"DCLOS\" OR \"BERMHT\" IN YOUR .cfg FILE."}},
+      {"profile height negative at cell 1", "DCLOS: -2\nBERMHT: 1\n",
+       {" ERROR. DEPTH OF CLOSURE PLUS BERM HEIGHT NOT ABOVE ZERO.", numLine(" AT CELL", 1),
+        " PLEASE CORRECT \"DCLOS\" OR \"BERMHT\" IN YOUR .cfg FILE."}},
+      {"end month 13", "SIMDATE: 20011301\n",
+       {" ERROR. INCORRECT FORMAT ON SIMULATION END DATE.", fix}},
+      {"end month 0", "SIMDATE: 20010001\n",
+       {" ERROR. INCORRECT FORMAT ON SIMULATION END DATE.", fix}},
+      {"end day 32", "SIMDATE: 20010132\n",
+       {" ERROR. INCORRECT FORMAT ON SIMULATION END DATE.", fix}},
+      {"step-count start with a larger end", "SIMDATS: 1000\nSIMDATE: 5000\n",
+       {" ERROR. INCORRECT FORMAT ON SIMULATION END DATE.", fix}},
+      {"end before start by calendar", "SIMDATS: 20000231\nSIMDATE: 20000301\n",
+       {" ERROR. SIMULATION ENDING DATE MUST BE LATER THAN",
+        " THE STARTING DATE. PLEASE CORRECT YOUR .cfg FILE."}},
+      {"run shorter than a step", "SIMDATE: 20000102\nDT: 100\n",
+       {" ERROR. SIMULATION SHORTER THAN ONE TIME STEP.",
+        " PLEASE CORRECT \"SIMDATE\" OR \"DT\" IN YOUR .cfg FILE."}},
+      {"DTMIN above DT", "DTADAPT: 1\nDTMIN: 4\nDT: 3\n",
+       {" ERROR. MINIMUM TIME STEP \"DTMIN\" IS LARGER THAN \"DT\".", fix}},
+      {"no wave stations", "NUMWAVES: 0\n",
+       {" ERROR. NUMBER OF WAVE STATIONS \"NUMWAVES\" MUST BE AT LEAST 1.", fix}},
+      {"NUMWAVES above the WAVEID lines", "NUMWAVES: 2\n",
+       {" ERROR. \"NUMWAVES\" DIFFERS FROM THE NUMBER OF \"WAVEID\" LINES.", fix}},
+      {"mixed wave files", "NUMWAVES: 2\n" + wave(1, 0, 1) + wave(30, 365, 2),
+       {" ERROR. CONSTANT AND DATED WAVE FILES CANNOT BE MIXED.",
+        " GIVE EVERY \"WAVEID\" LINE A ZERO NUMBER OF RECORDS, OR",
+        " EVERY ONE A NUMBER ABOVE ZERO, IN YOUR .cfg FILE."},
+       false},
+      {"station on wall 0", "NUMWAVES: 1\n" + wave(0, 0, 1),
+       {" ERROR. WAVE STATION OUTSIDE CALCULATION GRID.",
+        " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE."},
+       false},
+      {"station on wall NX+2", "NUMWAVES: 2\n" + wave(1, 0, 1) + wave(52, 0, 2),
+       {" ERROR. WAVE STATION OUTSIDE CALCULATION GRID.",
+        " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE."},
+       false},
+      {"stations out of order", "NUMWAVES: 2\n" + wave(20, 0, 1) + wave(10, 0, 2),
+       {" ERROR. WAVE STATIONS MUST STAND ON DIFFERENT WALLS",
+        " IN ASCENDING ORDER OF THEIR \"WAVEID\" LINES.", " PLEASE CHANGE IN YOUR .cfg FILE."},
+       false},
+      {"two stations on one wall", "NUMWAVES: 2\n" + wave(10, 0, 1) + wave(10, 0, 2),
+       {" ERROR. WAVE STATIONS MUST STAND ON DIFFERENT WALLS",
+        " IN ASCENDING ORDER OF THEIR \"WAVEID\" LINES.", " PLEASE CHANGE IN YOUR .cfg FILE."},
+       false},
+      {"regional contour without its file", "IREG: 1\n",
+       {" ERROR. \"IREG\" = 1 OR 3 NEEDS A SECOND SHORELINE FILE.",
+        " PLEASE NAME IT ON A \"REGFILE\" LINE IN YOUR .cfg FILE."}},
+      {"offshore contour without its file", "IREG: 3\n",
+       {" ERROR. \"IREG\" = 1 OR 3 NEEDS A SECOND SHORELINE FILE.",
+        " PLEASE NAME IT ON A \"REGFILE\" LINE IN YOUR .cfg FILE."}},
+      {"negative smoothing window", "WAVREGANG: 0\nIWAVREGSMOOTH: -3\n",
+       {" ERROR. \"IWAVREGSMOOTH\" MUST NOT BE NEGATIVE.", fix}},
+  };
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(run(c.extra, c.waves), RunResult::STOP) << out;
+    expectStopLines(c.lines);
+  }
+}
+
+TEST_F(ChkinpFixture, UsableInputNearTheRefusals) {
+  auto wave = [&](int wall, int nrec, int n) {
+    return "WAVEID: " + std::to_string(wall) + " 10.0 " + std::to_string(nrec) + " '" + dir +
+           "/w" + std::to_string(n) + ".dat'\n";
+  };
+  // Stations on both grid-end walls (WAVIN places wall NX+1 one cell past XCELL(NX)).
+  ASSERT_EQ(run("NUMWAVES: 2\n" + wave(1, 0, 1) + wave(51, 0, 2), false), RunResult::OK) << out;
+  // Two stations of dated records.
+  ASSERT_EQ(run("NUMWAVES: 2\n" + wave(5, 100, 1) + wave(40, 365, 2), false), RunResult::OK) << out;
+  ASSERT_EQ(run("IREG: 1\nREGFILE: " + dir + "/reg.dat\n"), RunResult::OK) << out;
+  ASSERT_EQ(run("WAVREGANG: 1\nIWAVREGSMOOTH: -3\n"), RunResult::OK) << out;  // window unused
+  ASSERT_EQ(run("DCLOS: 0\nBERMHT: 0.5\n"), RunResult::OK) << out;
+  ASSERT_EQ(run("SIMDATE: 20010100\n"), RunResult::OK) << out;
+  EXPECT_EQ(m->rl.NDAYS, 365);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Features not built in this version are refused after the documented checks.
+
+TEST_F(ChkinpFixture, UnbuiltFeaturesAreRefused) {
+  const std::vector<StopCase> cases = {
+      {"groins", "IXNDG: 10\nYNDG: 50\n",
+       {" ERROR. GROINS ARE NOT SUPPORTED IN THIS VERSION.",
+        " PLEASE REMOVE THE \"IXNDG\" AND \"IXDG\" LINES FROM YOUR .cfg FILE."}},
+      {"breakwaters", bw(20, 200, 30, 200),
+       {" ERROR. DETACHED BREAKWATERS ARE NOT SUPPORTED IN THIS VERSION.",
+        " PLEASE REMOVE THE \"DBI1\" LINES FROM YOUR .cfg FILE."}},
+      {"seawalls", "ISWBEG: 10\nISWEND: 20\nSWY1: 50\nSWY2: 50\n",
+       {" ERROR. SEAWALLS ARE NOT SUPPORTED IN THIS VERSION.",
+        " PLEASE REMOVE THE \"ISWBEG\" LINES FROM YOUR .cfg FILE."}},
+      {"inlets", "IINLS: 20\nIINLE: 22\n",
+       {" ERROR. TIDAL INLETS ARE NOT SUPPORTED IN THIS VERSION.",
+        " PLEASE REMOVE THE \"IINLS\" LINES FROM YOUR .cfg FILE."}},
+      {"water levels", "WLFILE: 10 '" + dir + "/wl.dat'\n",
+       {" ERROR. WATER LEVELS ARE NOT SUPPORTED IN THIS VERSION.",
+        " PLEASE REMOVE THE \"WLFILE\" AND \"KTMETDB\" LINES FROM YOUR .cfg FILE."}},
+      {"tidal currents", "TIDEFILE: 1 10 '" + dir + "/tc.dat'\n",
+       {" ERROR. TIDAL CURRENTS ARE NOT SUPPORTED IN THIS VERSION.",
+        " PLEASE REMOVE THE \"TIDEFILE\" LINES FROM YOUR .cfg FILE."}},
+      {"budget cells", "IKLEMV1: 5\nIKLEMV2: 9\n",
+       {" ERROR. BUDGET CELLS ARE NOT SUPPORTED IN THIS VERSION.",
+        " PLEASE REMOVE THE \"IKLEMV1\" LINES FROM YOUR .cfg FILE."}},
+      {"flux arrows", "IKLEMQ1: 5\nIKLEMQ2: 9\n",
+       {" ERROR. FLUX ARROWS ARE NOT SUPPORTED IN THIS VERSION.",
+        " PLEASE REMOVE THE \"IKLEMQ1\" LINES FROM YOUR .cfg FILE."}},
+      // A documented check of a structure comes first.
+      {"groins too close", "IXNDG: 10\nYNDG: 50\nIXNDG: 11\nYNDG: 50\n",
+       {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE."}},
+  };
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(run(c.extra, c.waves), RunResult::STOP) << out;
+    expectStopLines(c.lines);
+  }
+  // Beach fills are built: a fill over the whole grid runs.
+  ASSERT_EQ(run("BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 1\nIBFE: 50\nYADD: 5\n"),
+            RunResult::OK)
+      << out;
+}
+
+}  // namespace
+}  // namespace tv

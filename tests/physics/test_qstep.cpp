@@ -1,0 +1,197 @@
+// Transport step: the formula at single walls, the one-sided and central gradient differences,
+// waves from behind the shoreline, the tip bypass, the smoothing beside leftward walls, the
+// zero transport of the last wall and the sand balance of a few steps with pinned boundaries.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "physics/qstep.h"
+#include "tests/physics/beach.h"
+
+namespace {
+
+using tvtest::makeBeach;
+
+// Q = S H**1.5 Cg cos a [ (4/2.7) ALPHA1 2.7 UM sin a - (8/37.79317) K2 UM D / (DX GAMMA GRAV TANB) ],
+// worked in double precision from the inputs.
+double handQ(const tv::Model& m, int i, double D) {
+  const double g = 9.806, gam = m.cfg.GAMMA;
+  const double h = m.wb.HBF(i), a = double(m.wb.THBF(i)) - m.sh.PSIB(i);
+  const double um = std::sqrt(0.25 * gam * g * h / 1.416);
+  const double S = std::sqrt(1.416 / (gam * g));
+  return S * std::pow(h, 1.5) * m.wb.CGBF(i) * std::cos(a) *
+         ((4.0 / 2.7) * (m.cell.K1(i) / 37.79317) * 2.7 * um * std::sin(a) -
+          (8.0 / 37.79317) * m.cell.K2(i) * um * D / (m.grid.DX(i) * gam * g * m.tr.TANB));
+}
+double U(const tv::Model& m, int i) { return 0.25 * m.cfg.GAMMA * 9.806 * m.wb.HBF(i) / 1.416; }
+
+void uniformWave(tv::Model& m, float h, float th, float cg) {
+  for (int i = 1; i <= m.grid.N + 1; ++i) {
+    m.wb.HBF(i) = h;
+    m.wb.THBF(i) = th;
+    m.wb.CGBF(i) = cg;
+  }
+}
+
+TEST(QstepTransport, OneBreakingWaveMatchesTheFormula) {
+  auto m = makeBeach(10);
+  uniformWave(*m, 1.0f, 0.1f, 3.0f);
+  int is0 = 0;
+  tv::QSTEP(*m, is0, 1, 1);
+  EXPECT_EQ(is0, 1);
+  const double q = handQ(*m, 5, 0.0);
+  ASSERT_GT(q, 0.0);
+  // Uniform wave on a straight beach: D = 0, the same transport at walls 1..N+1 (pinned ends copy).
+  for (int i = 1; i <= 11; ++i) EXPECT_NEAR(m->tr.QNET(i), q, 1e-6 * q) << "wall " << i;
+  EXPECT_FLOAT_EQ(m->tr.QRIGHT(5), m->tr.QNET(5));
+  EXPECT_EQ(m->tr.QLEFT(5), 0.0f);
+  EXPECT_FLOAT_EQ(m->tr.QGROSS(5), m->tr.QNET(5));
+}
+
+TEST(QstepTransport, GradientDifferencesForwardCentralBackward) {
+  auto m = makeBeach(10);
+  uniformWave(*m, 1.0f, 0.1f, 3.0f);
+  for (int i = 1; i <= 11; ++i) m->wb.HBF(i) = 1.0f + 0.004f * i * i;  // rising, curved
+  m->cell.K2.fill(0.1f);
+  int is0 = 1;
+  tv::QSTEP(*m, is0, 0, 0);
+  for (int i = 1; i <= 10; ++i) ASSERT_GT(m->tr.QNET(i), 1e-6f) << "no smoothing may act here";
+  struct Case { int wall; double D; };
+  const Case cases[] = {
+      {2, 2.0 * (U(*m, 3) - U(*m, 2))},     // forward next to the left end
+      {5, U(*m, 6) - U(*m, 4)},             // central
+      {10, 2.0 * (U(*m, 10) - U(*m, 9))},   // backward at wall N
+      {1, 0.0},                             // no difference at the end wall
+  };
+  for (const Case& c : cases) {
+    const double q = handQ(*m, c.wall, c.D);
+    EXPECT_NEAR(m->tr.QNET(c.wall), q, 2e-5 * std::abs(q)) << "wall " << c.wall;
+  }
+}
+
+TEST(QstepTransport, LastWallCarriesNoTransportFromTheFormula) {
+  auto m = makeBeach(8);
+  uniformWave(*m, 1.0f, 0.2f, 3.0f);
+  // ALPHA1 holds cells 1..N only; whatever lies beyond must not reach wall N+1.
+  m->tr.ALPHA1(9) = std::numeric_limits<float>::quiet_NaN();
+  m->cell.K2(9) = 0.25f;
+  int is0 = 1;
+  tv::QSTEP(*m, is0, 0, 0);
+  EXPECT_EQ(m->tr.QNET(9), 0.0f);
+  EXPECT_GT(m->tr.QNET(8), 0.0f);
+  // With a pinned right end the wall copies Q(N).
+  auto m2 = makeBeach(8);
+  uniformWave(*m2, 1.0f, 0.2f, 3.0f);
+  m2->tr.ALPHA1(9) = std::numeric_limits<float>::quiet_NaN();
+  tv::QSTEP(*m2, is0, 0, 1);
+  EXPECT_EQ(m2->tr.QNET(9), m2->tr.QNET(8));
+}
+
+TEST(QstepTransport, WavesFromBehindTakeTheNeighbour) {
+  const float pi = 3.141593f, deg100 = 100.0f * pi / 180.0f;
+  // a = +100 degrees at wall 6: Q(6) = 1.1 Q(5).
+  {
+    auto m = makeBeach(12);
+    uniformWave(*m, 1.0f, 0.2f, 3.0f);
+    m->cell.K2.fill(0.0f);
+    m->wb.THBF(6) = deg100;
+    int is0 = 1;
+    tv::QSTEP(*m, is0, 0, 0);
+    EXPECT_FLOAT_EQ(m->tr.QNET(6), 1.1f * m->tr.QNET(5));
+  }
+  // a = -100 degrees at wall 6: Q(6) = 1.1 Q(7), the neighbour's final value.
+  {
+    auto m = makeBeach(12);
+    uniformWave(*m, 1.0f, 0.2f, 3.0f);
+    m->cell.K2.fill(0.0f);
+    m->wb.THBF(6) = -deg100;
+    m->wb.THBF(7) = -deg100;  // wall 7 itself takes Q(8)
+    int is0 = 1;
+    tv::QSTEP(*m, is0, 0, 0);
+    EXPECT_FLOAT_EQ(m->tr.QNET(7), 1.1f * m->tr.QNET(8));
+    EXPECT_FLOAT_EQ(m->tr.QNET(6), 1.1f * m->tr.QNET(7));
+  }
+  // At a diffracting groin wall (CWTYPE 1) the factor carries the pass factor.
+  {
+    auto m = makeBeach(12);
+    uniformWave(*m, 1.0f, 0.2f, 3.0f);
+    m->cell.K2.fill(0.0f);
+    m->scfg.NGRO = 1;
+    m->scfg.IXG(1) = 6;
+    m->sst.PASSG(1) = 0.5f;
+    m->sst.CWTYPE(6) = 1;
+    m->wb.THBF(6) = deg100;
+    int is0 = 1;
+    tv::QSTEP(*m, is0, 0, 0);
+    EXPECT_FLOAT_EQ(m->tr.QNET(6), 1.1f * 0.5f * m->tr.QNET(5));
+  }
+}
+
+TEST(QstepTransport, TipBypassAtALeeEnteredFromTheLeft) {
+  // The lee (cell 5, IDBZ 1) lies left of wall 6 (cell 6 outside, IDBZ 0); leftward transport at
+  // wall 6 enters it. Shoreline 5 m landward of the breakwater line, AEQ 0.1, HBF 1 m, GAMMA 0.78.
+  auto m = makeBeach(10);
+  uniformWave(*m, 1.0f, -0.2f, 3.0f);
+  m->cell.K2.fill(0.0f);
+  m->sst.IDBZ(5) = 1;
+  m->sst.SLIM(5) = 105.0;
+  int is0 = 1;
+  tv::QSTEP(*m, is0, 0, 0);
+  const double q = handQ(*m, 6, 0.0);
+  ASSERT_LT(q, 0.0);
+  const double h = 0.1 * std::pow(5.0, 0.667), hb = 1.27 / 0.78, F = 1.0 - h / hb;
+  EXPECT_NEAR(m->sst.QBYDB(6), 0.5 * q * F, 1e-5 * std::abs(q));
+  EXPECT_NEAR(m->tr.QNET(6), q - 0.5 * q * F, 1e-5 * std::abs(q));
+  EXPECT_EQ(m->sst.QBYDB(7), 0.0f);
+}
+
+TEST(QstepTransport, SmoothingBesideALeftwardWall) {
+  const int N = 12;
+  auto m = makeBeach(N);
+  uniformWave(*m, 1.0f, 0.2f, 3.0f);
+  m->cell.K2.fill(0.0f);  // transport from the local wave only
+  for (int i = 1; i <= N + 1; ++i) m->wb.HBF(i) = 0.6f + 0.1f * i;
+  m->wb.THBF(6) = -0.2f;
+  double r[N + 2];
+  for (int i = 1; i <= N; ++i) r[i] = handQ(*m, i, 0.0);
+  int is0 = 1;
+  tv::QSTEP(*m, is0, 0, 0);
+  auto near = [](double a, double b) { return std::abs(a - b) <= 2e-5 * std::abs(b); };
+  EXPECT_TRUE(near(m->tr.QNET(6), r[6]));
+  // Walking left from wall 6 down to wall 2, and right up to wall N-2, each from the raw outer value.
+  for (int j = 2; j <= 5; ++j) EXPECT_TRUE(near(m->tr.QNET(j), 0.25 * r[j] + 0.75 * r[j - 1])) << j;
+  for (int j = 7; j <= N - 2; ++j) EXPECT_TRUE(near(m->tr.QNET(j), 0.25 * r[j] + 0.75 * r[j + 1])) << j;
+  EXPECT_TRUE(near(m->tr.QNET(1), r[1]));
+  EXPECT_TRUE(near(m->tr.QNET(N - 1), r[N - 1]));
+}
+
+TEST(QstepBalance, VolumeChangeEqualsNetTransportThroughTheEnds) {
+  const int N = 40;
+  auto m = makeBeach(N, 30.0f);
+  for (int i = 1; i <= N; ++i) m->sh.Y(i) = 80.0 + 0.5 * i;
+  std::vector<double> y0(N + 1);
+  for (int i = 1; i <= N; ++i) y0[i] = m->sh.Y(i);
+  double expected = 0.0, scale = 0.0;
+  for (int step = 0; step < 4; ++step) {
+    for (int i = 1; i <= N + 1; ++i) {
+      m->wb.HBF(i) = 0.8f + 0.4f * std::sin(0.3f * i + step);
+      m->wb.THBF(i) = 0.25f * std::cos(0.2f * i);  // leftward and rightward stretches
+      m->wb.CGBF(i) = 2.5f;
+    }
+    int is0 = 1;
+    tv::QSTEP(*m, is0, 1, 1);  // pinned: YMOVL = YMOVR = 0
+    const double dts = 3600.0 * m->cfg.DT / (8.0 + 2.0);
+    expected += dts * (double(m->tr.QNET(1)) - m->tr.QNET(N + 1));
+    for (int i = 1; i <= N + 1; ++i) scale += dts * std::abs(m->tr.QNET(i));
+  }
+  double dv = 0.0;
+  for (int i = 1; i <= N; ++i) dv += m->grid.DX(i) * (m->sh.Y(i) - y0[i]);
+  ASSERT_GT(scale, 0.0);
+  EXPECT_NEAR(dv, expected, 1e-6 * scale);
+  // The first wall took the second's value (pinned left end).
+  EXPECT_EQ(m->tr.QNET(1), m->tr.QNET(2));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Shoreline update with seawalls: plain update and the sentinel floor, a rightward run held at a
+// seawall, a divergent held cell, a leftward run passing its cuts left, a cell reached with a
+// leftward transport after a cut, and inlet cells left unchanged.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "physics/updsw.h"
+#include "tests/physics/beach.h"
+
+namespace {
+
+using tvtest::makeBeach;
+
+struct Fix {
+  std::unique_ptr<tv::Model> m;
+  explicit Fix(int N, const std::vector<float>& q) : m(makeBeach(N, 10.0f)) {
+    for (int i = 1; i <= N; ++i) m->tr.DTDEP(i) = 100.0f;  // s/m
+    for (int i = 1; i <= N + 1; ++i) m->tr.QNET(i) = q[i - 1];
+  }
+  // Yp = Y - (DTDEP/DX)(Q(m+1) - Q(m)) with DTDEP/DX = 10.
+  double yp(int c) const { return m->sh.Y(c) - 10.0 * (double(m->tr.QNET(c + 1)) - m->tr.QNET(c)); }
+};
+
+TEST(UpdswPlain, NoSeawallsEveryCellPlainAndQUnchanged) {
+  Fix f(4, {0.01f, 0.02f, -0.01f, -0.03f, 0.02f});
+  f.m->tr.QRATE(2) = 1.0e-4;  // source term DTDEP QRATE = 0.01 m
+  double e[5];
+  for (int c = 1; c <= 4; ++c) e[c] = f.yp(c) + (c == 2 ? 0.01 : 0.0);
+  tv::UPDSW(*f.m, 1);
+  for (int c = 1; c <= 4; ++c) EXPECT_NEAR(f.m->sh.Y(c), e[c], 1e-6) << c;
+  EXPECT_EQ(f.m->tr.QNET(4), -0.03f);
+}
+
+TEST(UpdswPlain, WithoutSeawallsTheFloorIsTheSentinel) {
+  Fix f(3, {0.0f, 0.0f, 1.0f, 1.0f});
+  f.m->sh.Y(2) = -9995.0;  // loses 10 m this step
+  tv::UPDSW(*f.m, 1);
+  EXPECT_EQ(f.m->sh.Y(2), -9999.0);
+  // The outflow is cut to what the cell could give: DX (Y0 - YSW) / DTDEP = 10 * 4 / 100.
+  EXPECT_FLOAT_EQ(f.m->tr.QNET(3), 0.4f);
+}
+
+TEST(UpdswSeawall, RightwardRunHeldAndCutPassedDowndrift) {
+  Fix f(4, {0.05f, 0.05f, 0.05f, 0.2f, 0.2f});
+  f.m->sst.YSW(3) = 99.0;  // cell 3 would lose 1.5 m, may lose 1 m
+  tv::UPDSW(*f.m, 1);
+  EXPECT_EQ(f.m->sh.Y(3), 99.0);
+  const float qcut = 0.05f - 10.0f * (99.0f - 100.0f) / 100.0f;  // Q(m) - DX (YSW - Y0) / DTDEP
+  EXPECT_FLOAT_EQ(f.m->tr.QNET(4), qcut);
+  // Cell 4 receives the cut transport.
+  EXPECT_NEAR(f.m->sh.Y(4), 100.0 - 10.0 * (0.2 - double(qcut)), 1e-6);
+  EXPECT_NEAR(f.m->sh.Y(1), 100.0, 1e-9);
+}
+
+TEST(UpdswSeawall, DivergentCellScalesBothOutflows) {
+  Fix f(3, {0.0f, -0.1f, 0.1f, 0.1f});
+  f.m->sst.YSW(2) = 99.0;  // would lose 2 m, may lose 1 m
+  tv::UPDSW(*f.m, 1);
+  EXPECT_EQ(f.m->sh.Y(2), 99.0);
+  EXPECT_FLOAT_EQ(f.m->tr.QNET(2), -0.05f);
+  EXPECT_FLOAT_EQ(f.m->tr.QNET(3), 0.05f);
+  // Their difference is the loss the cell can afford: DX (Y0 - YSW) / DTDEP.
+  EXPECT_FLOAT_EQ(f.m->tr.QNET(3) - f.m->tr.QNET(2), 0.1f);
+  // Cell 1 gains the cut leftward transport, cell 3 the cut rightward one.
+  EXPECT_NEAR(f.m->sh.Y(1), 100.0 - 10.0 * (-0.05), 1e-6);
+  EXPECT_NEAR(f.m->sh.Y(3), 100.0 - 10.0 * (0.1 - 0.05), 1e-6);
+}
+
+TEST(UpdswSeawall, LeftwardRunSweepsFromItsDivergentCell) {
+  // Walls 1..5 leftward, wall 6 rightward: cell 5 divergent, run 1..5 swept 4, 3, 2, 1.
+  Fix f(5, {-0.1f, -0.1f, -0.25f, -0.1f, -0.1f, 0.0f});
+  f.m->sst.YSW(3) = 99.0;  // cell 3 would lose 1.5 m (Q(4) - Q(3) = 0.15)
+  tv::UPDSW(*f.m, 1);
+  EXPECT_EQ(f.m->sh.Y(3), 99.0);
+  const float qcut = -0.1f + 10.0f * (99.0f - 100.0f) / 100.0f;  // Q(j+1) + DX (YSW - Y0) / DTDEP
+  EXPECT_FLOAT_EQ(f.m->tr.QNET(3), qcut);
+  EXPECT_NEAR(f.m->sh.Y(2), 100.0 - 10.0 * (double(qcut) - (-0.1)), 1e-6);  // gets the cut outflow
+  EXPECT_NEAR(f.m->sh.Y(5), 100.0 - 10.0 * (0.0 - (-0.1)), 1e-6);
+}
+
+TEST(UpdswSeawall, CellReachedLeftwardAfterACutStartsALeftwardRun) {
+  // Cell 2 lies landward of its seawall already and loses sand: the cut makes Q(3) leftward.
+  Fix f(4, {0.1f, 0.1f, 0.2f, 0.2f, 0.2f});
+  f.m->sh.Y(2) = 98.0;
+  f.m->sst.YSW(2) = 99.0;
+  tv::UPDSW(*f.m, 1);
+  EXPECT_EQ(f.m->sh.Y(2), 99.0);
+  const float q3 = 0.1f - 10.0f * (99.0f - 98.0f) / 100.0f;  // exactly what the cell gave up
+  EXPECT_FLOAT_EQ(f.m->tr.QNET(3), q3);
+  // Now a strictly leftward case.
+  Fix g(4, {0.05f, 0.05f, 0.2f, 0.2f, 0.2f});
+  g.m->sh.Y(2) = 98.0;
+  g.m->sst.YSW(2) = 99.0;
+  tv::UPDSW(*g.m, 1);
+  const float g3 = 0.05f - 10.0f * (99.0f - 98.0f) / 100.0f;  // -0.05: leftward after the cut
+  ASSERT_LT(g3, 0.0f);
+  EXPECT_FLOAT_EQ(g.m->tr.QNET(3), g3);
+  // Cell 3 is the divergent cell of a run starting there: it is updated with the cut transport.
+  EXPECT_NEAR(g.m->sh.Y(3), 100.0 - 10.0 * (0.2 - double(g3)), 1e-6);
+  EXPECT_NEAR(g.m->sh.Y(4), 100.0, 1e-9);
+}
+
+TEST(UpdswInlet, InletCellsUnchangedNeighboursUpdated) {
+  Fix f(5, {-0.1f, -0.1f, -0.2f, -0.3f, -0.3f, -0.4f});
+  f.m->sst.INLCELL(3) = 1;
+  f.m->sst.INLCELL(5) = 1;  // last cell of the reach, inside a leftward run
+  double e[6];
+  for (int c = 1; c <= 5; ++c) e[c] = f.yp(c);
+  tv::UPDSW(*f.m, 1);
+  EXPECT_EQ(f.m->sh.Y(3), 100.0);
+  EXPECT_EQ(f.m->sh.Y(5), 100.0);
+  for (int c : {1, 2, 4}) EXPECT_NEAR(f.m->sh.Y(c), e[c], 1e-6) << c;
+}
+
+}  // namespace
