@@ -18,14 +18,16 @@ namespace tv {
 namespace {
 
 struct Node {
-  enum Kind { INT, FIX, EXP, ALPHA, SKIP, SLASH, LIT, SP, SCALE, GROUP };
+  enum Kind { INT, FIX, EXP, ALPHA, LOGIC, SKIP, SLASH, LIT, SP, SCALE, GROUP };
   Kind kind;
   int rep = 1;
   int w = 0;      // width (ALPHA: -1 = the whole text); SKIP: count; SCALE: factor
   int d = 0;      // decimals (FIX, EXP) or minimum digits (INT)
   std::string lit;
   std::vector<Node> kids;
-  bool isData() const { return kind == INT || kind == FIX || kind == EXP || kind == ALPHA; }
+  bool isData() const {
+    return kind == INT || kind == FIX || kind == EXP || kind == ALPHA || kind == LOGIC;
+  }
 };
 
 struct Layout {
@@ -158,6 +160,10 @@ class Parser {
         if (!peekIs('.')) badLayout(t_, p_, "expected '.d'");
         ++p_;
         n.d = number();
+      } else if (u == 'L') {  // the logical field of the configuration reads
+        ++p_;
+        n.kind = Node::LOGIC;
+        n.w = number();
       } else if (u == 'A') {
         ++p_;
         n.kind = Node::ALPHA;
@@ -165,7 +171,7 @@ class Parser {
       } else {
         badLayout(t_, p_, "descriptor not supported");
       }
-      if ((n.kind == Node::INT || n.kind == Node::FIX || n.kind == Node::EXP) &&
+      if ((n.kind == Node::INT || n.kind == Node::FIX || n.kind == Node::EXP || n.kind == Node::LOGIC) &&
           (n.w < 1 || n.w > 200 || n.d > 200))
         badLayout(t_, p_, "field width out of range");
       if (n.rep < 1) badLayout(t_, p_, "repeat count of zero");
@@ -319,6 +325,11 @@ struct Writer {
       case Node::EXP:
         if (!isReal) badItem("E", isInt ? "an integer" : "a text");
         textnum::appendE(out, realVal(), n.w, n.d, scale, sp);
+        break;
+      case Node::LOGIC:  // an integer item: nonzero is T
+        if (!isInt) badItem("L", isReal ? "a real" : "a text");
+        out.append(static_cast<std::size_t>(n.w - 1), ' ');
+        out.push_back(intVal() != 0 ? 'T' : 'F');
         break;
       default: {  // ALPHA
         if (x.kind != Item::TEXT) badItem("A", "a number");

@@ -147,7 +147,7 @@ void INIPRT(Model& m) {
   const int n = m.grid.N;
   m.io.list(IUPRT, {m.cfg.UNITF < 0.5f ? " INITIAL SHORELINE POSITION (FT)" : " INITIAL SHORELINE POSITION (M)"});
   for (int i = 1; i <= n; ++i)
-    m.acc.ROWD(i) = (static_cast<double>(static_cast<float>(m.sh.YR(i))) + m.sh.Y(i)) / m.cfg.UNITF;
+    m.acc.ROWD(i) = (static_cast<double>(m.sh.YR(i)) + m.sh.Y(i)) / m.cfg.UNITF;
   m.io.fmt(IUPRT, "((10F11.2))", {m.acc.ROWD.span(1, n)});
 }
 

@@ -130,22 +130,22 @@ void FINOUT(Model& m) {
   io.list(IUPRT, {});
   io.list(IUPRT, {feet ? " CALCULATED FINAL SHORELINE POSITION (FT)" : " CALCULATED FINAL SHORELINE POSITION (M)"});
   for (int i = 1; i <= n; ++i)
-    a.ROWD(i) = (static_cast<double>(static_cast<float>(m.sh.YR(i))) + m.sh.Y(i)) / unitf;
+    a.ROWD(i) = (static_cast<double>(m.sh.YR(i)) + m.sh.Y(i)) / unitf;
   io.fmt(IUPRT, L3, {a.ROWD.span(1, n)});
   io.list(IUPRT, {});
   io.list(IUPRT, {feet ? " CALCULATED SEAWARDMOST SHORELINE POSITION (FT)"
                        : " CALCULATED SEAWARDMOST SHORELINE POSITION (M)"});
-  for (int i = 1; i <= n; ++i) a.ROWF(i) = (a.YMAX(i) + static_cast<float>(m.sh.YR(i))) / unitf;
+  for (int i = 1; i <= n; ++i) a.ROWF(i) = (a.YMAX(i) + m.sh.YR(i)) / unitf;
   io.fmt(IUPRT, L3, {a.ROWF.span(1, n)});
   io.list(IUPRT, {});
   io.list(IUPRT, {feet ? " CALCULATED LANDWARDMOST SHORELINE POSITION (FT)"
                        : " CALCULATED LANDWARDMOST SHORELINE POSITION (M)"});
-  for (int i = 1; i <= n; ++i) a.ROWF(i) = (a.YMIN(i) + static_cast<float>(m.sh.YR(i))) / unitf;
+  for (int i = 1; i <= n; ++i) a.ROWF(i) = (a.YMIN(i) + m.sh.YR(i)) / unitf;
   io.fmt(IUPRT, L3, {a.ROWF.span(1, n)});
   io.list(IUPRT, {});
   io.list(IUPRT, {" CALCULATED REPRESENTATIVE OFFSHORE CONTOUR", feet ? " POSITION (FT)" : " POSITION (M)"});
   for (int i = 1; i <= n; ++i)
-    a.ROWF(i) = (static_cast<float>(m.sh.YOFF(i)) + static_cast<float>(m.sh.YR(i))) / unitf;
+    a.ROWF(i) = (m.sh.YOFF(i) + m.sh.YR(i)) / unitf;
   io.fmt(IUPRT, L3, {a.ROWF.span(1, n)});
 
   // 11. breakwater transmission statistics (mean zero when nothing was evaluated)

@@ -40,7 +40,7 @@ std::string waveC() { return "``~-.,_,.~``" + repeat("~.,_,.~``", 5) + "~.,_,.";
 std::span<const double> shorelineRow(Model& m) {
   const int n = m.grid.N;
   for (int i = 1; i <= n; ++i)
-    m.acc.ROWD(i) = (static_cast<double>(static_cast<float>(m.sh.YR(i))) + m.sh.Y(i)) / m.cfg.UNITF;
+    m.acc.ROWD(i) = (static_cast<double>(m.sh.YR(i)) + m.sh.Y(i)) / m.cfg.UNITF;
   return m.acc.ROWD.span(1, n);
 }
 

@@ -78,14 +78,14 @@ void writeSaveRows(Model& m) {
 
   // shoreline of the step, absolute: (YR + YWORK) / UNITF, double precision
   for (int i = 1; i <= n; ++i)
-    a.ROWD(i) = (static_cast<double>(static_cast<float>(m.sh.YR(i))) + m.sh.YWORK(i)) / unitf;
+    a.ROWD(i) = (static_cast<double>(m.sh.YR(i)) + m.sh.YWORK(i)) / unitf;
   m.io.fmt(IUSLO, a.FMTROW1, {date, a.ROWD.span(1, n)});
 
   m.io.fmt(IUQTR, a.FMTROW2, {date, a.QNETYR.span(1, n + 1)});
 
   // offshore contour, absolute: (YOFF + YR) / UNITF, single precision
   for (int i = 1; i <= n; ++i)
-    a.ROWF(i) = (static_cast<float>(m.sh.YOFF(i)) + static_cast<float>(m.sh.YR(i))) / unitf;
+    a.ROWF(i) = (m.sh.YOFF(i) + m.sh.YR(i)) / unitf;
   m.io.fmt(IUOFF, a.FMTROW1, {date, a.ROWF.span(1, n)});
 
   for (int i = 1; i <= n; ++i) a.ROWF(i) = a.DVCELL(i) / uv3;  // DVCELL / UNITV**3

@@ -20,6 +20,7 @@ struct CalCase {
 };
 
 struct CalendarTable : LoopFixture, ::testing::WithParamInterface<CalCase> {};
+struct CalendarClock : LoopFixture {};
 
 TEST_P(CalendarTable, DatesAfterSteps) {
   const CalCase c = GetParam();
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         CalCase{1000, 24.0f, 31, 1031, 1101, 0}, CalCase{1000, 24.0f, 32, 1101, 1102, 0}));
 
 // A step that does not divide a day (5 h) drops the fraction carried in DAY at a month end.
-TEST_F(LoopFixture, FiveHourStepLosesFractionAtMonthEnd) {
+TEST_F(CalendarClock, FiveHourStepLosesFractionAtMonthEnd) {
   clock(20010130, 5.0f);
   for (int s = 1; s <= 9; ++s) tv::STEPCLOCK(m);
   EXPECT_EQ(m.clk.IDATE, 20010131);  // DAY = 30 + 9 x 5/24 = 31.875
@@ -82,7 +83,7 @@ TEST_F(LoopFixture, FiveHourStepLosesFractionAtMonthEnd) {
 }
 
 // The anniversary flag is cleared once the calendar day changes.
-TEST_F(LoopFixture, AnniversaryFlagClearedOnNextDay) {
+TEST_F(CalendarClock, AnniversaryFlagClearedOnNextDay) {
   clock(20010101, 3.0f);
   for (int s = 1; s <= 7; ++s) {
     tv::STEPCLOCK(m);

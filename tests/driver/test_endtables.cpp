@@ -96,7 +96,7 @@ TEST(EndTablesTest, FinoutMetresWholeText) {
       "\n  MEAN ANNUAL TRANSPORT TO THE LEFT (M3/1000) \n" + cols({"-1.", "-18.", "0.", "0."}, 7) +
       "\n  MEAN ANNUAL TRANSPORT TO THE RIGHT (M3/1000) \n" + cols({"10.", "0.", "0.", "37."}, 7) +
       "\n OUTPUT LAST TIMESTEP NO.       4 DATE IS 20000105\n\n" + "  OFFSHORE WAVE DATA INPUT:\n" +
-      "   HZ =   1.500000     T =   8.000000         ZZ =  0.0000000E+00\n" + "\n" +
+      "   HZ =   1.500000     T =   8.000000        ZZ =  0.0000000E+00\n" + "\n" +
       // breaking statistics: sums over NTS = 4 (the final call adds a zero wave)
       "\n\n  ********************\n  OUTPUT OF UNDIFFRACTED BREAKING WAVE STATISITCS\n" +
       "  N.B. THESE VALUES ARE NOT SMOOTHED!\n  AVERAGE UNDIFFRACTED BREAKING WAVE HEIGHTS (M).\n" +

@@ -154,6 +154,13 @@ TEST_F(ShoreinDxTest, ReadsFeetAndCopiesLastCell) {
   EXPECT_EQ(m.grid.DX(4), m.grid.DX(3));
 }
 
+TEST_F(ShoreinDxTest, MissingFileIsCreatedThenTextLayerStop) {
+  grid(3, -1.0f);
+  m.iof.DXFILE = dir + "/none.dat";
+  EXPECT_THROW(tv::DXIN(m), tv::IoFailure);  // the empty file has no header lines
+  EXPECT_TRUE(std::filesystem::exists(dir + "/none.dat"));
+}
+
 TEST_F(ShoreinDxTest, TooFewValues) {
   grid(11, -1.0f);
   dxFile("1 2 3 4 5 6 7 8 9 10\n");

@@ -111,6 +111,13 @@ TEST_F(StartchkTest, WavdtTooManyRecordsRefused) {
   EXPECT_NE(printout().find("MAXIMUM NUMBER IS      1000000"), std::string::npos);
 }
 
+TEST_F(StartchkTest, WavdtNegativeRecordCountRefused) {
+  runDt(1.0f);
+  m.wav.NWREC = -5;
+  EXPECT_THROW(tv::WAVDT(m), tv::RunStop);
+  EXPECT_EQ(console, errLine("ERROR. Negative number of dated wave records."));
+}
+
 TEST_F(StartchkTest, WaveEventCounterStart) {
   waveFile("19990101 0000 1 8 0\n19990101 0000 1 8 0\n", 2);
   m.wav.NWREC = 3;

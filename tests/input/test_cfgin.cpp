@@ -1,0 +1,770 @@
+// Tests of the configuration reader CFGIN, its keyword table and the text routines: small
+// configuration files written to a fresh temporary directory, console output captured.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/model.h"
+#include "input/cfgin.h"
+#include "input/keywords.h"
+#include "input/textcase.h"
+
+namespace fs = std::filesystem;
+using tv::padTo;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class CfginTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/cfginXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    cfg = dir + "/run.tor";
+    fresh();
+  }
+  void TearDown() override {
+    m.reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  void fresh() {
+    m = std::make_unique<tv::Model>();
+    con.clear();
+    m->io.captureConsole(&con);
+    m->io.setDefaultDir(dir);
+  }
+  std::string p(const std::string& name) const { return dir + "/" + name; }
+  // A configuration that passes every check of the reader.
+  Lines base() const {
+    return {"TORVALE:",
+            "INIFILE: " + p("ini.dat"),
+            "WAVEID: 1 10.0 0 '" + p("wave.dat") + "'",
+            "PRFILE: " + p("out.prt"),
+            "SIMDATS: 20000101",
+            "SIMDATE: 20000201",
+            "DT: 3",
+            "DTSAVE: 24",
+            "NX: 30"};
+  }
+  void write(const Lines& lines) {
+    std::ofstream f(cfg, std::ios::binary | std::ios::trunc);
+    for (const auto& l : lines) f << l << "\n";
+  }
+  // Runs CFGIN on the lines; returns its result, or -1 when the run stopped.
+  int run(const Lines& lines) {
+    write(lines);
+    try {
+      return tv::CFGIN(*m, cfg);
+    } catch (const tv::RunStop&) {
+      return -1;
+    }
+  }
+  Lines plus(Lines extra) const {
+    Lines l = base();
+    l.insert(l.end(), extra.begin(), extra.end());
+    return l;
+  }
+  Lines without(const std::string& key) const {
+    Lines out;
+    for (const auto& l : base())
+      if (l.rfind(key + ":", 0) != 0) out.push_back(l);
+    return out;
+  }
+  std::string lastLine() const {
+    if (con.empty()) return "";
+    std::size_t end = con.size() - 1;
+    std::size_t start = con.rfind('\n', end - 1);
+    return con.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+  }
+  std::string readFile(const std::string& path) const {
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+
+  std::string dir, cfg, con;
+  std::unique_ptr<tv::Model> m;
+};
+
+// The console line of ERRSTOP: "ERROR: " and the first 73 characters, 80 columns.
+std::string errLine(const std::string& msg) { return "ERROR: " + padTo(msg.substr(0, std::min<std::size_t>(msg.size(), 73)), 73); }
+std::string invalidLine(const std::string& line) { return errLine("Invalid config data: " + padTo(line, 52).substr(0, 52)); }
+// A free-format record of one 73-character note.
+std::string noteRec(const std::string& t) { return " " + padTo(t, 73) + "\n"; }
+
+}  // namespace
+
+TEST_F(CfginTest, BaseConfigurationPassesWithDefaults) {
+  ASSERT_EQ(run(base()), 1) << con;
+  EXPECT_EQ(m->cfg.SIMDATS, 20000101);
+  EXPECT_EQ(m->cfg.SIMDATE, 20000201);
+  EXPECT_EQ(m->cfg.DT, 3.0f);
+  EXPECT_EQ(m->grid.NX, 30);
+  EXPECT_EQ(m->cfg.IUNITS, 2);
+  EXPECT_EQ(m->cfg.VOLUNIT, "CY");
+  EXPECT_EQ(m->cfg.WAVUNITF, 1.0f);
+  EXPECT_EQ(m->cfg.GAMMA, 0.78f);
+  EXPECT_EQ(m->cfg.ISMOOTH, 11);
+  EXPECT_EQ(m->cfg.STABMIN, 0.5f);
+  EXPECT_EQ(m->cfg.IPRWARN, 1);
+  EXPECT_EQ(m->iof.INIFILE, p("ini.dat"));
+  EXPECT_EQ(m->iof.OUTBASE, p("out."));
+  EXPECT_EQ(m->wav.IWAVCELL(1), 1);
+  EXPECT_EQ(m->wav.WMDEP(1), 10.0f);
+  EXPECT_EQ(m->wav.NWREC, 0);
+  EXPECT_EQ(m->iof.IUWAVE1, 101);
+  EXPECT_TRUE(m->io.isOpen(tv::unitWave1(1)));
+  EXPECT_TRUE(m->io.isOpen(tv::IUSHORL));
+  EXPECT_FALSE(m->io.isOpen(tv::IUCFG));
+  // Missing input files are created empty.
+  EXPECT_TRUE(fs::exists(p("ini.dat")));
+  EXPECT_EQ(fs::file_size(p("wave.dat")), 0u);
+}
+
+TEST_F(CfginTest, ConsoleLinesInFileOrder) {
+  fs::create_directory(p("in"));
+  Lines l = {"TORVALE:",
+             "TITLE: Test run one",
+             "INIFILE: " + p("in/ini.dat"),
+             "REGFILE: " + p("in/reg.dat"),
+             "WAVEID: 5 10.0 0 '" + p("in/w.dat") + "'",
+             "WLFILE: 10 '" + p("in/wl.dat") + "'",
+             "TIDEFILE: 3 10 '" + p("in/td.dat") + "'",
+             "BYPFILE: " + p("in/byp.dat"),
+             "DXFILE: " + p("in/dx.dat"),
+             "PRFILE: " + p("in/out.prt"),
+             "SIMDATS: 20000101", "SIMDATE: 20000101", "DT: 1", "DTSAVE: 1", "NX: 10", "K1: 0.5"};
+  ASSERT_EQ(run(l), 1) << con;
+  std::string want = " Reading CONFIGFILE: " + cfg + "\n" +
+                     " Simulation Title: Test run one\n" +
+                     " Reading Initial Shoreline: " + p("in/ini.dat") + "\n" +
+                     " Reading Regional Shoreline: " + p("in/reg.dat") + "\n" +
+                     " Opening Wave Input File: " + p("in/w.dat") + "\n" +
+                     " Opening Water Level Input File: " + p("in/wl.dat") + "\n" +
+                     " Opening Tidal Current Input File: " + p("in/td.dat") + "\n" +
+                     " Opening Non-uniform Bypass Event Input File: " + p("in/byp.dat") + "\n" +
+                     " Reading Variable Grid Cell Spacing File: " + p("in/dx.dat") + "\n";
+  for (const char* n : {"K1", "K2", "HAMP", "THETAAMP", "THETADEL", "BERMHT", "DCLOS"})
+    want += noteRec(std::string("No I") + n + "END specified. " + n + " is constant alongshore");
+  ASSERT_LE(p("in/byp.dat").size() + 46, 80u);  // each line fits one record
+  EXPECT_EQ(con, want);
+  // The notes also go to the print-out file.
+  m->io.close(tv::IUPRT);
+  std::string prt = readFile(p("in/out.prt"));
+  EXPECT_NE(prt.find(noteRec("No IK1END specified. K1 is constant alongshore")), std::string::npos);
+  EXPECT_NE(prt.find(noteRec("No IDCLOSEND specified. DCLOS is constant alongshore")), std::string::npos);
+  EXPECT_FALSE(m->io.isOpen(tv::IUDXDAT));
+  EXPECT_EQ(m->tc.NTIDE, 1);
+  EXPECT_EQ(m->tc.ITIDE, 1);
+  EXPECT_EQ(m->tc.TIDEPT(1), 3);
+  EXPECT_EQ(m->wl.NWLREC, 10);
+}
+
+// Stops of the reader: the last console line is the 80-column ERROR: line.
+TEST_F(CfginTest, StopMessages) {
+  struct Case {
+    const char* what;
+    Lines lines;
+    std::string msg;
+  };
+  const std::string missingDir = p("nodir/x.dat");
+  std::vector<Case> cases = {
+      {"no identifying line", without("TORVALE"), "Configuration file not targeted for Torvale"},
+      {"identifier after a blank", [&] { Lines l = without("TORVALE"); l.push_back(" TORVALE:"); return l; }(),
+       "Configuration file not targeted for Torvale"},
+      {"only the identifier", {"TORVALE:"}, "Initial Shoreline filename omitted in config file"},
+      {"identifier lower case, blanks before colon", {"torvale   :  anything"},
+       "Initial Shoreline filename omitted in config file"},
+      {"no WAVEID", without("WAVEID"), "WAVEINFILE filename omitted in config file"},
+      {"no PRFILE", without("PRFILE"), "PRTFILE filename omitted in config file"},
+      {"ft without parentheses", plus({"TORUNITS: ft"}), "TORUNITS must be (ft) or (m)"},
+      {"wave unit km", plus({"WAVUNITS: (km)"}), "WAVUNITS must be (ft) or (m)"},
+      {"end before start", plus({"SIMDATE: 19991231"}), "SIMDATE must be >= SIMDATS"},
+      {"zero DT", plus({"DT: 0"}), "DT must be > 0."},
+      {"negative DTSAVE", plus({"DTSAVE: -1"}), "DTSAVE must be > 0."},
+      {"no DT at all", without("DT"), "DT must be > 0."},
+      {"initial shoreline in a missing directory", plus({"INIFILE: " + missingDir}),
+       "Cannot not open initial shoreline file"},
+      {"regional shoreline", plus({"REGFILE: " + missingDir}), "Cannot not open regional shoreline file"},
+      {"wave file", plus({"WAVEID: 2 10 365 '" + missingDir + "'"}), "Cannot not open wave file"},
+      {"unquoted wave name cut at the slash", [&] { Lines l = without("WAVEID"); l.push_back("WAVEID: 2 10 0 " + p("w2.dat")); return l; }(),
+       "Cannot not open wave file"},
+      {"water level file", plus({"WLFILE: 5 '" + missingDir + "'"}), "Cannot not open water level file"},
+      {"tidal current file", plus({"TIDEFILE: 1 5 '" + missingDir + "'"}), "Cannot not open tidal current file"},
+      {"print-out file", plus({"PRFILE: " + missingDir}), "Cannot not open prtfil file"},
+      {"bypass event file", plus({"BYPFILE: " + missingDir}), "Cannot not open bypass event file"},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    EXPECT_EQ(run(c.lines), -1) << c.what;
+    EXPECT_EQ(lastLine(), errLine(c.msg)) << c.what;
+    EXPECT_EQ(lastLine().size(), 80u) << c.what;
+  }
+}
+
+TEST_F(CfginTest, ConfigFileNameFaults) {
+  try {
+    tv::CFGIN(*m, "   ");
+    FAIL();
+  } catch (const tv::RunStop&) {
+  }
+  EXPECT_EQ(lastLine(), errLine("Specify a config file"));
+  fresh();
+  try {
+    tv::CFGIN(*m, p("absent.tor"));
+    FAIL();
+  } catch (const tv::RunStop&) {
+  }
+  EXPECT_EQ(lastLine(), errLine("Cannot not open config file"));
+  EXPECT_FALSE(fs::exists(p("absent.tor")));
+}
+
+// Unreadable values stop with "Invalid config data: " and the start of the line.
+TEST_F(CfginTest, InvalidConfigData) {
+  const std::vector<std::string> bad = {
+      "SIMDATS: 2000.101",
+      "PRWARN: yes",
+      "PRTOUT: 1",
+      "PRDATE: abc",
+      "DT: three hours",
+      "NX: 10.5",
+      "DX: 50 x",
+      "IK1END: 10 2.5",
+      "Y0: north",
+      "IDBN: ?",
+      "IXNDG: 1a",
+      "DTMIN: 1e",
+      // companions with no element yet
+      "ISWEND: 20",
+      "IKLEMV2: 9",
+      "IKLEMQ2: 9",
+      "D50DB: 0.3",
+      "PDB: 0.4",
+      "INLNAME: Pass",
+      "JBCL: 0.5",
+      "JBCR: 0.5",
+      "IMOR: 3",
+      // this long line is cut at 52 characters of the message
+      "GAMMA: bad-value-followed-by-a-long-remark-that-runs-well-past-column-fifty-two",
+  };
+  for (const std::string& b : bad) {
+    fresh();
+    EXPECT_EQ(run(plus({b})), -1) << b;
+    EXPECT_EQ(lastLine(), invalidLine(b)) << b;
+  }
+}
+
+TEST_F(CfginTest, DredgingCompanionsNeedTheirEvent) {
+  const std::vector<Lines> bad = {
+      {"IINLS: 5", "IDREDS: 20000101"},                          // no IMOR yet
+      {"IINLS: 5", "IMOR: 3", "IINLS: 9", "IDREDE: 20000105"},  // latest inlet has no event
+      {"IINLS: 5", "IMOR: 3", "DREDV: 100"},                     // no DRDAY
+      {"IINLS: 5", "IMOR: 3", "DRDAY: 0", "DREDV: 100"},         // DRDAY of 0
+  };
+  for (const Lines& b : bad) {
+    fresh();
+    EXPECT_EQ(run(plus(b)), -1) << b.back();
+    EXPECT_EQ(lastLine(), invalidLine(b.back())) << b.back();
+  }
+}
+
+TEST_F(CfginTest, LinesThatAreSkipped) {
+  Lines l = plus({"This line has no colon",
+                  "Remark: not a keyword",
+                  "DT:        ",
+                  "TITLE           : sixteen characters before the colon",
+                  "  NX: 99",
+                  "title: lower case title",
+                  "INIFILE: " + p("C:ini.dat")});
+  ASSERT_EQ(run(l), 1) << con;
+  EXPECT_EQ(m->cfg.DT, 3.0f);  // blank value kept the earlier one
+  EXPECT_EQ(m->grid.NX, 30);   // keyword not in column 1
+  EXPECT_EQ(tv::trimRight(m->cfg.TITLE), "lower case title");
+  EXPECT_EQ(con.find("sixteen"), std::string::npos);
+  EXPECT_EQ(m->iof.INIFILE, p("C:ini.dat"));  // only the first colon separates
+  EXPECT_EQ(m->io.name(tv::IUSHORL), p("C:ini.dat"));
+}
+
+TEST_F(CfginTest, QuoteRuleAndOutbase) {
+  fs::create_directory(p("a.b"));
+  struct Case {
+    std::string value, name, outbase;
+  };
+  std::vector<Case> cases = {
+      {"\"" + p("x y.prt") + "\" more words", p("x y.prt") + "  more words", p("x y.")},
+      {"\"" + p("open quote.prt"), p("open quote.prt"), p("open quote.")},
+      {p("a.b/out.prt"), p("a.b/out.prt"), p("a.")},
+      {p("noext"), p("noext"), p("out.")},  // an earlier name's stays
+  };
+  for (const Case& c : cases) {
+    fresh();
+    ASSERT_EQ(run(plus({"PRFILE: " + c.value})), 1) << con;
+    EXPECT_EQ(m->iof.PRFILE, c.name);
+    EXPECT_EQ(m->iof.OUTBASE, c.outbase) << c.value;
+    EXPECT_TRUE(fs::exists(c.name));
+  }
+  fresh();
+  Lines l = without("PRFILE");
+  l.push_back("PRFILE: " + p("noext"));
+  ASSERT_EQ(run(l), 1) << con;
+  EXPECT_EQ(m->iof.OUTBASE, "");
+}
+
+TEST_F(CfginTest, PrintFileNeverOverwritesAnInput) {
+  {
+    std::ofstream f(p("ini.dat"));
+    f << "header\n";
+  }
+  for (const std::string& target : {cfg, p("ini.dat"), p("wave.dat")}) {
+    fresh();
+    Lines l = base();
+    l.push_back("PRFILE: " + target);
+    write(l);
+    std::string before = readFile(target);
+    try {
+      tv::CFGIN(*m, cfg);
+      ADD_FAILURE() << target;
+    } catch (const tv::RunStop&) {
+    }
+    EXPECT_EQ(lastLine(), errLine("Cannot not open prtfil file")) << target;
+    EXPECT_EQ(readFile(target), before) << target;
+  }
+}
+
+TEST_F(CfginTest, FieldAndLogicalValues) {
+  struct Case {
+    std::string line;
+    int simdats;
+    bool prwarn;
+  };
+  std::vector<Case> cases = {
+      {"SIMDATS: 2000010199", 20000101, true},  // first 8 columns
+      {"PRWARN: T", 20000101, true},
+      {"PRWARN: t", 20000101, true},
+      {"PRWARN: .TRUE.", 20000101, true},
+      {"PRWARN: F", 20000101, false},
+      {"PRWARN: .false.", 20000101, false},
+      {"SIMDATS: 1999123", 1999123, true},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    ASSERT_EQ(run(plus({c.line})), 1) << c.line << con;
+    EXPECT_EQ(m->cfg.SIMDATS, c.simdats) << c.line;
+    EXPECT_EQ(m->cfg.PRWARN, c.prwarn) << c.line;
+    EXPECT_EQ(m->cfg.IPRWARN, c.prwarn ? 1 : 0) << c.line;
+  }
+}
+
+TEST_F(CfginTest, UnitKeys) {
+  struct Case {
+    std::string tor, wav;
+    int iunits;
+    const char* vol;
+    float wavunitf;
+  };
+  std::vector<Case> cases = {
+      {"(FT)", "(ft)", 2, "CY", 0.3048f},
+      {"   (ft)", "(M)", 2, "CY", 1.0f},
+      {"(m)", "(m)", 1, "M3", 1.0f},
+      {"(metres)", "(ft)", 1, "M3", 0.3048f},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    ASSERT_EQ(run(plus({"TORUNITS: " + c.tor, "WAVUNITS: " + c.wav})), 1) << c.tor << con;
+    EXPECT_EQ(m->cfg.IUNITS, c.iunits) << c.tor;
+    EXPECT_EQ(m->cfg.VOLUNIT, c.vol) << c.tor;
+    EXPECT_EQ(m->cfg.WAVUNITF, c.wavunitf) << c.wav;
+  }
+}
+
+TEST_F(CfginTest, RunControlAndGridKeys) {
+  ASSERT_EQ(run(plus({"SIMDATS: 20000115", "SIMDATS: 20000201", "PRDATE: 20000110", "PRDATE: 20000120",
+                      "PRDATE: 20000105", "DX: -1.0, 50", "AZIMUTH: 30", "DTADAPT: 1", "DTMIN: 0.25",
+                      "NSTABDTMIN: 2.5", "KTIDE: 0.5", "Y0: 12.5", "GAMMA: 0.6", "IREG: 3"})),
+            1)
+      << con;
+  EXPECT_EQ(m->cfg.SIMDATS, 20000201);  // SIMDATE equal to SIMDATS passes
+  EXPECT_EQ(m->cfg.NOUT, 3);
+  EXPECT_EQ(m->cfg.PRDATE(1), 20000110);
+  EXPECT_EQ(m->cfg.PRDATE(2), 20000120);
+  EXPECT_EQ(m->cfg.PRDATE(3), 20000105);
+  EXPECT_EQ(m->grid.DX(1), -1.0f);
+  EXPECT_EQ(m->grid.DX(2), 50.0f);
+  EXPECT_EQ(m->grid.DX(3), 0.0f);
+  EXPECT_EQ(m->grid.AZIM90, -60.0f);
+  EXPECT_EQ(m->cfg.DTADAPT, 1);
+  EXPECT_EQ(m->cfg.DTMIN, 0.25);
+  EXPECT_EQ(m->cfg.NSTABDTMIN, 2.5f);
+  EXPECT_EQ(m->cfg.KTIDE, 0.5f);
+  EXPECT_EQ(m->cfg.GAMMA, 0.6f);
+  EXPECT_EQ(m->cfg.IREG, 3);
+}
+
+TEST_F(CfginTest, WaveAndTideStations) {
+  ASSERT_EQ(run(plus({"WAVEID: 7 12.5 365 '" + p("dated.dat") + "'", "TIDEFILE: 2 100 '" + p("t1.dat") + "'",
+                      "TIDEFILE: 9 100 '" + p("t2.dat") + "'", "TIDEFILE: 20 48 '" + p("t3.dat") + "'"})),
+            1)
+      << con;
+  EXPECT_EQ(m->crd.NWAVEID, 2);
+  EXPECT_EQ(m->wav.NWREC, 365);
+  EXPECT_EQ(m->iof.IUWAVE1, 101);
+  EXPECT_EQ(m->iof.IUWAVE2, 202);
+  EXPECT_EQ(m->io.name(tv::unitWave1(1)), p("wave.dat"));
+  EXPECT_EQ(m->io.name(tv::unitWave2(2)), p("dated.dat"));
+  EXPECT_EQ(m->wav.IWAVCELL(2), 7);
+  EXPECT_EQ(m->wav.WMDEP(2), 12.5f);
+  EXPECT_EQ(m->iof.WAVEINFILE, p("dated.dat"));
+  EXPECT_EQ(m->tc.NTIDE, 3);
+  EXPECT_EQ(m->tc.NTIDREC, 48);
+  EXPECT_EQ(m->iof.IUTIDE, 603);
+  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(m->io.isOpen(tv::unitTide(n)));
+  EXPECT_EQ(m->io.name(tv::unitTide(3)), p("t3.dat"));
+  EXPECT_EQ(m->tc.TIDEPT(2), 9);
+  // An unquoted name ends at its first slash: here at once, so the name read before stays.
+  fresh();
+  ASSERT_EQ(run(plus({"WAVEID: 2 10 0 " + p("w2.dat")})), 1) << con;
+  EXPECT_EQ(m->io.name(tv::unitWave1(2)), p("wave.dat"));
+  EXPECT_FALSE(fs::exists(p("w2.dat")));
+}
+
+TEST_F(CfginTest, FreeRecordLinesFailInTheIoLayer) {
+  for (const std::string& bad : {std::string("WAVEID: 1 10.0"), std::string("WAVEID: 1 deep 0 'w.dat'"),
+                                 std::string("WLFILE: many 'wl.dat'"), std::string("TIDEFILE: 3")}) {
+    fresh();
+    Lines l = base();
+    l.insert(l.begin() + 2, bad);  // line 3 of the file
+    write(l);
+    try {
+      tv::CFGIN(*m, cfg);
+      ADD_FAILURE() << bad;
+    } catch (const tv::IoFailure& e) {
+      std::string what = e.what();
+      EXPECT_NE(what.find(cfg), std::string::npos) << what;
+      EXPECT_NE(what.find("line 3"), std::string::npos) << what;
+    } catch (const tv::RunStop&) {
+      ADD_FAILURE() << "stopped instead of failing: " << bad;
+    }
+  }
+}
+
+TEST_F(CfginTest, ReopenedAndExistingFiles) {
+  {
+    std::ofstream f(p("keep.dat"));
+    f << "1 2 3\n";
+  }
+  ASSERT_EQ(run(plus({"INIFILE: " + p("keep.dat"), "PRFILE: " + p("second.prt")})), 1) << con;
+  EXPECT_EQ(m->io.name(tv::IUSHORL), p("keep.dat"));
+  EXPECT_EQ(readFile(p("keep.dat")), "1 2 3\n");
+  EXPECT_EQ(m->io.name(tv::IUPRT), p("second.prt"));
+  EXPECT_EQ(m->iof.OUTBASE, p("second."));
+}
+
+// Expansion of the alongshore parameters onto points 1..NX+1.
+TEST_F(CfginTest, AlongshoreExpansion) {
+  struct Case {
+    const char* what;
+    int nx;
+    Lines lines;
+    std::vector<std::pair<int, float>> runs;  // (last point, value) in order from point 1
+  };
+  std::vector<Case> cases = {
+      {"one value", 30, {"K1: 0.7"}, {{31, 0.7f}}},
+      {"two values, end 100", 150, {"K1: 0.1 0.2", "IK1END: 100"}, {{100, 0.1f}, {151, 0.2f}}},
+      {"ends 100 and NX", 150, {"K1: 0.1 0.2", "IK1END: 100 150"}, {{100, 0.1f}, {151, 0.2f}}},
+      {"three segments", 30, {"K1: 1 2 3", "IK1END: 10 20"}, {{10, 1.0f}, {20, 2.0f}, {31, 3.0f}}},
+      {"ends not increasing", 30, {"K1: 1 2 3 4", "IK1END: 20 5 3"}, {{3, 1.0f}, {31, 4.0f}}},
+      {"end beyond NX", 30, {"K1: 1 2", "IK1END: 50"}, {{31, 1.0f}}},
+      {"negative end", 30, {"K1: 1 2", "IK1END: -5"}, {{31, 2.0f}}},
+      {"a line replaces from element 1", 30, {"K1: 1 2 3", "IK1END: 10 20", "K1: 5"},
+       {{10, 5.0f}, {20, 2.0f}, {31, 3.0f}}},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    Lines l = plus(c.lines);
+    l.push_back("NX: " + std::to_string(c.nx));
+    ASSERT_EQ(run(l), 1) << c.what << con;
+    int i = 1;
+    for (auto [lastPoint, v] : c.runs)
+      for (; i <= lastPoint; ++i) EXPECT_EQ(m->cell.K1(i), v) << c.what << " point " << i;
+    EXPECT_EQ(i, c.nx + 2);
+    EXPECT_EQ(m->cell.K1(c.nx + 2), 0.0f) << c.what;  // nothing past NX+1
+    bool noted = con.find("No IK1END specified. K1 is constant alongshore") != std::string::npos;
+    EXPECT_EQ(noted, c.runs.size() == 1 && std::string(c.what) == "one value") << c.what;
+  }
+}
+
+TEST_F(CfginTest, ExpansionDefaultsAndDegrees) {
+  ASSERT_EQ(run(plus({"THETADEL: 10", "BERMHT: 2 3", "IBERMHTEND: 5", "DCLOS: 8"})), 1) << con;
+  const float rad = 10.0f * 0.017453294f;
+  for (int i = 1; i <= 31; ++i) {
+    EXPECT_EQ(m->cell.HAMP(i), 1.0f);
+    EXPECT_EQ(m->cell.THETAAMP(i), 1.0f);
+    EXPECT_EQ(m->cell.THETADEL(i), rad);
+    EXPECT_EQ(m->cell.BERMHT(i), i <= 5 ? 2.0f : 3.0f);
+    EXPECT_EQ(m->cell.DCLOS(i), 8.0f);
+  }
+  EXPECT_NE(con.find(noteRec("No IHAMPEND specified. HAMP is constant alongshore")), std::string::npos);
+  EXPECT_NE(con.find(noteRec("No ITHETAAMPEND specified. THETAAMP is constant alongshore")), std::string::npos);
+  EXPECT_EQ(con.find("No IBERMHTEND"), std::string::npos);
+}
+
+TEST_F(CfginTest, ExpansionStaysWithinTheArrays) {
+  Lines l = plus({"NX: 6000", "K1: 1 2", "IK1END: 3000 99999999", "HAMP: 0.5"});
+  ASSERT_EQ(run(l), 1) << con;  // the cell capacity is the set-up's to report
+  EXPECT_EQ(m->cell.K1(3000), 1.0f);
+  EXPECT_EQ(m->cell.K1(3001), 2.0f);
+  EXPECT_EQ(m->cell.K1(tv::MAXWALL), 2.0f);
+  EXPECT_EQ(m->cell.HAMP(tv::MAXWALL), 0.5f);
+  fresh();
+  ASSERT_EQ(run(plus({"NX: -1", "K1: 3"})), 1) << con;
+  EXPECT_EQ(m->cell.K1(1), 0.0f);
+  EXPECT_EQ(con.find("No IK1END"), std::string::npos);
+}
+
+TEST_F(CfginTest, GroinsSortedWithCompanions) {
+  ASSERT_EQ(run(plus({"IXNDG: 40", "YNDG: 100", "PNDG: 0.1", "IXNDG: 12", "YNDG: 60", "PNDG: 0.2", "IXDG: 30",
+                      "YDG: 5", "DDG: 3", "IXDG: 10", "YDG: 7", "DDG: 4", "IXDG: 20"})),
+            1)
+      << con;
+  EXPECT_EQ(m->scfg.NNDG, 2);
+  EXPECT_EQ(m->scfg.IXNDG(1), 12);
+  EXPECT_EQ(m->scfg.IXNDG(2), 40);
+  EXPECT_EQ(m->scfg.YNDG(1), 60.0f);
+  EXPECT_EQ(m->scfg.YNDG(2), 100.0f);
+  EXPECT_EQ(m->scfg.PNDG(1), 0.2f);
+  // third diffracting groin in file order has no YDG/DDG: it keeps 0.0
+  EXPECT_EQ(m->scfg.NDG, 3);
+  EXPECT_EQ(m->scfg.IXDG(1), 10);
+  EXPECT_EQ(m->scfg.IXDG(2), 20);
+  EXPECT_EQ(m->scfg.IXDG(3), 30);
+  EXPECT_EQ(m->scfg.YDG(1), 7.0f);
+  EXPECT_EQ(m->scfg.YDG(2), 0.0f);
+  EXPECT_EQ(m->scfg.YDG(3), 5.0f);
+  EXPECT_EQ(m->scfg.DDG(1), 4.0f);
+  EXPECT_EQ(m->scfg.DDG(3), 3.0f);
+}
+
+TEST_F(CfginTest, LastDiffractingGroinDepthDecides) {
+  const std::string line = "Diffracting groin depth file DDG omitted or set to  zero in config file";
+  for (const Lines& l : {Lines{"IXDG: 10", "DDG: 10.0", "IXDG: 20", "DDG: 0.0"}, Lines{"IXDG: 10"},
+                         Lines{"IXDG: 10", "DDG: 0", "DDG: 5"}}) {
+    fresh();
+    int rc = run(plus(l));
+    bool zero = l.size() == 1 || l.back() == "DDG: 0.0";
+    EXPECT_EQ(rc, zero ? 0 : 1) << l.back();
+    EXPECT_EQ(lastLine() == " " + line, zero) << l.back();
+  }
+}
+
+TEST_F(CfginTest, BreakwaterKeys) {
+  ASSERT_EQ(run(plus({"DBI1: 10", "DBI2: 15", "DBY1: 100", "KTMETDB: 1", "PDB: 0.4", "DBI1: 20", "KTMETDB: 2",
+                      "D50DB: 0.5", "KTMETDB: 2", "HDB: 3", "TRANDB: 0.3"})),
+            1)
+      << con;
+  EXPECT_EQ(m->scfg.NDB, 2);
+  EXPECT_EQ(m->scfg.DBI2(1), 15);
+  EXPECT_EQ(m->scfg.PDB(1), 0.4f);
+  EXPECT_EQ(m->scfg.D50DB(2), 0.5f);
+  EXPECT_EQ(m->scfg.D50DB(3), 0.0f);
+  EXPECT_EQ(m->scfg.KTMETDB(3), 2);
+  EXPECT_EQ(m->scfg.HDB(1), 3.0f);
+  EXPECT_EQ(m->scfg.KT(1), 0.3f);
+  EXPECT_EQ(m->scfg.IKTMET, 0);  // the TRANDB line came last
+  fresh();
+  ASSERT_EQ(run(plus({"DBI1: 10", "TRANDB: 0.3", "KTMETDB: 2"})), 1);
+  EXPECT_EQ(m->scfg.IKTMET, 1);
+}
+
+TEST_F(CfginTest, SeawallsFillsBypassingAndBudget) {
+  ASSERT_EQ(run(plus({"ISWBEG: 10", "ISWEND: 20", "ISWBEG: 30", "ISWEND: 35", "ISWEND: 36", "SWY1: 5",
+                      "BFDATS: 20000105", "BFDATE: 20000110", "IBFS: 3", "IBFE: 6", "YADD: 2.5", "BPDATS: 5",
+                      "BPDATS: 8", "QBP: 150", "QQDATS: 2", "IQQE: 9", "IKLEMV1: 5", "IKLEMV2: 9", "IKLEMV1: 10",
+                      "IKLEMV2: 14", "IKLEMQ1: 4", "IKLEMQ2: 7"})),
+            1)
+      << con;
+  EXPECT_EQ(m->scfg.NSW, 2);
+  EXPECT_EQ(m->scfg.ISWBEG(1), 10);
+  EXPECT_EQ(m->scfg.ISWEND(1), 20);
+  EXPECT_EQ(m->scfg.ISWBEG(2), 30);
+  EXPECT_EQ(m->scfg.ISWEND(2), 36);
+  EXPECT_EQ(m->scfg.SWY1(1), 5.0f);
+  EXPECT_EQ(m->ev.NBF, 1);
+  EXPECT_EQ(m->ev.IBFE(1), 6);
+  EXPECT_EQ(m->ev.YADD(1), 2.5f);
+  EXPECT_EQ(m->ev.NBP, 2);
+  EXPECT_EQ(m->ev.BPDATS(1), 2);
+  EXPECT_EQ(m->ev.BPDATS(2), 8);
+  EXPECT_EQ(m->ev.IBPE(1), 9);
+  EXPECT_EQ(m->ev.QBP(1), 150.0);
+  EXPECT_EQ(m->klem.NVKLEM, 2);
+  EXPECT_EQ(m->klem.IKLEMV1(2), 10);
+  EXPECT_EQ(m->klem.IKLEMV2(2), 14);
+  EXPECT_EQ(m->klem.NQKLEM, 1);
+  EXPECT_EQ(m->klem.IKLEMQ2(1), 7);
+}
+
+TEST_F(CfginTest, InletsAndDredging) {
+  Lines l = plus({"IINLS: 5", "IINLE: 7", "INLNAME: \"Old Pass\"", "VVSE: 100", "VVSEQ: 0", "JBCL: 0.5", "IMOR: 3",
+                  "IDREDS: 20000101", "IDREDE: 20000110", "DRDAY: 10", "DREDV: 2400", "IINLS: 20", "IMOR: 4",
+                  "IDREDS: 20000201", "VVSAQR: 0"});
+  ASSERT_EQ(run(l), 1) << con;
+  EXPECT_EQ(m->inl.NINL, 2);
+  EXPECT_EQ(m->inl.INLETF, 1);
+  EXPECT_EQ(m->inl.IDREDGE, 1);
+  EXPECT_EQ(m->inl.INLNAME(1), "Old Pass");
+  EXPECT_EQ(m->inl.INLNAMED(1), 1);
+  EXPECT_EQ(m->inl.INLNAMED(2), 0);
+  EXPECT_EQ(m->inl.JBCL(1), 0.5f);
+  EXPECT_EQ(m->inl.VVSEQ(1), 0.00001f);
+  EXPECT_EQ(m->inl.VVSAQR(1), 0.00001f);
+  EXPECT_EQ(m->ev.NDRED, 2);
+  EXPECT_EQ(m->ev.NDRINL(1), 1);
+  EXPECT_EQ(m->ev.NDRINL(2), 2);
+  EXPECT_EQ(m->ev.IMOR(1, 1), 3);
+  EXPECT_EQ(m->ev.IDREDS(1, 1), 20000101);
+  EXPECT_EQ(m->ev.IDREDE(1, 1), 20000110);
+  EXPECT_EQ(m->ev.DREDRATE(1, 1), 30.0f);  // 2400 / 10 / 24 x 3
+  EXPECT_EQ(m->ev.IMOR(2, 2), 4);
+  EXPECT_EQ(m->ev.IDREDS(2, 2), 20000201);
+  EXPECT_EQ(m->ev.IDREDS(2, 1), 0);  // event 1 is inlet 1's
+  EXPECT_EQ(m->ev.IMOR(1, 2), 0);
+  EXPECT_NE(con.find(noteRec("VVSEQ cannot = 0; resetting to 0.00001")), std::string::npos);
+  EXPECT_NE(con.find(noteRec("VVSAQR cannot = 0; resetting to 0.00001")), std::string::npos);
+  m->io.close(tv::IUPRT);
+  EXPECT_NE(readFile(p("out.prt")).find(noteRec("VVSEQ cannot = 0; resetting to 0.00001")), std::string::npos);
+}
+
+TEST_F(CfginTest, DredgingRateUsesTheStepKnownThen) {
+  Lines l = {"TORVALE:", "IINLS: 5", "IMOR: 3", "DRDAY: 10", "DREDV: 2400"};
+  Lines b = base();
+  l.insert(l.end(), b.begin() + 1, b.end());  // DT comes after the DREDV line
+  ASSERT_EQ(run(l), 1) << con;
+  EXPECT_EQ(m->ev.DREDRATE(1, 1), 0.0f);
+}
+
+// Lists never written past their capacity; counts go on counting.
+TEST_F(CfginTest, CheckedListsCountPastCapacity) {
+  Lines l = base();
+  for (int i = 1; i <= tv::MAXOUT + 1; ++i) l.push_back("PRDATE: " + std::to_string(20000100 + i));
+  for (int i = 1; i <= tv::MAXNDG + 2; ++i) {
+    l.push_back("IXNDG: " + std::to_string(1000 - i));
+    l.push_back("YNDG: " + std::to_string(i));
+  }
+  for (int i = 1; i <= tv::MAXBP + 1; ++i) l.push_back("BPDATS: " + std::to_string(i));
+  for (int i = 1; i <= tv::MAXDBLIST + 1; ++i) {
+    l.push_back("DBI1: " + std::to_string(i));
+    l.push_back("KTMETDB: 1");
+    l.push_back("PDB: 0.5");
+  }
+  ASSERT_EQ(run(l), 1) << lastLine();
+  EXPECT_EQ(m->cfg.NOUT, tv::MAXOUT + 1);
+  EXPECT_EQ(m->cfg.PRDATE(tv::MAXOUT), 20000100 + tv::MAXOUT);
+  EXPECT_EQ(m->scfg.NNDG, tv::MAXNDG + 2);
+  EXPECT_EQ(m->scfg.IXNDG(1), 1000 - tv::MAXNDG);  // sorted over the stored entries
+  EXPECT_EQ(m->scfg.YNDG(1), static_cast<float>(tv::MAXNDG));
+  EXPECT_EQ(m->ev.NBP, tv::MAXBP + 1);
+  EXPECT_EQ(m->scfg.NDB, tv::MAXDBLIST + 1);
+}
+
+TEST_F(CfginTest, UncheckedListsStopAfterTheReadersChecks) {
+  struct Case {
+    const char* what;
+    Lines lead;  // written once
+    std::string line;
+    int count;
+    int max;
+    std::string msg;
+  };
+  const std::string wave = "WAVEID: 2 10 0 '" + p("wave.dat") + "'";
+  std::vector<Case> cases = {
+      {"seawalls", {}, "ISWBEG: 4", tv::MAXSW + 1, 4000, " ERROR. TOO MANY SEAWALLS."},
+      {"beach fills", {}, "BFDATS: 4", tv::MAXBF + 1, 250, " ERROR. TOO MANY BEACH FILLS."},
+      {"inlets", {}, "IINLS: 4", tv::MAXINL + 1, 250, " ERROR. TOO MANY INLETS."},
+      {"dredging events", {"IINLS: 4"}, "IMOR: 3", tv::MAXDRED + 1, 25000, " ERROR. TOO MANY DREDGING EVENTS."},
+      {"wave stations", {}, wave, tv::MAXSTA, 4001, " ERROR. TOO MANY WAVE STATIONS."},
+      {"budget cells", {}, "IKLEMV1: 4", tv::MAXKLEM + 1, 500, " ERROR. TOO MANY KLEM BUDGET CELLS."},
+      {"flux arrows", {}, "IKLEMQ1: 4", tv::MAXKLEM + 1, 500, " ERROR. TOO MANY KLEM FLUX ARROWS."},
+      {"transmission coefficients", {}, "TRANDB: 0.5", tv::MAXKT + 1, 1000,
+       " ERROR. TOO MANY TRANSMISSION COEFFICIENTS."},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    Lines l = plus(c.lead);
+    for (int i = 0; i < c.count; ++i) {
+      l.push_back(c.line);
+      if (c.line == "ISWBEG: 4") l.push_back("ISWEND: 8");  // the companion of the latest one
+    }
+    EXPECT_EQ(run(l), -1) << c.what;
+    std::string want = " " + c.msg + "\n" + tv::listFormat({" MAXIMUM NUMBER IS ", c.max}) + errLine(c.msg) + "\n";
+    ASSERT_GE(con.size(), want.size()) << c.what;
+    EXPECT_EQ(con.substr(con.size() - want.size()), want) << c.what;
+  }
+  // The reader's own checks come after the others of the file.
+  fresh();
+  Lines l = plus({"DT: 0"});
+  for (int i = 0; i <= tv::MAXBF; ++i) l.push_back("BFDATS: 4");
+  EXPECT_EQ(run(l), -1);
+  EXPECT_EQ(lastLine(), errLine("DT must be > 0."));
+}
+
+TEST_F(CfginTest, TideStationCapacity) {
+  Lines l = base();
+  for (int i = 0; i <= tv::MAXSTA; ++i) l.push_back("TIDEFILE: 3 10 '" + p("tide.dat") + "'");
+  EXPECT_EQ(run(l), -1);
+  EXPECT_EQ(lastLine(), errLine(" ERROR. TOO MANY TIDAL CURRENT STATIONS."));
+  EXPECT_EQ(m->tc.NTIDE, tv::MAXSTA + 1);
+}
+
+TEST(CfginKeywords, TableHasEveryKeywordOnce) {
+  const auto& t = tv::keywordTable();
+  ASSERT_EQ(t.size(), 134u);
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    EXPECT_EQ(tv::keywordRow(t[i].name), static_cast<int>(i)) << t[i].name;
+    EXPECT_LE(std::string(t[i].name).size(), 15u);
+    if (t[i].rule == tv::KRule::AT) EXPECT_GE(tv::keywordRow(t[i].lead), 0) << t[i].name;
+  }
+  EXPECT_EQ(tv::keywordRow("NOSUCHKEY"), -1);
+}
+
+TEST(CfginText, JustifyAndCase) {
+  std::string s = "   ab c  ";
+  tv::LJUST(s, 9);
+  EXPECT_EQ(s, "ab c     ");
+  s = "  xy";
+  tv::LJUST(s, 3);  // only the first three characters
+  EXPECT_EQ(s, "x  y");
+  s = "    ";
+  tv::LJUST(s, 4);
+  EXPECT_EQ(s, "    ");
+  s = "  q";
+  tv::LJUST(s, 0);
+  EXPECT_EQ(s, "  q");
+  s = "aBz:{}09";
+  tv::UPCASE(s, 8);
+  EXPECT_EQ(s, "ABZ:{}09");
+  tv::LOWCASE(s, 2);
+  EXPECT_EQ(s, "abZ:{}09");
+  tv::UPCASE(s, -1);
+  EXPECT_EQ(s, "abZ:{}09");
+}
+
+TEST(CfginErrstop, LongMessageIsCutToEightyColumns) {
+  auto m = std::make_unique<tv::Model>();
+  std::string con;
+  m->io.captureConsole(&con);
+  std::string msg(100, 'x');
+  for (int i = 0; i < 100; ++i) msg[i] = static_cast<char>('a' + i % 26);
+  EXPECT_THROW(tv::ERRSTOP(m->io, msg), tv::RunStop);
+  EXPECT_EQ(con, "ERROR: " + msg.substr(0, 73) + "\n");
+}

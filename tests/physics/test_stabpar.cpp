@@ -1,0 +1,86 @@
+// Stability parameters: hand values of RS1 and RS2, the first wall among equal energies, the
+// zero cases (calm, small ALPHA2 at the energy wall, no rising height) and the scaling of RS1
+// with the time step and the cell spacing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "physics/stabpar.h"
+#include "tests/physics/beach.h"
+
+namespace {
+
+using tvtest::makeBeach;
+
+std::unique_ptr<tv::Model> waves(int N, float dx = 50.0f) {
+  auto m = makeBeach(N, dx);
+  for (int i = 1; i <= N + 1; ++i) {
+    m->wb.HBF(i) = 1.0f;
+    m->wb.CGBF(i) = 3.0f;
+    m->wb.THBF(i) = 0.1f;
+    m->tr.ALPHA2(i) = 0.05f;
+  }
+  return m;
+}
+
+TEST(StabparValues, HandValues) {
+  auto m = waves(10);
+  m->wb.HBF(4) = 1.5f;  // largest energy at wall 4; the height rises toward wall 4 and falls after
+  float rs1, rs2;
+  tv::STABPAR(*m, rs1, rs2);
+  const double F = 3600.0 / (50.0 * 50.0 * 10.0);
+  EXPECT_NEAR(rs1, 2.0 * 1.5 * 1.5 * (0.5 / 37.79317) * 3.0 * F, 1e-6);
+  // G(i) = sin(THBF(i)) (HBF(i+1) - HBF(i-1)): largest at wall 3 (0.5 sin 0.1).
+  const double G = std::sin(0.1) * 0.5;
+  EXPECT_NEAR(rs2, 1.0 * 0.05 * 3.0 * F * G / (2.0 * 50.0), 1e-8);
+}
+
+TEST(StabparValues, FirstOfEqualEnergiesAndZeroCases) {
+  {
+    auto m = waves(10);
+    m->wb.HBF(3) = m->wb.HBF(7) = 2.0f;
+    m->tr.ALPHA1(3) = 0.01f;
+    m->tr.ALPHA1(7) = 0.02f;
+    float rs1, rs2;
+    tv::STABPAR(*m, rs1, rs2);
+    const double F = 3600.0 / (50.0 * 50.0 * 10.0);
+    EXPECT_NEAR(rs1, 2.0 * 4.0 * 0.01 * 3.0 * F, 1e-6);  // wall 3, not 7
+  }
+  {
+    auto m = waves(10);
+    for (int i = 1; i <= 11; ++i) m->wb.HBF(i) = 0.0f;
+    float rs1 = 1, rs2 = 1;
+    tv::STABPAR(*m, rs1, rs2);
+    EXPECT_EQ(rs1, 0.0f);
+    EXPECT_EQ(rs2, 0.0f);
+  }
+  {
+    auto m = waves(10);
+    m->wb.HBF(4) = 1.5f;
+    m->tr.ALPHA2(4) = 0.0005f;  // small at the energy wall only
+    float rs1, rs2;
+    tv::STABPAR(*m, rs1, rs2);
+    EXPECT_GT(rs1, 0.0f);
+    EXPECT_EQ(rs2, 0.0f);
+  }
+  {
+    auto m = waves(10);
+    for (int i = 1; i <= 11; ++i) m->wb.HBF(i) = 2.0f - 0.1f * i;  // falls where sin(THBF) > 0
+    float rs1, rs2;
+    tv::STABPAR(*m, rs1, rs2);
+    EXPECT_EQ(rs2, 0.0f);
+  }
+}
+
+TEST(StabparValues, ScalesWithTimeStepAndSpacing) {
+  auto a = waves(10), b = waves(10), c = waves(10, 100.0f);
+  b->cfg.DT = 2.0f;
+  float r1a, r2a, r1b, r2b, r1c, r2c;
+  tv::STABPAR(*a, r1a, r2a);
+  tv::STABPAR(*b, r1b, r2b);
+  tv::STABPAR(*c, r1c, r2c);
+  EXPECT_FLOAT_EQ(r1b, 2.0f * r1a);
+  EXPECT_FLOAT_EQ(r1c, 0.25f * r1a);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// Combination of compartments and shadow-zone breaking direction: one compartment passes its
+// waves through, two add in energy, walls outside every compartment stay calm; small diffracted
+// heights drop out, and the direction is refracted to the breaking depth only when the
+// diffracted wave number does not exceed the breaking one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "physics/wavmix.h"
+#include "tests/physics/beach.h"
+
+namespace {
+
+using tvtest::makeBeach;
+
+TEST(WavmixCombine, OneCompartmentPassesThrough) {
+  auto m = makeBeach(6);
+  for (int i = 1; i <= 7; ++i) {
+    m->dw.HBD(i) = 0.5f + 0.1f * i;
+    m->dw.THBD(i) = -0.3f + 0.1f * i;
+  }
+  m->wb.HBF(3) = 9.0f;  // cleared by the first compartment
+  tv::WAVMIX(*m, 1, 1, 1, 7);
+  for (int i = 1; i <= 7; ++i) {
+    EXPECT_NEAR(m->wb.HBF(i), m->dw.HBD(i), 1e-6) << i;
+    EXPECT_NEAR(m->wb.THBF(i), m->dw.THBD(i), 1e-5) << i;
+  }
+}
+
+TEST(WavmixCombine, TwoCompartmentsAddEnergy) {
+  auto m = makeBeach(6);
+  for (int i = 1; i <= 7; ++i) {
+    m->dw.HBD(i) = 1.0f;
+    m->dw.THBD(i) = 0.2f;
+  }
+  tv::WAVMIX(*m, 1, 2, 1, 4);   // walls 1..4
+  tv::WAVMIX(*m, 2, 2, 3, 5);   // walls 3..5 overlap at 3, 4
+  EXPECT_FLOAT_EQ(m->wb.HBF(2), 1.0f);
+  EXPECT_FLOAT_EQ(m->wb.HBF(3), std::sqrt(2.0f));
+  EXPECT_NEAR(m->wb.THBF(3), 0.2f, 1e-6);
+  EXPECT_EQ(m->wb.HBF(6), 0.0f);   // outside every compartment
+  EXPECT_EQ(m->wb.THBF(6), 0.0f);
+}
+
+TEST(WavmixBrkang, SmallHeightsDropAndRefractionRule) {
+  auto m = makeBeach(4);
+  m->cfg.GAMMA = 0.78f;
+  const float T = 8.0f, w = 2.0f * 3.141593f / T;
+  m->wp.OMEGA2G = w * w / 9.806f;
+  for (int i = 1; i <= 5; ++i) {
+    m->dw.HBD(i) = 1.0f;
+    m->dw.THBD(i) = 0.3f;
+    m->dw.IREGN(i) = 0;
+    m->sh.PSIB(i) = 0.05f;
+  }
+  m->dw.HBD(1) = 0.01f;  // at most 0.01 m: no wave
+  // Breaking wave number at d = 1/0.78 from the dispersion approximation.
+  const float d = 1.0f / 0.78f, y = m->wp.OMEGA2G * d;
+  float p = m->pc.DISPC[9];
+  for (int k = 8; k >= 1; --k) p = p * y + m->pc.DISPC[k];
+  p = p * y + 1.0f;
+  const float kb = std::sqrt(m->wp.OMEGA2G * (y + 1.0f / p) / d);
+  m->wb.KB(2) = 0.5f * kb;   // smaller: refracted
+  m->wb.KB(3) = 2.0f * kb;   // larger: unchanged
+  tv::BRKANG(*m, 0.0f, 0.0f, 1, 1, 5, 1.0f, 1.0f);
+  EXPECT_EQ(m->dw.HBD(1), 0.0f);
+  EXPECT_EQ(m->dw.THBD(1), 0.0f);
+  EXPECT_NEAR(m->dw.THBD(2), 0.05 + std::asin(0.5 * std::sin(0.25)), 1e-5);
+  EXPECT_FLOAT_EQ(m->dw.THBD(3), 0.3f);
+  // Region 1 with WGTL = 1: the diffracted direction and the tip wave number.
+  m->dw.IREGN(4) = 1;
+  m->dw.WGTL(4) = 1.0f;
+  m->dw.TDIF(4) = -0.2f;
+  m->dw.THBD(4) = 0.3f;
+  m->dw.HBD(4) = 1.0f;
+  tv::BRKANG(*m, 0.0f, 0.25f * kb, 1, 1, 5, 1.0f, 1.0f);
+  EXPECT_NEAR(m->dw.THBD(4), 0.05 + std::asin(0.25 * std::sin(-0.25)), 1e-5);
+  EXPECT_FLOAT_EQ(m->dw.TDIF(4), -0.2f);
+}
+
+}  // namespace
