@@ -72,11 +72,7 @@ void RUNENDSEQ(Model& m) {
 
 void RUNERRSTOP(Model& m) {
   m.io.list(IUPRT, {" EXECUTION STOPPED DURING TIME STEP", m.clk.ITS});
-  // A stop before the result files were opened still gives the end-of-run rows a file.
-  if (!m.acc.RESOPEN) {
-    openResultFiles(m);
-    buildRowFormats(m);
-  }
+  // A stop before the result files are open skips their closing rows (FINOUT tests RESOPEN).
   RUNENDSEQ(m);
 }
 

@@ -351,14 +351,16 @@ void expand(Model& m, const AlongParam& a) {
   }
 }
 
-// Decodes a unit key: 1 for feet, 2 for metres, 0 for neither.
-int decodeUnits(std::string& u) {
+enum class UnitKey { FEET, METRES, NEITHER };
+
+// Decodes a unit key in place: left-justified, lower case, "ft" in columns 2-3 or "m" in 2.
+UnitKey decodeUnits(std::string& u) {
   u = padTo(u, 6);
   LJUST(u, 6);
   LOWCASE(u, 6);
-  if (u.substr(1, 2) == "ft") return 1;
-  if (u[1] == 'm') return 2;
-  return 0;
+  if (u.substr(1, 2) == "ft") return UnitKey::FEET;
+  if (u[1] == 'm') return UnitKey::METRES;
+  return UnitKey::NEITHER;
 }
 
 // Capacities that no later check tests: the run stops here when a file gives more.
@@ -549,13 +551,13 @@ int CFGIN(Model& m, const std::string& cfgfile) {
   m.cfg.IPRWARN = m.cfg.PRWARN ? 1 : 0;
   // 11, 12. Unit keys.
   switch (decodeUnits(m.cfg.TORUNITS)) {
-    case 1: m.cfg.IUNITS = 2; m.cfg.VOLUNIT = "CY"; break;
-    case 2: m.cfg.IUNITS = 1; m.cfg.VOLUNIT = "M3"; break;
+    case UnitKey::FEET: m.cfg.IUNITS = 2; m.cfg.VOLUNIT = "CY"; break;
+    case UnitKey::METRES: m.cfg.IUNITS = 1; m.cfg.VOLUNIT = "M3"; break;
     default: stopWith(m, "TORUNITS must be (ft) or (m)");
   }
   switch (decodeUnits(m.cfg.WAVUNITS)) {
-    case 1: m.cfg.WAVUNITF = 0.3048f; break;
-    case 2: m.cfg.WAVUNITF = 1.0f; break;
+    case UnitKey::FEET: m.cfg.WAVUNITF = 0.3048f; break;
+    case UnitKey::METRES: m.cfg.WAVUNITF = 1.0f; break;
     default: stopWith(m, "WAVUNITS must be (ft) or (m)");
   }
   // 13-15. Run dates and steps.

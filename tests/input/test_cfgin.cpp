@@ -431,6 +431,11 @@ TEST_F(CfginTest, WaveAndTideStations) {
   for (int n = 1; n <= 3; ++n) EXPECT_TRUE(m->io.isOpen(tv::unitTide(n)));
   EXPECT_EQ(m->io.name(tv::unitTide(3)), p("t3.dat"));
   EXPECT_EQ(m->tc.TIDEPT(2), 9);
+  // A quoted name keeps its blanks and slashes.
+  fresh();
+  ASSERT_EQ(run(plus({"WAVEID: 3, 8.0, 0, \"" + p("a b.dat") + "\""})), 1) << con;
+  EXPECT_EQ(m->io.name(tv::unitWave1(2)), p("a b.dat"));
+  EXPECT_EQ(m->wav.WMDEP(2), 8.0f);
   // An unquoted name ends at its first slash: here at once, so the name read before stays.
   fresh();
   ASSERT_EQ(run(plus({"WAVEID: 2 10 0 " + p("w2.dat")})), 1) << con;
