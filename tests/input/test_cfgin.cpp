@@ -737,7 +737,9 @@ TEST(CfginKeywords, TableHasEveryKeywordOnce) {
   for (std::size_t i = 0; i < t.size(); ++i) {
     EXPECT_EQ(tv::keywordRow(t[i].name), static_cast<int>(i)) << t[i].name;
     EXPECT_LE(std::string(t[i].name).size(), 15u);
-    if (t[i].rule == tv::KRule::AT) EXPECT_GE(tv::keywordRow(t[i].lead), 0) << t[i].name;
+    if (t[i].rule == tv::KRule::AT) {
+      EXPECT_GE(tv::keywordRow(t[i].lead), 0) << t[i].name;
+    }
   }
   EXPECT_EQ(tv::keywordRow("NOSUCHKEY"), -1);
 }
