@@ -18,6 +18,8 @@ class InFile : public textread::LineSource {
   std::string data;
   std::size_t pos = 0;
   int lines = 0;
+  RdStat last = RdStat::OK;  // status of the last read, and its offending text
+  std::string lastBad;
   bool next(std::string_view& line) override {
     if (!textread::nextLineOf(data, pos, line)) return false;
     ++lines;
@@ -66,6 +68,14 @@ bool loadWhole(std::FILE* f, std::string& data) {
 }
 
 }  // namespace
+
+// One read, remembered for the message of a later ioFail.
+static RdStat readSeq(InFile& f, const textread::TargetSeq& seq) {
+  textread::ReadInfo info;
+  f.last = textread::freeRead(f, seq, &info);
+  f.lastBad = info.bad;
+  return f.last;
+}
 
 Files::Files() = default;
 
@@ -119,6 +129,7 @@ void Files::rewind(int unit) {
   if (it != in_.end()) {
     it->second->pos = 0;
     it->second->lines = 0;
+    it->second->last = RdStat::OK;
   }
 }
 
@@ -183,8 +194,12 @@ RdStat Files::readLine(int unit, std::string& line) {
   auto it = in_.find(unit);
   if (it == in_.end()) return RdStat::END;
   std::string_view v;
-  if (!it->second->next(v)) return RdStat::END;
+  if (!it->second->next(v)) {
+    it->second->last = RdStat::END;
+    return RdStat::END;
+  }
   line.assign(v);
+  it->second->last = RdStat::OK;
   return RdStat::OK;
 }
 
@@ -194,7 +209,7 @@ RdStat Files::read(int unit, Targets targets) {
   textread::TargetSeq seq;
   seq.list = targets.begin();
   seq.n = static_cast<int>(targets.size());
-  return textread::freeRead(*it->second, seq, nullptr);
+  return readSeq(*it->second, seq);
 }
 
 RdStat Files::readList(int unit, float* p, int n) {
@@ -204,7 +219,7 @@ RdStat Files::readList(int unit, float* p, int n) {
   seq.kind = Target::R4;
   seq.base = p;
   seq.n = n;
-  return textread::freeRead(*it->second, seq, nullptr);
+  return readSeq(*it->second, seq);
 }
 
 RdStat Files::readList(int unit, double* p, int n) {
@@ -214,7 +229,7 @@ RdStat Files::readList(int unit, double* p, int n) {
   seq.kind = Target::R8;
   seq.base = p;
   seq.n = n;
-  return textread::freeRead(*it->second, seq, nullptr);
+  return readSeq(*it->second, seq);
 }
 
 void Files::readChecked(int unit, Targets targets, std::string_view what) {
@@ -226,6 +241,8 @@ void Files::readChecked(int unit, Targets targets, std::string_view what) {
   seq.n = static_cast<int>(targets.size());
   textread::ReadInfo info;
   RdStat st = textread::freeRead(f, seq, &info);
+  f.last = st;
+  f.lastBad = info.bad;
   if (st == RdStat::OK) return;
   std::string w = what.empty() ? std::string() : " while reading " + std::string(what);
   if (st == RdStat::END) {
@@ -244,8 +261,19 @@ int Files::lineNo(int unit) const {
 }
 
 void Files::ioFail(int unit, const std::string& what) {
+  std::string detail;
+  if (auto it = in_.find(unit); it != in_.end()) {
+    const InFile& f = *it->second;
+    if (f.last == RdStat::BAD) detail = " (offending text \"" + f.lastBad + "\")";
+    else if (f.last == RdStat::END) detail = " (end of file after line " + std::to_string(f.lines) + ")";
+  }
   throw IoFailure("I/O error in " + describe(unit) + " at line " + std::to_string(lineNo(unit)) +
-                  ": " + what);
+                  ": " + what + detail);
+}
+
+void Files::openOutChecked(int unit, const std::string& name) {
+  if (!openOut(unit, name))
+    throw IoFailure("I/O error: cannot open file " + trimRight(name) + " for writing");
 }
 
 }  // namespace tv

@@ -34,6 +34,8 @@ struct Item {
   Item(std::string_view t) : kind(TEXT), s(t) {}
   Item(const std::string& t) : kind(TEXT), s(t) {}
   Item(int v) : kind(I32), i(v) {}
+  Item(char) = delete;  // a character is a text: pass "x", not 'x'
+
   Item(std::int16_t v) : kind(I16), i(v) {}  // the 16-bit record times hhmm
   Item(float v) : kind(R4), f(v) {}
   Item(double v) : kind(R8), d(v) {}
@@ -115,6 +117,8 @@ class Files {
   bool openIn(int unit, const std::string& name);
   // Open for writing from the start: created when missing, emptied at the open.
   bool openOut(int unit, const std::string& name);
+  // openOut whose failure ends the run through the text layer (IoFailure naming the file).
+  void openOutChecked(int unit, const std::string& name);
   void close(int unit);      // nothing when the unit is not open
   void rewind(int unit);     // next read starts at line 1
   bool isOpen(int unit) const;
@@ -143,7 +147,8 @@ class Files {
   void setDefaultDir(const std::string& d) { defaultDir_ = d; }
 
   // Ends the run through the text layer: throws IoFailure with one line naming the unit's
-  // file, its line number and what failed.
+  // file, its line number and what failed (with the offending text or the end of file when
+  // the unit's last read met one).
   [[noreturn]] void ioFail(int unit, const std::string& what);
 
  private:

@@ -233,7 +233,20 @@ TEST(TextReadFiles, UncheckedFailuresNameFileAndLine) {
     EXPECT_NE(m.find("line 3"), std::string::npos) << m;
     EXPECT_NE(m.find("x7"), std::string::npos) << m;
   }
-  EXPECT_THROW(io.ioFail(tv::IUWL, "something failed"), tv::IoFailure);
+  // A caller's own stop after a bad value it saw names the offending text too.
+  io.rewind(tv::IUWL);
+  float w3[3];
+  EXPECT_EQ(io.readList(tv::IUWL, w3, 3), RdStat::BAD);
+  try {
+    io.ioFail(tv::IUWL, "unreadable value");
+    FAIL() << "no failure";
+  } catch (const tv::IoFailure& e) {
+    std::string m = e.what();
+    EXPECT_NE(m.find(h), std::string::npos) << m;
+    EXPECT_NE(m.find("line 3"), std::string::npos) << m;
+    EXPECT_NE(m.find("\"x7\""), std::string::npos) << m;
+  }
+  EXPECT_THROW(io.openOutChecked(tv::IUQTR, (d.p / "no_dir" / "x.qtr").string()), tv::IoFailure);
 }
 
 TEST(TextReadFiles, RewindStartsAgain) {  // I17
@@ -279,6 +292,7 @@ TEST(TextFiles, OpensForReading) {  // G1, G2
   std::int32_t i = 0;
   EXPECT_EQ(io.read(tv::IUBYP, {i}), RdStat::END);
   EXPECT_FALSE(io.openIn(tv::IUBYP, (d.p / "no_dir" / "f.dat").string()));
+  EXPECT_FALSE(io.openIn(tv::IUBYP, d.p.string()));  // a directory
   io.close(tv::IUBYP);
   io.close(tv::IUBYP);  // closing a unit not open does nothing
   EXPECT_FALSE(io.isOpen(tv::IUBYP));
