@@ -32,13 +32,13 @@ TEST_F(Geometry, BadBalanceStopsNamingFirstCell) {
   m.wav.TRF(5) = 1.0f;
   EXPECT_THROW(tv::DLTZCHK(m), tv::RunStop);
   const std::string p = printout();
-  EXPECT_EQ(p.substr(0, p.find(" HRF:")),
+  EXPECT_EQ(p.substr(0, p.find("  HRF:")),
             "  ERROR. BAD BALANCE IN WAVE INPUT PARAMETERS\n"
             "  CAUSING DLTZ TO BE ZERO OR NEGATIVE.\n"
             "  PLEASE CHECK YOUR WAVE INPUT PARAMETERS.\n"
             "  CURRENT TIME STEP:          17\n"
             "  CURRENT INDEX:           3\n");
-  EXPECT_NE(p.find("  TRF:  8.000000       8.000000       1.000000       8.000000    \n"), std::string::npos);
+  EXPECT_NE(p.find("  TRF:   8.000000       8.000000       1.000000       8.000000    \n"), std::string::npos);
   EXPECT_NE(p.find("  ZRFPRTOUT:"), std::string::npos);
   std::string l = "ERROR: ERROR. DLTZ is negative. Please check input wave parameters.";
   l.resize(80, ' ');
