@@ -32,7 +32,7 @@ const ResultFile kFiles[8] = {
 void openResultFiles(Model& m) {
   const std::string base = trimRight(m.iof.OUTBASE);
   for (const ResultFile& f : kFiles) {
-    m.io.openOut(f.unit, base + f.suffix);  // unchecked: a failure ends the run in the text layer
+    m.io.openOutChecked(f.unit, base + f.suffix);  // unchecked: a failure ends the run in the text layer
     m.io.fmt(f.unit, "(A)", {f.title});
   }
   m.acc.RESOPEN = true;

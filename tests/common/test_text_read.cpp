@@ -155,6 +155,10 @@ TEST(TextReadFree, Texts) {  // I12
   EXPECT_EQ(t, "it\"s  ");
   EXPECT_EQ(tv::readText("abcdefgh", {tv::txt(t, 3)}), RdStat::OK);
   EXPECT_EQ(t, "abc");
+  std::int32_t k = 0;
+  EXPECT_EQ(tv::readText("'a/b' , 5", {tv::txt(t, 3), k}), RdStat::OK);  // no slash inside quotes
+  EXPECT_EQ(t, "a/b");
+  EXPECT_EQ(k, 5);
   int n = 0;
   float arr[5] = {};
   EXPECT_EQ(tv::readTextList("1 2 3", arr, 5, &n), RdStat::END);
@@ -271,6 +275,26 @@ TEST(TextReadFiles, RewindStartsAgain) {  // I17
   EXPECT_EQ(h, 1.0f);
   EXPECT_EQ(z, 10.0f);
   EXPECT_EQ(io.name(u), f);
+}
+
+TEST(TextReadFiles, QuotedTextOverTwoLines) {
+  TmpDir d;
+  std::string txt = "'abc\r\ndef' 7\nnext\r\nlast";
+  std::string f = d.file("q.dat", &txt);
+  tv::Files io;
+  ASSERT_TRUE(io.openIn(tv::IUCFG, f));
+  std::string t;
+  std::int32_t k = 0;
+  EXPECT_EQ(io.read(tv::IUCFG, {tv::txt(t, 8), k}), RdStat::OK);
+  EXPECT_EQ(t, "abcdef  ");
+  EXPECT_EQ(k, 7);
+  std::string line;
+  EXPECT_EQ(io.readLine(tv::IUCFG, line), RdStat::OK);
+  EXPECT_EQ(line, "next");
+  EXPECT_EQ(io.readLine(tv::IUCFG, line), RdStat::OK);  // a last line without a line feed
+  EXPECT_EQ(line, "last");
+  EXPECT_EQ(io.lineNo(tv::IUCFG), 4);
+  EXPECT_EQ(io.readLine(tv::IUCFG, line), RdStat::END);
 }
 
 TEST(TextFiles, OpensForReading) {  // G1, G2

@@ -1,0 +1,76 @@
+// Whole runs of the time loop from small configurations: a run given as a step count ends at
+// its configured step, and an adaptive run whose DT is halved still covers its configured
+// duration (dated and step-count runs), with the step renumbered from the elapsed hours.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "driver/torvale.h"
+#include "loop_fixture.h"
+
+using namespace loop_test;
+
+namespace {
+
+struct TimeLoopRun : ::testing::Test {
+  std::unique_ptr<tv::Model> mp = std::make_unique<tv::Model>();
+  tv::Model& m = *mp;
+  std::string console;
+  std::string dir;
+  std::filesystem::path home;
+  void SetUp() override {
+    dir = freshDir("run");
+    home = std::filesystem::current_path();
+    std::filesystem::current_path(dir);  // the configuration names its files relative to here
+    m.io.captureConsole(&console);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(home);
+    std::filesystem::remove_all(dir);
+  }
+  // A straight beach of 20 cells under one oblique constant wave; extra keyword lines appended.
+  int run(const std::string& dates, const std::string& extra, float dx = 100.0f) {
+    std::string shore = "shore\nh2\nh3\nh4\n";
+    for (int k = 0; k < 2; ++k) shore += "100 100 100 100 100 100 100 100 100 100\n";
+    writeFile(dir + "/shore.dat", shore);
+    writeFile(dir + "/waves.dat", "1.0 8.0 15.0\n");
+    std::string cfg = "TORVALE:\nTITLE: loop\nTORUNITS: (m)\nWAVUNITS: (m)\nPRFILE: run.out\nINIFILE: shore.dat\n" + dates +
+                      "DTSAVE: 24.0\nNX: 20\nDX: " + std::to_string(dx) +
+                      "\nD50: 0.3\nK1: 0.5\nK2: 0.25\nBERMHT: 1.0\nDCLOS: 8.0\nNUMWAVES: 1\nWAVEID: 1 10.0 0 waves.dat\n" + extra;
+    writeFile(dir + "/run.tor", cfg);
+    std::string prog = "torvale", arg = "run.tor";
+    std::vector<char*> argv{prog.data(), arg.data(), nullptr};
+    return tv::runProgram(2, argv.data(), m);
+  }
+  std::string printout() { return readFile(dir + "/run.out"); }
+};
+
+TEST_F(TimeLoopRun, StepCountRunEndsAtItsStep) {
+  ASSERT_EQ(run("SIMDATS: 1000\nSIMDATE: 1000\nDT: 3.0\n", ""), 0);
+  EXPECT_EQ(m.clk.ITS, 1000);
+  EXPECT_EQ(m.IERR, 0);
+  EXPECT_NE(printout().find(" OUTPUT LAST TIMESTEP NO.    1000"), std::string::npos);
+}
+
+TEST_F(TimeLoopRun, HalvedRunCoversItsDays) {
+  // DX = 10 m makes the scheme unstable at 1 h; half an hour is stable.
+  ASSERT_EQ(run("SIMDATS: 20010101\nSIMDATE: 20010111\nDT: 1.0\n", "DTADAPT: 1\n", 10.0f), 0);
+  ASSERT_EQ(count(console, "NEW DT = "), 1) << console;
+  EXPECT_EQ(m.cfg.DT, 0.5f);
+  EXPECT_EQ(m.rl.NTS, 480);
+  EXPECT_EQ(m.clk.ITS, 480);
+  EXPECT_DOUBLE_EQ(m.lw.HRSRUN, 240.0);  // ten days, to the hour
+  EXPECT_NE(printout().find(" OUTPUT LAST TIMESTEP NO.     480 DATE IS 20010111"), std::string::npos);
+}
+
+TEST_F(TimeLoopRun, HalvedStepCountRunKeepsItsHours) {
+  ASSERT_EQ(run("SIMDATS: 1100\nSIMDATE: 1100\nDT: 1.0\n", "DTADAPT: 1\n", 10.0f), 0);
+  ASSERT_EQ(count(console, "NEW DT = "), 1) << console;
+  EXPECT_EQ(m.rl.NTS, 2200);  // 1100 steps of 1 h, never NDAYS x STEPDAY = 0
+  EXPECT_EQ(m.clk.ITS, 2200);
+  EXPECT_DOUBLE_EQ(m.lw.HRSRUN, 1100.0);
+}
+
+}  // namespace
