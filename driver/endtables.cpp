@@ -101,8 +101,9 @@ void FINOUT(Model& m) {
     if (a.RESOPEN) writeRateRow(m, b.unit, b.v->span(1, nw));
   }
 
-  // 3. closing rows of the other result files when the last step was not a save step
-  if (a.RESOPEN && its == nts && !isSaveStep(m)) writeSaveRows(m);
+  // 3. closing rows of the other result files when the last step (the step whose number has
+  // reached NTS, as the loop's end test takes it) was not a save step
+  if (a.RESOPEN && its >= 1 && its >= nts && !isSaveStep(m)) writeSaveRows(m);
 
   // 4. - 7. last step and its offshore wave
   const int date = its == 0 ? m.rl.IDATE0 : m.clk.INXDATE;

@@ -1,5 +1,6 @@
 // Maps the ways a run ends to exit codes, flushing and closing every file on each of them.
 #include <cstdio>
+#include <exception>
 #include <iostream>
 
 #include "driver/torvale.h"
@@ -16,6 +17,12 @@ int runProgram(int argc, char** argv, Model& m) {
     m.io.flushAll();
     std::cerr << e.what() << std::endl;
     rc = 2;
+  } catch (const std::exception& e) {
+    // Anything else is a fault of the program itself: keep what was written, say so, and end
+    // with a non-zero status rather than abort with files unflushed.
+    m.io.flushAll();
+    std::cerr << "Torvale internal error: " << e.what() << std::endl;
+    rc = 3;
   }
   m.io.closeAll();
   std::fflush(stdout);

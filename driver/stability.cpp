@@ -114,6 +114,12 @@ void DTREDERIVE(Model& m, float dtOld) {
   }
   rl.NTS = nint(runSteps);
 
+  // The step is renumbered at once from the hours covered (nearest integer of the elapsed hours
+  // over the new DT), so that the end test and the save-step and last-step tests of this step
+  // see its place in the run of the new DT; a number past the last step is the last step.
+  c.ITS = static_cast<int>(std::lround(m.lw.HRSRUN / static_cast<double>(dt)));
+  if (rl.NTS >= 1 && c.ITS > rl.NTS) c.ITS = rl.NTS;
+
   // DTV = 3600 DT / UNITV**3
   const float uv = cfg.UNITV;
   c.DTV = 3600.0f * dt / (uv * uv * uv);
@@ -182,7 +188,8 @@ void STABCHK(Model& m) {
     m.lw.S = s;
     newDtLines(m, CONSOLE, s);
     newDtLines(m, IUPRT, s);
-    if (cfg.DT != dtOld) DTREDERIVE(m, dtOld);
+    // Every reduction re-derives, also one that finds DT at its floor already.
+    DTREDERIVE(m, dtOld);
     return;
   }
 

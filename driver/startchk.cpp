@@ -184,13 +184,8 @@ void BYPCHK(Model& m) {
     ERRSTOP(m.io, "ERROR. Too many bypassing operations.");
   }
   if (e.NBP <= 0) return;
+  // The whole list runs on dates or on step numbers by its first start value.
   const bool dated = isDate(e.BPDATS(1));
-  for (int k = 1; k <= e.NBP; ++k) {
-    if (isDate(e.BPDATS(k)) != dated)
-      prtStop(m, {" ERROR. BYPASSING OPERATIONS MIX DATES AND TIME STEP NUMBERS.",
-                  " PLEASE CORRECT YOUR SPATIAL DOMAIN FILE."},
-              "ERROR. Bypassing operations mix dates and time step numbers.");
-  }
   if (!dated && m.cfg.DTADAPT == 1)
     prtStop(m, {" ERROR. BYPASSING OPERATIONS GIVEN BY TIME STEP NUMBERS CANNOT BE",
                 " USED WITH AN ADAPTIVE TIME STEP (DTADAPT = 1). PLEASE GIVE THEIR",

@@ -53,6 +53,32 @@ void splitDate(int date, int& y, int& mo, int& d) {
 
 bool isBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
+// The adaptive-step floor, the number of cells and the cell spacing (dxIn: the first DX value
+// as configured, before the unit conversion).
+void checkGridInputs(Model& m, bool dxFromFile, float dxIn) {
+  const RUNCFG& c = m.cfg;
+  // Halving DT stops at DTMIN, so a DTMIN above DT would raise the step instead. DT is held in
+  // single precision, so the two are compared in single precision (DTMIN = DT = 0.7 passes).
+  if (c.DTADAPT == 1 && static_cast<float>(c.DTMIN) > c.DT)
+    setupStop(m, {" ERROR. MINIMUM TIME STEP \"DTMIN\" IS LARGER THAN \"DT\".",
+                  " PLEASE CORRECT YOUR .cfg FILE."});
+  if (m.grid.NX < 2) {
+    const char* first = " ERROR. TOO FEW SHORELINE CELLS.";
+    m.io.list(CONSOLE, {first});
+    m.io.list(CONSOLE, {" PLEASE CHANGE VALUE OF \"nx\" IN YOUR .cfg FILE."});
+    m.io.list(CONSOLE, {" MINIMUM NUMBER IS ", 2});
+    ERRSTOP(m.io, first);
+  }
+  if (dxFromFile) {
+    if (isBlank(m.iof.DXFILE))
+      setupStop(m, {" ERROR. VARIABLE CELL SPACING (\"DX\" = -1) WITHOUT A \"DXFILE\".",
+                    " PLEASE NAME THE CELL-SPACING FILE IN YOUR .cfg FILE."});
+  } else if (!(dxIn > 0.0f)) {
+    setupStop(m, {" ERROR. CELL SPACING \"DX\" MUST BE GREATER THAN ZERO.",
+                  " PLEASE CORRECT YOUR .cfg FILE."});
+  }
+}
+
 // Grid and profile values the physics divides by or takes roots of; wave stations and the
 // second shoreline file. Each unusable value stops the run here rather than later as a NaN,
 // an out-of-range read or a run that is silently calm.
@@ -213,10 +239,6 @@ int CHKINP(Model& m, const std::string& cfgfile) {
     if (c.DTMAX == 0.0f) c.DTMAX = c.DT;
     const float days = c.NSTABDTMIN == 0.0f ? 28.0f : c.NSTABDTMIN;
     c.NSTABDTMIN = days * rl.STEPDAY;
-    // Halving DT stops at DTMIN, so a DTMIN above DT would raise the step instead.
-    if (c.DTMIN > static_cast<double>(c.DT))
-      setupStop(m, {" ERROR. MINIMUM TIME STEP \"DTMIN\" IS LARGER THAN \"DT\".",
-                    " PLEASE CORRECT YOUR .cfg FILE."});
   }
 
   // 5. Start date.
@@ -245,13 +267,8 @@ int CHKINP(Model& m, const std::string& cfgfile) {
       setupStop(m, {" ERROR. SIMULATION ENDING DATE MUST BE LATER THAN",
                     " THE STARTING DATE. PLEASE CORRECT YOUR .cfg FILE."});
     tsteps = static_cast<float>(rl.NDAYS) * rl.STEPDAY;  // TSTEPS = NDAYS x STEPDAY
-    if (!(tsteps < 2.0e9f))
-      setupStop(m, {" ERROR. TOO MANY TIME STEPS IN THE RUN.",
-                    " PLEASE CORRECT \"SIMDATE\" OR \"DT\" IN YOUR .cfg FILE."});
-    rl.NTS = static_cast<int>(std::lround(tsteps));
-    if (rl.NTS < 1)
-      setupStop(m, {" ERROR. SIMULATION SHORTER THAN ONE TIME STEP.",
-                    " PLEASE CORRECT \"SIMDATE\" OR \"DT\" IN YOUR .cfg FILE."});
+    // NTS = NINT(TSTEPS); a count beyond the integer range is refused after the rules below.
+    rl.NTS = tsteps < 2.0e9f ? static_cast<int>(std::lround(tsteps)) : 0;
   } else {
     if (c.SIMDATE >= DATE_MIN)
       setupStop(m, {" ERROR. SIMULATION ENDING DATE MUST BE LATER THAN",
@@ -275,21 +292,9 @@ int CHKINP(Model& m, const std::string& cfgfile) {
   if (g.NX > MAXCELL)
     setupStopMax(m, {" ERROR. TOO MANY SHORELINE CELLS.",
                      " PLEASE CHANGE VALUE OF \"nx\" IN YOUR .spd FILE."}, MAXCELL);
-  if (g.NX < 2) {
-    const char* first = " ERROR. TOO FEW SHORELINE CELLS.";
-    m.io.list(CONSOLE, {first});
-    m.io.list(CONSOLE, {" PLEASE CHANGE VALUE OF \"nx\" IN YOUR .cfg FILE."});
-    m.io.list(CONSOLE, {" MINIMUM NUMBER IS ", 2});
-    ERRSTOP(m.io, first);
-  }
-  if (g.DX(1) == -1.0f) {
-    if (isBlank(m.iof.DXFILE))
-      setupStop(m, {" ERROR. VARIABLE CELL SPACING (\"DX\" = -1) WITHOUT A \"DXFILE\".",
-                    " PLEASE NAME THE CELL-SPACING FILE IN YOUR .cfg FILE."});
-  } else {
-    if (!(g.DX(1) > 0.0f))
-      setupStop(m, {" ERROR. CELL SPACING \"DX\" MUST BE GREATER THAN ZERO.",
-                    " PLEASE CORRECT YOUR .cfg FILE."});
+  const bool dxFromFile = g.DX(1) == -1.0f;  // the spacing comes from the cell-spacing file
+  const float dxIn = g.DX(1);
+  if (!dxFromFile) {
     const float dx = g.DX(1) * c.UNITF;
     for (int i = 1; i <= g.NX; ++i) g.DX(i) = dx;
   }
@@ -297,7 +302,6 @@ int CHKINP(Model& m, const std::string& cfgfile) {
   // 10. Cells and the first wall of the transport step.
   g.N = g.NX;
   m.clk.IS0 = 1;
-  checkRunInputs(m);
 
   // 11, 12. Groins and detached breakwaters.
   GROINLIST(m);
@@ -433,6 +437,15 @@ int CHKINP(Model& m, const std::string& cfgfile) {
     ev.IBFFLAG = 0;
   }
 
+  // Values the run cannot use, checked once every rule above has passed.
+  if (!(tsteps < 2.0e9f))
+    setupStop(m, {" ERROR. TOO MANY TIME STEPS IN THE RUN.",
+                  " PLEASE CORRECT \"SIMDATE\" OR \"DT\" IN YOUR .cfg FILE."});
+  if (rl.NTS < 1)
+    setupStop(m, {" ERROR. SIMULATION SHORTER THAN ONE TIME STEP.",
+                  " PLEASE CORRECT \"SIMDATE\" OR \"DT\" IN YOUR .cfg FILE."});
+  checkGridInputs(m, dxFromFile, dxIn);
+  checkRunInputs(m);
   refuseUnbuilt(m);
 
   // 18.

@@ -38,11 +38,12 @@ void QQAPP(Model& m, int IDSTEP) {
     const int j1 = std::max(ev.IBPS(i), 1), j2 = std::min(ev.IBPE(i), N);
     // Rate per second: QBP / 3600 / NWAVES.
     for (int j = j1; j <= j2; ++j) m.tr.QRATE(j) = m.tr.QRATE(j) + qbp / 3600.0 / nw;
-    // Volume of the step over the cell: DT * QBP * DX.
+    // Volume of the step over the cell: DT * QBP * DX, a double-precision volume added to the
+    // single-precision total in double precision and stored rounded once.
     for (int j = j1; j <= j2; ++j) {
-      const float v = static_cast<float>(DT * qbp * m.grid.DX(j));
-      if (qbp > 0.0) m.acc.VBYSRC(j) += v;
-      else m.acc.VBYSNK(j) += v;
+      const double v = DT * qbp * m.grid.DX(j);
+      float& acc = qbp > 0.0 ? m.acc.VBYSRC(j) : m.acc.VBYSNK(j);
+      acc = static_cast<float>(static_cast<double>(acc) + v);
     }
   }
 }

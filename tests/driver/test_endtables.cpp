@@ -184,6 +184,7 @@ TEST(EndTablesTest, ClosingRowsOnlyWhenTheLastStepWasNoSaveStep) {
       {5, 5, 2, true},    // last step 5 is not a multiple of 2
       {4, 4, 2, false},   // last step was a save step
       {3, 5, 2, false},   // error stop before the last step
+      {7, 5, 2, true},    // a step number past NTS (after a change of DT) is the last step too
   };
   for (const Case& c : cases) {
     EndFixture f;

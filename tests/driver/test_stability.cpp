@@ -117,7 +117,7 @@ TEST_P(HalvingTable, StopsStableOrAtFloor) {
   const std::string p = printout();
   EXPECT_EQ(count(p, " WARNING: Solution is unstable......................."), 1);
   EXPECT_EQ(count(p, "NEW DT = "), 1);
-  EXPECT_EQ(m.clk.LDTCHG, c.dtEnd != c.dt0);
+  EXPECT_TRUE(m.clk.LDTCHG);  // every reduction re-derives, also at the floor already
 }
 
 INSTANTIATE_TEST_SUITE_P(Stability, HalvingTable,
@@ -150,7 +150,9 @@ TEST_F(StabilityHalving, UnstableAtFloorRunsWithFloorEveryStep) {
   step();
   EXPECT_EQ(m.cfg.DT, 0.3f);
   EXPECT_EQ(m.rl.NTS, nts);
-  EXPECT_FALSE(m.clk.LDTCHG);
+  // each reduction re-derives (DT unchanged at the floor) and the steps stay numbered 1, 2, 3
+  EXPECT_TRUE(m.clk.LDTCHG);
+  EXPECT_EQ(m.clk.ITS, 3);
   EXPECT_EQ(count(console, "NEW DT = "), 3);
   EXPECT_EQ(count(console, " ACTION:  Commence adaptive time-step (DT) reduction!!!"), 3);
 }
@@ -249,10 +251,27 @@ TEST_F(StabilityRederive, HalvingOfDatedRun) {
   EXPECT_EQ(m.lw.HRFH(3), 1.5f);
   EXPECT_EQ(m.lw.ZRFH(3), m.wav.ZRF(3));
   EXPECT_EQ(m.lw.THELD, 8.0f);
-  // The next step is numbered from the hours covered: 9.5 h + 0.5 h = step 20 of 0.5 h.
+  // The step is renumbered at once from the hours it covered (9 h + 0.5 h = step 19 of 0.5 h),
+  // and the next one follows: 9.5 h + 0.5 h = step 20.
+  EXPECT_EQ(m.clk.ITS, 19);
   tv::STEPCLOCK(m);
   EXPECT_EQ(m.clk.ITS, 20);
   EXPECT_EQ(m.clk.THOURS, 10.0f);
+}
+
+TEST_F(StabilityRederive, DoublingOnLastStepKeepsItTheLast) {
+  // Step 240 of a ten-day run doubles DT: it covers 239 h + 2 h, past the end of the run, and
+  // is numbered 120, the last of the 120 steps of 2 h (never 121, so the closing rows follow).
+  build(0.1f, 1.0f);  // S = 0.2 DT
+  adaptive();
+  m.cfg.DTMAX = 2.0f;
+  m.cfg.NSTABDTMIN = 0.0f;
+  tv::LOOPINIT(m);
+  for (int s = 1; s <= 239; ++s) tv::STEPCLOCK(m);
+  step();
+  ASSERT_EQ(m.cfg.DT, 2.0f);
+  EXPECT_EQ(m.rl.NTS, 120);
+  EXPECT_EQ(m.clk.ITS, 120);
 }
 
 TEST_F(StabilityRederive, StepCountRunKeepsItsDuration) {

@@ -350,11 +350,16 @@ TEST_F(StartchkBypTest, StepScheduleRefusedWithAdaptiveStep) {
   EXPECT_EQ(console, errLine("ERROR. Bypassing by step number with adaptive time step."));
 }
 
-TEST_F(StartchkBypTest, MixedScheduleRefused) {
+TEST_F(StartchkBypTest, MixedScheduleRunsByFirstStartValue) {
+  // the first start value makes the whole list dated: steps 5..10 are compared with the dates
   op(1, 20000201, 20000301, 1, 1, 1.0);
-  op(2, 5, 10, 1, 1, 1.0);
-  EXPECT_THROW(tv::BYPCHK(m), tv::RunStop);
-  EXPECT_EQ(console, errLine("ERROR. Bypassing operations mix dates and time step numbers."));
+  op(2, 5, 10, 2, 2, 50.0);
+  tv::BYPCHK(m);
+  EXPECT_EQ(printout(),
+            warnText(" WARNING. BYPASS OPERATION STARTS BEFORE THE", " SIMULATION HAS STARTED.") +
+                warnText(" WARNING. BYPASS OPERATION ENDS BEFORE THE", " SIMULATION HAS STARTED."));
+  EXPECT_EQ(m.ev.QBP(2), 1.0);
+  EXPECT_EQ(console, "");
 }
 
 }  // namespace

@@ -65,6 +65,22 @@ TEST_F(TimeLoopRun, HalvedRunCoversItsDays) {
   EXPECT_NE(printout().find(" OUTPUT LAST TIMESTEP NO.     480 DATE IS 20010111"), std::string::npos);
 }
 
+TEST_F(TimeLoopRun, DoubledLateRunCoversItsDays) {
+  // Seven days of stable 1 h steps, then DT doubles on step 169 (NSTABOK 169 > 168) while the
+  // run of ten days needs only 120 steps of 2 h: the run still ends after 240 h, at step 120.
+  ASSERT_EQ(run("SIMDATS: 20010101\nSIMDATE: 20010111\nDT: 1.0\n",
+                "DTADAPT: 1\nDTMAX: 2.0\nNSTABDTMIN: 7.0\n"),
+            0);
+  ASSERT_EQ(count(console, " NOTICE: Computational efficiency can be improved..."), 1) << console;
+  EXPECT_EQ(m.cfg.DT, 2.0f);
+  EXPECT_EQ(m.rl.NTS, 120);
+  EXPECT_EQ(m.clk.ITS, 120);
+  EXPECT_DOUBLE_EQ(m.lw.HRSRUN, 240.0);
+  const std::string p = printout();
+  EXPECT_NE(p.find(" OUTPUT LAST TIMESTEP NO.     120 DATE IS 20010111"), std::string::npos);
+  EXPECT_NE(p.find(" OUTPUT OF UNDIFFRACTED BREAKING WAVE STATISITCS"), std::string::npos);
+}
+
 TEST_F(TimeLoopRun, HalvedStepCountRunKeepsItsHours) {
   ASSERT_EQ(run("SIMDATS: 1100\nSIMDATE: 1100\nDT: 1.0\n", "DTADAPT: 1\n", 10.0f), 0);
   ASSERT_EQ(count(console, "NEW DT = "), 1) << console;

@@ -591,6 +591,77 @@ TEST_F(CfginTest, BreakwaterKeys) {
   EXPECT_EQ(m->scfg.IKTMET, 1);
 }
 
+// Each single-value and companion keyword lands in its own field (one distinct value per key).
+TEST_F(CfginTest, EveryKeywordReachesItsField) {
+  struct Case {
+    const char* line;
+    double (*get)(tv::Model&);
+    double want;
+  };
+  const std::vector<Case> cases = {
+      {"DTMAX: 6.5", [](tv::Model& m) { return double(m.cfg.DTMAX); }, 6.5},
+      {"STABMIN: 0.25", [](tv::Model& m) { return double(m.cfg.STABMIN); }, 0.25},
+      {"STABMAX: 0.75", [](tv::Model& m) { return double(m.cfg.STABMAX); }, 0.75},
+      {"X0: 100.5", [](tv::Model& m) { return double(m.grid.X0); }, 100.5},
+      {"ISMOOTH: 7", [](tv::Model& m) { return double(m.cfg.ISMOOTH); }, 7},
+      {"WAVREGANG: 2", [](tv::Model& m) { return double(m.cfg.WAVREGANG); }, 2},
+      {"IWAVREGSMOOTH: 5", [](tv::Model& m) { return double(m.cfg.IWAVREGSMOOTH); }, 5},
+      {"D50: 0.25", [](tv::Model& m) { return double(m.cfg.D50); }, 0.25},
+      {"NUMWAVES: 3", [](tv::Model& m) { return double(m.wav.NUMWAVES); }, 3},
+      {"DTWL: 1.5", [](tv::Model& m) { return double(m.wl.DTWL); }, 1.5},
+      {"LBCTYPE: 1", [](tv::Model& m) { return double(m.bc.LBCTYPE); }, 1},
+      {"LMOVY: 2.5", [](tv::Model& m) { return double(m.bc.LMOVY); }, 2.5},
+      {"LMOVPER: 2", [](tv::Model& m) { return double(m.bc.LMOVPER); }, 2},
+      {"LGROINY: 40", [](tv::Model& m) { return double(m.bc.LGROINY); }, 40},
+      {"RBCTYPE: 3", [](tv::Model& m) { return double(m.bc.RBCTYPE); }, 3},
+      {"RMOVY: -1.5", [](tv::Model& m) { return double(m.bc.RMOVY); }, -1.5},
+      {"RMOVPER: 3", [](tv::Model& m) { return double(m.bc.RMOVPER); }, 3},
+      {"RGROINY: 60", [](tv::Model& m) { return double(m.bc.RGROINY); }, 60},
+      {"IDB1: 4", [](tv::Model& m) { return double(m.scfg.IDB1); }, 4},
+      {"DBY1: 11", [](tv::Model& m) { return double(m.scfg.DBY1(1)); }, 11},
+      {"DBDEP1: 12", [](tv::Model& m) { return double(m.scfg.DBDEP1(1)); }, 12},
+      {"DBY2: 13", [](tv::Model& m) { return double(m.scfg.DBY2(1)); }, 13},
+      {"DBDEP2: 14", [](tv::Model& m) { return double(m.scfg.DBDEP2(1)); }, 14},
+      {"BDB: 15", [](tv::Model& m) { return double(m.scfg.BDB(1)); }, 15},
+      {"SSDB: 16", [](tv::Model& m) { return double(m.scfg.SSDB(1)); }, 16},
+      {"SHSDB: 17", [](tv::Model& m) { return double(m.scfg.SHSDB(1)); }, 17},
+      {"SWY2: 18", [](tv::Model& m) { return double(m.scfg.SWY2(1)); }, 18},
+      {"BFDATE: 19", [](tv::Model& m) { return double(m.ev.BFDATE(1)); }, 19},
+      {"IBFS: 20", [](tv::Model& m) { return double(m.ev.IBFS(1)); }, 20},
+      {"BPDATE: 21", [](tv::Model& m) { return double(m.ev.BPDATE(1)); }, 21},
+      {"IBPS: 22", [](tv::Model& m) { return double(m.ev.IBPS(1)); }, 22},
+      {"QQDATE: 23", [](tv::Model& m) { return double(m.ev.BPDATE(1)); }, 23},
+      {"IQQS: 24", [](tv::Model& m) { return double(m.ev.IBPS(1)); }, 24},
+      {"IINLE: 25", [](tv::Model& m) { return double(m.inl.IINLE(1)); }, 25},
+      {"IBYPL1: 26", [](tv::Model& m) { return double(m.inl.IBYPL1(1)); }, 26},
+      {"IBYPL2: 27", [](tv::Model& m) { return double(m.inl.IBYPL2(1)); }, 27},
+      {"IBYPR1: 28", [](tv::Model& m) { return double(m.inl.IBYPR1(1)); }, 28},
+      {"IBYPR2: 29", [](tv::Model& m) { return double(m.inl.IBYPR2(1)); }, 29},
+      {"VVSF: 30", [](tv::Model& m) { return double(m.inl.VVSF(1)); }, 30},
+      {"VVSBL: 31", [](tv::Model& m) { return double(m.inl.VVSBL(1)); }, 31},
+      {"VVSBR: 32", [](tv::Model& m) { return double(m.inl.VVSBR(1)); }, 32},
+      {"VVSAL: 33", [](tv::Model& m) { return double(m.inl.VVSAL(1)); }, 33},
+      {"VVSAR: 34", [](tv::Model& m) { return double(m.inl.VVSAR(1)); }, 34},
+      {"VVSFQ: 35", [](tv::Model& m) { return double(m.inl.VVSFQ(1)); }, 35},
+      {"VVSBQL: 36", [](tv::Model& m) { return double(m.inl.VVSBQL(1)); }, 36},
+      {"VVSBQR: 37", [](tv::Model& m) { return double(m.inl.VVSBQR(1)); }, 37},
+      {"VVSAQL: 38", [](tv::Model& m) { return double(m.inl.VVSAQL(1)); }, 38},
+      {"YINLL: 39", [](tv::Model& m) { return double(m.inl.YINLL(1)); }, 39},
+      {"YINLR: 40", [](tv::Model& m) { return double(m.inl.YINLR(1)); }, 40},
+      {"JBCR: 0.75", [](tv::Model& m) { return double(m.inl.JBCR(1)); }, 0.75},
+      // a method code of 0 (or 1) sets the breakwater's PDB to 1.0
+      {"KTMETDB: 0", [](tv::Model& m) { return double(m.scfg.PDB(1)); }, 1.0},
+      // a THETAAMP line is placed like the other parameters
+      {"THETAAMP: 0.5", [](tv::Model& m) { return double(m.cell.THETAAMP(31)); }, 0.5},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    // Companions of inlets and seawalls need their leading line first.
+    ASSERT_EQ(run(plus({"IINLS: 5", "ISWBEG: 3", c.line})), 1) << c.line << con;
+    EXPECT_EQ(c.get(*m), static_cast<double>(static_cast<float>(c.want))) << c.line;
+  }
+}
+
 TEST_F(CfginTest, SeawallsFillsBypassingAndBudget) {
   ASSERT_EQ(run(plus({"ISWBEG: 10", "ISWEND: 20", "ISWBEG: 30", "ISWEND: 35", "ISWEND: 36", "SWY1: 5",
                       "BFDATS: 20000105", "BFDATE: 20000110", "IBFS: 3", "IBFE: 6", "YADD: 2.5", "BPDATS: 5",

@@ -131,8 +131,27 @@ TEST_F(ChkinpFixture, AdaptiveStepDefaults) {
   EXPECT_EQ(m->cfg.DTMIN, 0.5);
   EXPECT_EQ(m->cfg.DTMAX, 0.0f);
   EXPECT_EQ(m->cfg.NSTABDTMIN, 3.0f);
-  // DTMIN equal to DT is still a usable lower bound.
+  // DTMIN equal to DT is still a usable lower bound, also where the single-precision DT lies
+  // below the double-precision DTMIN (0.7 as a single is 0.69999999).
   ASSERT_EQ(run("DT: 3\nDTADAPT: 1\nDTMIN: 3\n"), RunResult::OK) << out;
+  ASSERT_EQ(run("DT: 0.7\nDTADAPT: 1\nDTMIN: 0.7\n"), RunResult::OK) << out;
+  EXPECT_EQ(m->cfg.DTMIN, 0.7);
+  EXPECT_EQ(m->cfg.DTMAX, 0.7f);
+}
+
+TEST_F(ChkinpFixture, InletVolumesAndDredgingRatesInCubicMetres) {
+  // Feet input: volumes in cubic yards become cubic metres (x 0.9144^3). Inlets are refused at
+  // the end of the set-up in this version, after the conversion.
+  ASSERT_EQ(run("TORUNITS: (ft)\nIINLS: 20\nIINLE: 22\nVVSE: 1000\nVVSAR: 40\nVVSAQR: 80\n"
+                "IMOR: 3\nIDREDS: 20000201\nIDREDE: 20000301\nDRDAY: 10\nDREDV: 2400\n"),
+            RunResult::STOP)
+      << out;
+  ASSERT_TRUE(refusedAsUnbuilt()) << out;
+  const float yd3 = 0.9144f * 0.9144f * 0.9144f;
+  EXPECT_EQ(m->inl.VVSE(1), 1000.0f * yd3);
+  EXPECT_EQ(m->inl.VVSAR(1), 40.0f * yd3);
+  EXPECT_EQ(m->inl.VVSAQR(1), 80.0f * yd3);
+  EXPECT_EQ(m->ev.DREDRATE(1, 1), 30.0f * yd3);  // 2400 / 10 / 24 x 3 per step
 }
 
 TEST_F(ChkinpFixture, BoundaryMovements) {
@@ -295,6 +314,9 @@ TEST_F(ChkinpFixture, UnusableInputIsRefused) {
       {"run shorter than a step", "SIMDATE: 20000102\nDT: 100\n",
        {" ERROR. SIMULATION SHORTER THAN ONE TIME STEP.",
         " PLEASE CORRECT \"SIMDATE\" OR \"DT\" IN YOUR .cfg FILE."}},
+      {"more steps than an integer holds", "SIMDATE: 21000101\nDT: 0.0001\n",
+       {" ERROR. TOO MANY TIME STEPS IN THE RUN.",
+        " PLEASE CORRECT \"SIMDATE\" OR \"DT\" IN YOUR .cfg FILE."}},
       {"DTMIN above DT", "DTADAPT: 1\nDTMIN: 4\nDT: 3\n",
        {" ERROR. MINIMUM TIME STEP \"DTMIN\" IS LARGER THAN \"DT\".", fix}},
       {"no wave stations", "NUMWAVES: 0\n",
@@ -352,6 +374,34 @@ TEST_F(ChkinpFixture, UsableInputNearTheRefusals) {
   ASSERT_EQ(run("DCLOS: 0\nBERMHT: 0.5\n"), RunResult::OK) << out;
   ASSERT_EQ(run("SIMDATE: 20010100\n"), RunResult::OK) << out;
   EXPECT_EQ(m->rl.NDAYS, 365);
+}
+
+// The added checks come after every documented check: a configuration that fails both ends
+// with the documented message.
+TEST_F(ChkinpFixture, DocumentedChecksComeFirst) {
+  const std::vector<StopCase> cases = {
+      {"one cell and a bad left boundary", "NX: 1\nLBCTYPE: 5\n",
+       {" ERROR. INVALID BOUNDARY CONDITION SPECIFICATION ON",
+        " LEFT-HAND MODEL BOUNDARY.  PLEASE CHANGE VALUEOF", " \"LBCTYPE\" IN YOUR .cfg FILE."}},
+      {"zero spacing and groins too close", "DX: 0\n" + ndg(10, 50) + ndg(11, 50),
+       {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE."}},
+      {"DTMIN above DT and a bad start date", "DTADAPT: 1\nDTMIN: 4\nSIMDATS: 20001301\n",
+       {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE."}},
+      {"grain size 0 and a reversed fill",
+       "D50: 0\nBFDATS: 20000201\nBFDATE: 20000301\nIBFS: 10\nIBFE: 5\nYADD: 5\n",
+       {" START X-COORDINATE OF BEACH FILL IS .GT. END X-COORDINATE.",
+        " PLEASE CORRECT YOUR .spd FILE."}},
+      {"run shorter than a step and a bad right boundary", "SIMDATE: 20000102\nDT: 100\nRBCTYPE: 7\n",
+       {" ERROR. INVALID BOUNDARY CONDITION SPECIFICATION ON",
+        " RIGHT-HAND MODEL BOUNDARY.  PLEASE CHANGE VALUE OF", " \"RBCTYPE\" IN YOUR .cfg FILE."}},
+      {"no wave stations and a right groin boundary without a groin", "NUMWAVES: 0\nRBCTYPE: 1\n",
+       {" ERROR. GATED BOUNDARY CONDITION SPECIFIED AT N+1,", "BUT NO GROIN SPECIFIED AT N+1"}},
+  };
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(run(c.extra, c.waves), RunResult::STOP) << out;
+    expectStopLines(c.lines);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -113,4 +113,38 @@ TEST(UpdswInlet, InletCellsUnchangedNeighboursUpdated) {
   for (int c : {1, 2, 4}) EXPECT_NEAR(f.m->sh.Y(c), e[c], 1e-6) << c;
 }
 
+// Without a cut the visit in the direction of transport gives every cell the plain update, so
+// the single loop used when nothing can be cut must agree with it to the last bit. A last cell
+// fed from both walls takes the plain update without the seawall test: a seawall above its new
+// position sends the update through the ordered visit without causing a cut.
+TEST(UpdswPlain, OrderedVisitWithoutCutsEqualsThePlainUpdate) {
+  const std::vector<float> q = {0.02f, -0.01f, -0.03f, 0.01f, 0.04f, 0.02f, -0.02f, 0.03f, -0.05f};
+  auto setUp = [&](Fix& f) {
+    for (int c = 1; c <= 8; ++c) {
+      f.m->tr.DTDEP(c) = 97.0f + 3.1f * c;
+      f.m->sh.Y(c) = 100.0 + 0.37 * c;
+      f.m->tr.QRATE(c) = 1.0e-5 * (c % 3);
+    }
+  };
+  // Yp = Y - (DTDEP/DX)(Q(m+1) - Q(m)) + DTDEP QRATE, divergence in single, source in double.
+  auto plain = [&](const Fix& f, int c) {
+    const float div = (f.m->tr.DTDEP(c) / 10.0f) * (q[c] - q[c - 1]);
+    return (100.0 + 0.37 * c) - double(div) + double(f.m->tr.DTDEP(c)) * (1.0e-5 * (c % 3));
+  };
+  Fix fast(8, q), ordered(8, q);
+  setUp(fast);
+  setUp(ordered);
+  ordered.m->sst.YSW(8) = plain(ordered, 8) + 1.0;
+  tv::UPDSW(*fast.m, 1);
+  tv::UPDSW(*ordered.m, 1);
+  for (int c = 1; c <= 8; ++c) {
+    EXPECT_EQ(fast.m->sh.Y(c), plain(fast, c)) << c;
+    EXPECT_EQ(ordered.m->sh.Y(c), fast.m->sh.Y(c)) << c;
+  }
+  for (int i = 1; i <= 9; ++i) {
+    EXPECT_EQ(fast.m->tr.QNET(i), q[i - 1]) << i;
+    EXPECT_EQ(ordered.m->tr.QNET(i), q[i - 1]) << i;
+  }
+}
+
 }  // namespace
