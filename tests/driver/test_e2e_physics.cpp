@@ -315,7 +315,9 @@ TEST_F(E2ERun, StraightBeachRunReachesItsLastStep) {
   for (const std::string sfx : {"qtr", "off", "vcc", "vcx"}) {
     const auto rr = rows(sfx);
     EXPECT_EQ(rr.size(), 15u) << sfx;
-    if (!rr.empty()) EXPECT_EQ(rr.back().date, 20020202) << sfx;
+    if (!rr.empty()) {
+      EXPECT_EQ(rr.back().date, 20020202) << sfx;
+    }
   }
   // mean-annual files: the anniversary row, the last-step report row, the closing mean row
   for (const std::string sfx : {"mqn", "mql", "mqr"}) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/prepare.h"
+#include "driver/startup.h"
 #include "startup_fixture.h"
 
 using namespace startup_test;
@@ -22,6 +23,7 @@ TEST(PrepareAeq, GrainSizeClassBoundaries) {
 struct PrepareStartup : StartupFixture {};
 
 TEST_F(PrepareStartup, PlainBeachRelativeToRegionalContour) {
+  tv::INITVAL(m);
   grid(5, 50.0f);
   m.cfg.IREG = 1;
   m.cfg.D50 = 0.4f;

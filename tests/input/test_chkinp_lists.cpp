@@ -98,6 +98,21 @@ TEST_F(ChkinpFixture, SourceValuesAndMergedGroinList) {
   EXPECT_EQ(s.DDG(2), 6.0f);
 }
 
+TEST_F(ChkinpFixture, MergedGroinListPutsTheDiffractingGroinFirstOnAnEqualWall) {
+  // Both kinds on wall 10 end the run at the separation rule, after the list is merged.
+  ASSERT_EQ(run(ndg(10, 50) + dg(10, 70) + ndg(30, 90)), RunResult::STOP) << out;
+  expectStopLines({" ERROR. GROINS MUST BE SEPARATED BY AT LEAST",
+                   " TWO CALCULATION CELLS. PLEASE CHANGE."});
+  const STRUCTCFG& s = m->scfg;
+  ASSERT_EQ(s.NGRO, 3);
+  EXPECT_EQ(s.IXG(1), 10);
+  EXPECT_EQ(s.YG(1), 70.0f);  // the diffracting groin
+  EXPECT_EQ(s.IXG(2), 10);
+  EXPECT_EQ(s.YG(2), 50.0f);
+  EXPECT_EQ(s.IXG(3), 30);
+  EXPECT_EQ(s.YG(3), 90.0f);
+}
+
 TEST_F(ChkinpFixture, FeetLengthsBeforeConnection) {
   // 100 ft groin and 100 ft tip distance compare equal once both are in metres.
   ASSERT_EQ(run("TORUNITS: (ft)\n" + bw(20, 100, 30, 100) + dg(20, 100, 10)), RunResult::STOP) << out;
