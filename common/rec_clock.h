@@ -23,7 +23,7 @@ struct SIMCLK {
   float DTDAY = 0.0f;   // length of a step in days, 1/STEPDAY
   float DTV = 0.0f;     // 3600 DT / UNITV**3: step seconds per report-volume unit
   int IWV = 0;          // wave-pass counter of the step
-  bool LDTCHG = false;  // DT changed by the adaptive step: the next ITS comes from THOURS
+  bool LDTCHG = false;  // DT changed by the adaptive step (the step was renumbered from THOURS)
   int IDSTEP = 0;       // schedule clock of fills / bypassing: IDATE or ITS
   int IANNDAY = 0;      // day of the month held while IANNDONE is 1
   bool IWARN1 = true;   // the unstable-scheme block has not been printed yet

@@ -57,11 +57,20 @@ struct INLETS {
 
 struct INLFLUX {
   // filled with the inlets
+  // Run totals per inlet (m3): all sand that entered, all attachment-bar output, the output to
+  // the left and right beach, the inflow passed / captured from the right (L) and from the left
+  // (R), the dredged placements and removals; DVINLET the inlet's volume change (budget report).
+  Arr<float> VINLET{MAXINL}, VOUTLET{MAXINL}, VOUTL{MAXINL}, VOUTR{MAXINL};
+  Arr<float> VPASSL{MAXINL}, VCAPL{MAXINL}, VPASSR{MAXINL}, VCAPR{MAXINL};
+  Arr<float> DREDPL{MAXINL}, DREDRM{MAXINL}, DVINLET{MAXINL};
 };
 
 struct KLEMCFG {
   int NVKLEM = 0, NQKLEM = 0;
   Arr<int> IKLEMV1{MAXKLEM}, IKLEMV2{MAXKLEM}, IKLEMQ1{MAXKLEM}, IKLEMQ2{MAXKLEM};
+  // Sums per budget cell (m3), filled by the budget report: volume change, fill, excavation,
+  // bypass source, bypass sink.
+  Arr<double> KLDV{MAXKLEM}, KLFILL{MAXKLEM}, KLEXC{MAXKLEM}, KLBSRC{MAXKLEM}, KLBSNK{MAXKLEM};
 };
 
 }  // namespace tv

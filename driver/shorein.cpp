@@ -83,14 +83,13 @@ void DXIN(Model& m) {
   // A cell of no length (or a negative one) has no transport divergence: refuse it.
   for (int i = 1; i <= N; ++i) {
     if (!(m.grid.DX(i) > 0.0f)) {
-      m.io.list(CONSOLE, {l1});
-      m.io.list(CONSOLE, {" FILE \"DXDAT\" HOLDS A CELL SPACING NOT ABOVE ZERO IN CELL", i});
-      m.io.list(CONSOLE, {" PLEASE CHANGE IN DATA FILE"});
-      m.io.list(CONSOLE, {});
-      m.io.list(IUPRT, {l1});
-      m.io.list(IUPRT, {" FILE \"DXDAT\" HOLDS A CELL SPACING NOT ABOVE ZERO IN CELL", i});
-      m.io.list(IUPRT, {" PLEASE CHANGE IN DATA FILE"});
-      ERRSTOP(m.io, "VARIABLE DX FILE HOLDS A CELL SPACING NOT ABOVE ZERO");
+      const char* first = " ERROR. CELL SPACING NOT ABOVE ZERO IN FILE \"DXDAT\".";
+      for (int unit : {CONSOLE, IUPRT}) {
+        m.io.list(unit, {first});
+        m.io.list(unit, {" AT CELL", i});
+        m.io.list(unit, {" PLEASE CHANGE IN DATA FILE"});
+      }
+      ERRSTOP(m.io, first);
     }
   }
 }

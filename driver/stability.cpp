@@ -114,10 +114,17 @@ void DTREDERIVE(Model& m, float dtOld) {
   }
   rl.NTS = nint(runSteps);
 
-  // The step is renumbered at once from the hours covered (nearest integer of the elapsed hours
-  // over the new DT), so that the end test and the save-step and last-step tests of this step
-  // see its place in the run of the new DT; a number past the last step is the last step.
-  c.ITS = static_cast<int>(std::lround(m.lw.HRSRUN / static_cast<double>(dt)));
+  // The step is renumbered at once from the hours covered, so that the end test and the
+  // save-step and last-step tests of this step see its place in the run of the new DT: the
+  // nearest integer of the elapsed hours over the new DT, a half going to the lower number (a
+  // doubling on a step off the grid of the new DT then ends the run half a step after its
+  // duration, never before it); a number past the last step is the last step. A reduction that
+  // finds DT at its floor keeps the number, which already counts steps of that DT.
+  if (dt != dtOld) {
+    double steps = m.lw.HRSRUN / static_cast<double>(dt);
+    if (!(steps < 2.0e9)) steps = 2.0e9;
+    c.ITS = std::max(1, static_cast<int>(std::ceil(steps - 0.5)));
+  }
   if (rl.NTS >= 1 && c.ITS > rl.NTS) c.ITS = rl.NTS;
 
   // DTV = 3600 DT / UNITV**3

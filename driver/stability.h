@@ -11,7 +11,8 @@ namespace tv {
 void STABCHK(Model& m);
 
 // Re-derives every quantity that depends on DT after DT changed from dtOld to the current
-// m.cfg.DT: YADD, NSTABDTMIN, STEPDAY, DAY/DTDAY, NTS, DTV, NSAVE, NWSTEP, NDTWL, NDTTIDE (each
+// m.cfg.DT: YADD, NSTABDTMIN, STEPDAY, DAY/DTDAY and the elapsed hours, NTS, the step number ITS
+// (from the elapsed hours over the new DT, at most NTS), DTV, NSAVE, NWSTEP, NDTWL, NDTTIDE (each
 // at least 1), the held wave, YMOVL/YMOVR. Sets LDTCHG.
 void DTREDERIVE(Model& m, float dtOld);
 

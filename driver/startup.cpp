@@ -7,6 +7,7 @@
 
 #include "driver/banner.h"
 #include "driver/endtables.h"
+#include "driver/klem.h"
 #include "driver/prepare.h"
 #include "driver/resultfiles.h"
 #include "driver/runend.h"
@@ -65,8 +66,8 @@ void INITVAL(Model& m) {
 
 void RUNENDSEQ(Model& m) {
   FINOUT(m);
-  // Budget report (KLEMOUT) when budget cells or flux arrows are configured: such runs are
-  // refused at set-up for now, so it has no call yet.
+  // Budget report when budget cells or flux arrows are configured.
+  if (m.klem.NVKLEM > 0 || m.klem.NQKLEM > 0) KLEMOUT(m);
   ENDRUN(m);
 }
 

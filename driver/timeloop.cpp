@@ -71,15 +71,12 @@ void STEPCLOCK(Model& m) {
   RUNLEN& r = m.rl;
   const float dt = m.cfg.DT;
 
-  // Clock: elapsed hours (summed in double, THOURS its single-precision image); after a change
-  // of DT the step number is the nearest integer of the elapsed hours over the new DT.
+  // Clock: elapsed hours (summed in double, THOURS its single-precision image). The step number
+  // advances by one: a change of DT renumbers the step that changes it from the elapsed hours
+  // over the new DT (DTREDERIVE), and the steps after it follow on from that number.
   m.lw.HRSRUN += static_cast<double>(dt);
   c.THOURS = static_cast<float>(m.lw.HRSRUN);
-  if (c.LDTCHG && dt > 0.0f) {
-    c.ITS = static_cast<int>(std::lround(m.lw.HRSRUN / static_cast<double>(dt)));
-  } else {
-    c.ITS += 1;
-  }
+  c.ITS += 1;
 
   // Calendar.
   if (c.IANNDONE == 1) c.IANNDAY = static_cast<int>(r.DAY);

@@ -179,10 +179,11 @@ TEST_F(ShoreinDxTest, SpacingNotAboveZeroRefused) {
     grid(3, -1.0f);
     dxFile(bad);
     EXPECT_THROW(tv::DXIN(m), tv::RunStop);
-    const std::string block = rec(" ERROR FOUND IN \"DXIN\".") +
-                              "  FILE \"DXDAT\" HOLDS A CELL SPACING NOT ABOVE ZERO IN CELL           2\n" +
-                              rec(" PLEASE CHANGE IN DATA FILE");
-    EXPECT_EQ(console, block + "\n" + errLine("VARIABLE DX FILE HOLDS A CELL SPACING NOT ABOVE ZERO"));
+    // the set-up's style: " ERROR. ..." lines, then ERRSTOP with the first of them
+    const std::string first = " ERROR. CELL SPACING NOT ABOVE ZERO IN FILE \"DXDAT\".";
+    const std::string block = rec(first) + "  AT CELL           2\n" + rec(" PLEASE CHANGE IN DATA FILE");
+    EXPECT_EQ(console, block + errLine(first));
+    EXPECT_NE(printout().find(block), std::string::npos);
   }
 }
 

@@ -274,6 +274,28 @@ TEST_F(StabilityRederive, DoublingOnLastStepKeepsItTheLast) {
   EXPECT_EQ(m.clk.ITS, 120);
 }
 
+TEST_F(StabilityRederive, DoublingOffTheGridNeverEndsEarly) {
+  // DT doubles on step 4 (NSTABOK 4 > 3), which then covers 3 h + 2 h = 5 h: 2.5 steps of 2 h,
+  // numbered 2. The steps follow on one by one and step 120, the last, ends after 241 h: the
+  // ten days are covered (with a half to the higher number the run would end after 239 h).
+  build(0.1f, 1.0f);
+  adaptive();
+  m.cfg.DTMAX = 2.0f;
+  m.cfg.NSTABDTMIN = 3.0f;
+  tv::LOOPINIT(m);
+  for (int s = 1; s <= 4; ++s) step();
+  ASSERT_EQ(m.cfg.DT, 2.0f);
+  EXPECT_EQ(m.clk.ITS, 2);
+  EXPECT_DOUBLE_EQ(m.lw.HRSRUN, 5.0);
+  EXPECT_EQ(m.rl.NTS, 120);
+  for (int its = 3; its <= 120; ++its) {
+    tv::STEPCLOCK(m);
+    ASSERT_EQ(m.clk.ITS, its);
+  }
+  EXPECT_DOUBLE_EQ(m.lw.HRSRUN, 241.0);
+  EXPECT_EQ(m.clk.IDATE, 20010111);
+}
+
 TEST_F(StabilityRederive, StepCountRunKeepsItsDuration) {
   build(0.9f, 1.0f);
   adaptive();
