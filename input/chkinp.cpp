@@ -137,6 +137,21 @@ void checkRunInputs(Model& m) {
                   " PLEASE CORRECT YOUR .cfg FILE."});
 }
 
+// The budget cells must lie within cells 1..NX (a reversed range, last cell below the first, is
+// kept and sums to nothing) and the walls of the flux arrows within walls 1..NX+1.
+void checkBudgetInputs(Model& m) {
+  const KLEMCFG& k = m.klem;
+  const int nx = m.grid.NX;
+  for (int i = 1; i <= k.NVKLEM && i <= MAXKLEM; ++i)
+    if (k.IKLEMV2(i) >= k.IKLEMV1(i) && (k.IKLEMV1(i) < 1 || k.IKLEMV2(i) > nx))
+      setupStop(m, {" ERROR. KLEM BUDGET CELL OUTSIDE CALCULATION GRID.",
+                    " PLEASE CHANGE \"IKLEMV1\" OR \"IKLEMV2\" IN YOUR .cfg FILE."});
+  for (int i = 1; i <= k.NQKLEM && i <= MAXKLEM; ++i)
+    if (k.IKLEMQ1(i) < 1 || k.IKLEMQ1(i) > nx + 1 || k.IKLEMQ2(i) < 1 || k.IKLEMQ2(i) > nx + 1)
+      setupStop(m, {" ERROR. KLEM FLUX ARROW OUTSIDE CALCULATION GRID.",
+                    " PLEASE CHANGE \"IKLEMQ1\" OR \"IKLEMQ2\" IN YOUR .cfg FILE."});
+}
+
 // One feature of the configuration that this version cannot run yet.
 struct Unbuilt {
   bool configured;
@@ -165,10 +180,6 @@ void refuseUnbuilt(Model& m) {
       {m.tc.NTIDE > 0 || m.tc.ITIDE == 1,
        " ERROR. TIDAL CURRENTS ARE NOT SUPPORTED IN THIS VERSION.",
        " PLEASE REMOVE THE \"TIDEFILE\" LINES FROM YOUR .cfg FILE."},
-      {m.klem.NVKLEM > 0, " ERROR. BUDGET CELLS ARE NOT SUPPORTED IN THIS VERSION.",
-       " PLEASE REMOVE THE \"IKLEMV1\" LINES FROM YOUR .cfg FILE."},
-      {m.klem.NQKLEM > 0, " ERROR. FLUX ARROWS ARE NOT SUPPORTED IN THIS VERSION.",
-       " PLEASE REMOVE THE \"IKLEMQ1\" LINES FROM YOUR .cfg FILE."},
   };
   for (const Unbuilt& r : rows)
     if (r.configured) setupStop(m, {r.line1, r.line2});
@@ -446,6 +457,7 @@ int CHKINP(Model& m, const std::string& cfgfile) {
                   " PLEASE CORRECT \"SIMDATE\" OR \"DT\" IN YOUR .cfg FILE."});
   checkGridInputs(m, dxFromFile, dxIn);
   checkRunInputs(m);
+  checkBudgetInputs(m);
   refuseUnbuilt(m);
 
   // 18.
