@@ -463,6 +463,8 @@ struct AdaptCase {
   const char* name;
   int bigRecords;        // records (of 6 hours) with the high waves
   const char* stabDays;  // NSTABDTMIN
+  double hours;          // hours the run covers: 240, or half a new step more when the
+                         // doubled step does not end on the 6-hour grid
 };
 
 void PrintTo(const AdaptCase& c, std::ostream* os) { *os << c.name; }
@@ -493,12 +495,12 @@ TEST_P(E2EAdapt, HalvedAndDoubledStepCoversTheWholeRun) {
   EXPECT_EQ(count(prt, "..NEW DT =    6.000000"), 1);
   EXPECT_EQ(m.cfg.DT, 6.0f);
 
-  // The run covered 240 hours and its calendar stands at 11 January 00:00.
+  // The run covered its 240 hours (never fewer) and its calendar stands at 11 January.
   EXPECT_EQ(m.rl.NTS, 40);
   EXPECT_EQ(m.clk.ITS, 40);
-  EXPECT_FLOAT_EQ(m.clk.THOURS, 240.0f);
+  EXPECT_FLOAT_EQ(m.clk.THOURS, static_cast<float>(c.hours));
   EXPECT_EQ(m.rl.IMONTH, 1);
-  EXPECT_FLOAT_EQ(m.rl.DAY, 11.0f);
+  EXPECT_FLOAT_EQ(m.rl.DAY, static_cast<float>(1.0 + c.hours / 24.0));
 
   // Reports and closing rows of the last step.
   EXPECT_NE(prt.find(" AFTER   0 YEARS  =      40 TIME STEPS.  DATE IS 20000111\n"), std::string::npos);
@@ -516,7 +518,7 @@ TEST_P(E2EAdapt, HalvedAndDoubledStepCoversTheWholeRun) {
   for (int d = 1; d <= 10; ++d) EXPECT_EQ(slo[d].date, 20000101 + d) << d;
 
   // The net volume of the run at a wall: every hour of the run carried its wave's transport,
-  // 6 x bigRecords hours of the high waves and the rest of the 240 hours of the low ones. The
+  // 6 x bigRecords hours of the high waves and the rest of the run's hours of the low ones. The
   // two rates are the annualised rates of the net-rate file (day 1 row: high waves; last row:
   // low waves).
   const auto qtr = rows("qtr");
@@ -524,7 +526,7 @@ TEST_P(E2EAdapt, HalvedAndDoubledStepCoversTheWholeRun) {
   const double qBig = qtr[1].v[4] / kYear, qSmall = qtr.back().v[4] / kYear;
   ASSERT_GT(qBig, 2.0 * qSmall);
   const double hoursBig = 6.0 * c.bigRecords;
-  const double expectVol = 3600.0 * (hoursBig * qBig + (240.0 - hoursBig) * qSmall);
+  const double expectVol = 3600.0 * (hoursBig * qBig + (c.hours - hoursBig) * qSmall);
   const auto mqn = rows("mqn");
   EXPECT_NEAR(mqn[0].v[4], expectVol, 1.0 + 1.0e-4 * expectVol);  // period volume of the last report
   EXPECT_NEAR(m.acc.RUNNET(5), expectVol, 1.0 + 1.0e-4 * expectVol);
@@ -533,9 +535,9 @@ TEST_P(E2EAdapt, HalvedAndDoubledStepCoversTheWholeRun) {
 INSTANTIATE_TEST_SUITE_P(Doubling, E2EAdapt,
                          ::testing::Values(
                              // doubling on a step that ends at a whole 6-hour time (hour 60)
-                             AdaptCase{"OnTheSixHourGrid", 8, "0.625"},
+                             AdaptCase{"OnTheSixHourGrid", 8, "0.625", 240.0},
                              // doubling on a step that ends 3 hours off it (hour 78 becomes 81)
-                             AdaptCase{"OffTheSixHourGrid", 11, "0.5"}),
+                             AdaptCase{"OffTheSixHourGrid", 11, "0.5", 243.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -405,6 +405,32 @@ TEST_F(ChkinpFixture, DocumentedChecksComeFirst) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Budget cells must lie within cells 1..NX and flux-arrow walls within 1..NX+1 (NX = 50); a
+// reversed budget cell is kept (it sums to nothing in the report).
+
+TEST_F(ChkinpFixture, BudgetCellsAndFluxArrowsWithinTheGrid) {
+  const std::vector<std::string> cellStop = {" ERROR. KLEM BUDGET CELL OUTSIDE CALCULATION GRID.",
+                                             " PLEASE CHANGE \"IKLEMV1\" OR \"IKLEMV2\" IN YOUR .cfg FILE."};
+  const std::vector<std::string> arrowStop = {" ERROR. KLEM FLUX ARROW OUTSIDE CALCULATION GRID.",
+                                              " PLEASE CHANGE \"IKLEMQ1\" OR \"IKLEMQ2\" IN YOUR .cfg FILE."};
+  const std::vector<StopCase> cases = {
+      {"cell 0", "IKLEMV1: 0\nIKLEMV2: 5\n", cellStop},
+      {"cell 51", "IKLEMV1: 45\nIKLEMV2: 51\n", cellStop},
+      {"second budget cell", "IKLEMV1: 1\nIKLEMV2: 50\nIKLEMV1: 40\nIKLEMV2: 60\n", cellStop},
+      {"wall 0", "IKLEMQ1: 0\nIKLEMQ2: 5\n", arrowStop},
+      {"wall 52", "IKLEMQ1: 5\nIKLEMQ2: 52\n", arrowStop},
+      {"no second wall", "IKLEMQ1: 5\n", arrowStop},
+  };
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(run(c.extra, c.waves), RunResult::STOP) << out;
+    expectStopLines(c.lines);
+  }
+  ASSERT_EQ(run("IKLEMV1: 1\nIKLEMV2: 50\nIKLEMQ1: 1\nIKLEMQ2: 51\n"), RunResult::OK) << out;
+  ASSERT_EQ(run("IKLEMV1: 30\nIKLEMV2: 10\nIKLEMV1: 7\n"), RunResult::OK) << out;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Features not built in this version are refused after the documented checks.
 
 TEST_F(ChkinpFixture, UnbuiltFeaturesAreRefused) {
@@ -427,12 +453,6 @@ TEST_F(ChkinpFixture, UnbuiltFeaturesAreRefused) {
       {"tidal currents", "TIDEFILE: 1 10 '" + dir + "/tc.dat'\n",
        {" ERROR. TIDAL CURRENTS ARE NOT SUPPORTED IN THIS VERSION.",
         " PLEASE REMOVE THE \"TIDEFILE\" LINES FROM YOUR .cfg FILE."}},
-      {"budget cells", "IKLEMV1: 5\nIKLEMV2: 9\n",
-       {" ERROR. BUDGET CELLS ARE NOT SUPPORTED IN THIS VERSION.",
-        " PLEASE REMOVE THE \"IKLEMV1\" LINES FROM YOUR .cfg FILE."}},
-      {"flux arrows", "IKLEMQ1: 5\nIKLEMQ2: 9\n",
-       {" ERROR. FLUX ARROWS ARE NOT SUPPORTED IN THIS VERSION.",
-        " PLEASE REMOVE THE \"IKLEMQ1\" LINES FROM YOUR .cfg FILE."}},
       // A documented check of a structure comes first.
       {"groins too close", "IXNDG: 10\nYNDG: 50\nIXNDG: 11\nYNDG: 50\n",
        {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE."}},
@@ -446,6 +466,8 @@ TEST_F(ChkinpFixture, UnbuiltFeaturesAreRefused) {
   ASSERT_EQ(run("BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 1\nIBFE: 50\nYADD: 5\n"),
             RunResult::OK)
       << out;
+  // Budget cells and flux arrows are built: cells 5..9 and walls 5 and 9 run.
+  ASSERT_EQ(run("IKLEMV1: 5\nIKLEMV2: 9\nIKLEMQ1: 5\nIKLEMQ2: 9\n"), RunResult::OK) << out;
 }
 
 }  // namespace
