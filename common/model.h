@@ -37,6 +37,7 @@ struct Model {
   WAVEBRK wb;
   DIFFSRC ds;
   DIFFWK dw;
+  KDGWK kdw;  // KDGODA private storage
   TRANSP tr;
   INLFLUX ifx;
   RPTACC acc;

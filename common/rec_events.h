@@ -56,7 +56,12 @@ struct INLETS {
 };
 
 struct INLFLUX {
-  // filled with the inlets
+  // Rates of the latest reservoir call per inlet (m3/s): sand passed straight to the ebb shoal
+  // (R_ for sand arriving from the left, L_ from the right), sand captured, captured sand sent
+  // to the ebb shoal, flood-shoal overflow, ebb-shoal, bypass-bar and attachment-bar outputs.
+  Arr<float> R_Qie{MAXINL}, L_Qie{MAXINL}, QCAPR{MAXINL}, QCAPL{MAXINL}, Qce{MAXINL}, Qfe{MAXINL};
+  Arr<float> R_Qeb{MAXINL}, L_Qeb{MAXINL}, R_Qba{MAXINL}, L_Qba{MAXINL}, R_Qout{MAXINL}, L_Qout{MAXINL};
+  Arr<float> WTRI{MAXCELL};  // triangular weights of the attachment-bar output, per cell
   // Run totals per inlet (m3): all sand that entered, all attachment-bar output, the output to
   // the left and right beach, the inflow passed / captured from the right (L) and from the left
   // (R), the dredged placements and removals; DVINLET the inlet's volume change (budget report).

@@ -58,6 +58,17 @@ struct STRUCTST {
   Arr<int> INLCELL{MAXWALL};
   Arr<int> WALLSTR{MAXWALL};
   Arr<double> SLIM0{MAXCELL};
+  Arr<int> IGDB{MAXGRO};  // groin joined to a breakwater: 0 none, 1 first tip, 2 second tip, 3 both
+  // Detached-breakwater start-up values: the lee (first cell, last cell, groin connection 0/1/2)
+  // as DBSEG(1..3, k) and the middle wall per breakwater.
+  Arr2<int> DBSEG = [] { Arr2<int> a; a.resize(1, 3, 1, MAXDBLIST, 0); return a; }();
+  Arr<int> DBMID{MAXDBLIST};
+  // Transmission computed by a method: wave number and group velocity handed to KTCALC, the
+  // deep-water group velocity of the step, and the count of computations per breakwater.
+  Arr<float> KBW{MAXDBLIST}, CGBW{MAXDBLIST};
+  float CGZ = 0.0f;
+  Arr<int> KTNCALC{MAXDBLIST};
+  Arr<float> DBWK{MAXWALL};  // lee update: cumulative placement shares per wall
 };
 
 }  // namespace tv

@@ -28,7 +28,11 @@ struct WAVEREC {
 
 struct WLSERIES {
   int NWLREC = 0;  // water-level records to read (WLFILE line)
-  Arr<float> WLEV;  // sized from the data
+  // Records 1..NWLREC, sized from the data by WLIN; WLEV(1) = 0 exists without a series, so
+  // that the level in use, WLEV(IWLREC - 1) with IWLREC = 2, reads 0.
+  Arr<int> IWLDATE{1};
+  Arr<std::int16_t> IWLTIME{1};
+  Arr<float> WLEV{1};  // metres
   float DTWL = 0.0f;
   int NDTWL = 0, IWLREC = 0;
 };
@@ -37,6 +41,10 @@ struct TCSERIES {
   int NTIDE = 0, ITIDE = 0;  // tidal-current stations; 1 when tidal-current files are given
   Arr<int> TIDEPT{MAXSTA};   // wall of station n
   int NTIDREC = 0;           // records read from every station file
+  // Date and time of record k as read from the last station's file (sized from the data).
+  Arr<int> ITIDDATE;
+  Arr<std::int16_t> ITIDTIME;
+  Arr<float> TIDSTA{MAXSTA};  // station values of the record being read
   Arr2<float> VTIDE;  // walls x records 0..; sized from the data
   float DTTIDE = 0.0f;
   int NDTTIDE = 0, ITIDREC = 0;
@@ -69,6 +77,18 @@ struct DIFFWK {
   Arr<int> IREGN{MAXWALL};
   Arr<float> WGTL{MAXWALL}, WGTR{MAXWALL};
   Arr<float> SS2{MAXWALL};  // WAVMIX sum of H2 sin 2theta
+  Arr<float> THTIPW{MAXWALL};   // wave direction at the tip depth of the source on wall i
+  Arr<float> LTIP{MAXSRC + 2};  // wave length 2 pi / k at the tip depth of source j
+};
+
+// Private storage of KDGODA, kept from call to call and from step to step.
+struct KDGWK {
+  Arr<float> KDS1{MAXWALL}, KDS2{MAXWALL};  // side-1 coefficient; working / side-2 coefficient
+  Arr2<float> KDSRC;                        // (source, wall): coefficient of the last computing call
+  Arr<int> JGDONE{MAXWALL};                 // groin wall joined to a breakwater given full height
+  float THSV1 = -999.0f;                    // tip direction of side 1; -999 = none
+  Arr<float> XS{MAXWALL}, XLS{MAXWALL};     // alongshore distance of each wall from the source and
+                                            // from the compartment's left source
 };
 
 }  // namespace tv

@@ -10,6 +10,7 @@
 
 #include "common/wavtrn.h"
 #include "driver/endtables.h"
+#include "driver/groinpass.h"
 #include "driver/resultfiles.h"
 #include "driver/stability.h"
 #include "physics/qstep.h"
@@ -224,8 +225,8 @@ int BRKPASS(Model& m) {
     }
   }
 
-  // 6. HOOK (groins): QGROIN at every groin wall with its re-coding of CWTYPE and the pass
-  // factors PASSG. Groins are refused at set-up for now (NGRO = 0).
+  // 6. Groins: re-coding, QGROIN and the pass factors PASSG at every groin wall.
+  if (m.scfg.NGRO > 0) GROINPASS(m);
 
   // 7. Stability check and adaptive time step (may change DT and DTV for the rest of the step).
   STABCHK(m);

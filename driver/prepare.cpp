@@ -118,11 +118,10 @@ void BCPREP(Model& m) {
     }
   }
 
-  // 4. Inlets. STRUCTURES-HOOK: open the inlet files, INLGEO on the absolute shoreline, then
-  // the inlet-file headers; runs with inlets are refused at set-up until INLGEO is built.
+  // 4. Inlets: open the inlet files, INLGEO on the absolute shoreline, then the headers.
   if (m.inl.INLETF == 1) {
     openInletFiles(m);
-    // STRUCTURES-HOOK: INLGEO (inlet edges and the straight shoreline across each inlet).
+    INLGEO(m);
     writeInletHeaders(m);
   }
 

@@ -110,10 +110,4 @@ void writeRateRow(Model& m, int unit, std::span<const double> v) {
   m.io.fmt(unit, m.acc.FMTROW2, {m.clk.INXDATE, v});
 }
 
-// Inlet-shoal volume files: HOOK. Naming (INLNAME or "Inlet" + j, ".irv", unit 20 + j), the
-// two header lines and the rows of the 16 reservoir values are still to be written here.
-void openInletFiles(Model& m) { (void)m; }
-void writeInletHeaders(Model& m) { (void)m; }
-void writeInletRows(Model& m) { (void)m; }
-
 }  // namespace tv

@@ -1,7 +1,7 @@
 // Result files: the eight tables named after the print-out file (shoreline, net transport rate,
 // offshore contour, the three mean-transport files, volume change per cell and per length),
 // their row layouts, the per-step volume change since the start and the rows of a step.
-// The inlet-shoal volume files (.irv) have their hooks here too.
+// The inlet-shoal volume files (.irv) are declared in driver/inletfiles.h, included here.
 //
 // When to call (the start-up and time-loop owners):
 //   start-up, after INECHO and RELSTR ............ openResultFiles(m)
@@ -10,13 +10,14 @@
 //     inlets and the smoothing ..................... writeFirstRows(m)
 //   every step, on every path (calm, skipped, wave action), after the step's physics and
 //     before the reports ........................... stepResults(m)
-//   inlet preparation (hooks, not yet written) ..... openInletFiles(m), writeInletHeaders(m)
+//   inlet preparation (driver/inletfiles.h) ........ openInletFiles(m), writeInletHeaders(m)
 //   breaking pass, right after QSTEP on a save step with inlets .... writeInletRows(m)
 // The reports and the end-of-run tables use writeRateRow, writeSaveRows and volumeChange.
 #pragma once
 #include <span>
 
 #include "common/model.h"
+#include "driver/inletfiles.h"
 
 namespace tv {
 
@@ -47,9 +48,7 @@ void stepResults(Model& m);
 void writeRateRow(Model& m, int unit, std::span<const float> v);
 void writeRateRow(Model& m, int unit, std::span<const double> v);
 
-// Inlet-shoal volume files (.irv): HOOKS, not yet written; they do nothing for now.
-void openInletFiles(Model& m);
-void writeInletHeaders(Model& m);
-void writeInletRows(Model& m);
+// Inlet-shoal volume files (.irv): openInletFiles, writeInletHeaders, writeInletRows in
+// driver/inletfiles.h.
 
 }  // namespace tv

@@ -17,6 +17,7 @@
 #include "driver/timeloop.h"
 #include "driver/torvale.h"
 #include "input/chkinp.h"
+#include "input/series.h"
 
 namespace tv {
 
@@ -108,12 +109,20 @@ void runMain(int argc, char** argv, Model& m) {
   SHOIN(m);
   REGANG(m);
 
-  // 9. Water levels. WATERLEVEL-HOOK: WLIN when IKTMET = 1 (refused at set-up for now).
-  if (m.scfg.IKTMET != 1) m.wl.IWLREC = 2;
+  // 9. Water levels, read only when breakwater transmission is computed by a method; without
+  // them the level in use is that of record IWLREC - 1 = 1, which stays 0.
+  if (m.scfg.IKTMET == 1) {
+    if (WLIN(m) == 0) STOPRUN("water levels");
+  } else {
+    m.wl.IWLREC = 2;
+  }
   if (errorSet(m)) return RUNERRSTOP(m);  // test point 1
 
-  // 10. Tidal currents. TIDE-HOOK: TCIN when ITIDE = 1, then the check of the number of
-  // tidal-current points against N+1 (refused at set-up for now).
+  // 10. Tidal currents, then the check of the number of tidal-current points against N+1.
+  if (m.tc.ITIDE == 1) {
+    if (TCIN(m) == 0) STOPRUN("tidal currents");
+    TIDEPTCHK(m);
+  }
   if (errorSet(m)) return RUNERRSTOP(m);  // test point 2
 
   // 11-13. Breakwater cross-sections, wave pre-scan, station depths, breakwater depths.

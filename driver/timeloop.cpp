@@ -9,6 +9,7 @@
 #include "driver/reports.h"
 #include "driver/resultfiles.h"
 #include "driver/wavepass.h"
+#include "input/series.h"
 #include "physics/fills.h"
 
 namespace tv {
@@ -100,12 +101,10 @@ void STEPSCHED(Model& m) {
     m.clk.IDSTEP = (m.ev.BPDATS(1) > 18000000) ? m.clk.IDATE : m.clk.ITS;
     QQAPP(m, m.clk.IDSTEP);
   }
-  // HOOK (water levels): when breakwater transmission is computed by a method (IKTMET = 1),
-  // IWLREC advances every NDTWL steps and wraps after the last record. Such runs are refused
-  // at set-up for now; the level in use stays that of record IWLREC - 1 = 1 (zero).
-  // HOOK (tidal currents): when tidal-current files are given, VTIDE(i, 0) := KTIDE x
-  // VTIDE(i, ITIDREC) every NDTTIDE steps, ITIDREC wrapping after the last record. Refused at
-  // set-up for now; column 0 stays zero.
+  // Water-level record of the step (only when transmission is computed by a method) and
+  // tidal-current field of the step (only when tidal-current files are given).
+  if (m.scfg.IKTMET == 1) WLSELECT(m);
+  if (m.tc.ITIDE == 1) TCSELECT(m);
 }
 
 int TIMESTEP(Model& m) {

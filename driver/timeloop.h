@@ -20,7 +20,7 @@ void LOOPINIT(Model& m);
 void STEPCLOCK(Model& m);
 
 // Item 3 to 5 of a step: QRATE cleared, bypassing operations (QQAPP) at IDSTEP; the water-level
-// and tidal-current selection (not yet built: such runs are refused at set-up).
+// record of the step (WLSELECT, IKTMET = 1) and the tidal-current field (TCSELECT, ITIDE = 1).
 void STEPSCHED(Model& m);
 
 // One whole step, items 1 to 8 (no end test). Returns 1 to go on, 0 when an IERR test point in

@@ -12,6 +12,7 @@
 #include "driver/resultfiles.h"
 #include "input/wavin.h"
 #include "physics/fills.h"
+#include "physics/inlres.h"
 #include "physics/smooth.h"
 
 namespace tv {
@@ -127,9 +128,8 @@ bool ISCALM(const Model& m) {
 
 void DREDGE(Model& m) {
   if (!(m.inl.INLETF == 1 && m.inl.NINL >= 1 && m.inl.IDREDGE == 1)) return;
-  // HOOK (inlets): dredging of the inlet reservoirs inside their windows (IDREDS <= IDATE <=
-  // IDREDE): a positive DREDRATE adds to the removals DREDRM, a negative one to the placements
-  // DREDPL, and the reservoir named by IMOR loses DREDRATE. Inlets are refused at set-up for now.
+  // Dredging of the inlet reservoirs inside their windows (IDREDS <= IDATE <= IDREDE).
+  for (int j = 1; j <= m.inl.NINL && j <= MAXINL; ++j) DREDINL(m, j);
 }
 
 void CALMPASS(Model& m) {

@@ -12,6 +12,7 @@
 #include "common/units.h"
 #include "input/cfgin.h"
 #include "input/structlists.h"
+#include "input/swinlchk.h"
 
 namespace tv {
 
@@ -164,8 +165,10 @@ struct Unbuilt {
 void refuseUnbuilt(Model& m) {
   const STRUCTCFG& s = m.scfg;
   const Unbuilt rows[] = {
-      {s.NNDG > 0 || s.NDG > 0, " ERROR. GROINS ARE NOT SUPPORTED IN THIS VERSION.",
-       " PLEASE REMOVE THE \"IXNDG\" AND \"IXDG\" LINES FROM YOUR .cfg FILE."},
+      {s.NNDG > 0, " ERROR. NON-DIFFRACTING GROINS ARE NOT SUPPORTED IN THIS VERSION.",
+       " PLEASE REMOVE THE \"IXNDG\" LINES FROM YOUR .cfg FILE."},
+      {s.NDG > 0, " ERROR. DIFFRACTING GROINS ARE NOT SUPPORTED IN THIS VERSION.",
+       " PLEASE REMOVE THE \"IXDG\" LINES FROM YOUR .cfg FILE."},
       {s.NDB > 0, " ERROR. DETACHED BREAKWATERS ARE NOT SUPPORTED IN THIS VERSION.",
        " PLEASE REMOVE THE \"DBI1\" LINES FROM YOUR .cfg FILE."},
       {s.NSW > 0, " ERROR. SEAWALLS ARE NOT SUPPORTED IN THIS VERSION.",
@@ -458,6 +461,7 @@ int CHKINP(Model& m, const std::string& cfgfile) {
   checkGridInputs(m, dxFromFile, dxIn);
   checkRunInputs(m);
   checkBudgetInputs(m);
+  SWINLCHK(m);
   refuseUnbuilt(m);
 
   // 18.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "physics/inlres.h"
 #include "physics/updsw.h"
 
 namespace tv {
@@ -19,19 +20,21 @@ namespace {
 // Is this wall code a diffracting groin reaching beyond the shoreline or its tip at the shoreline?
 inline bool diffGroin(int c) { return c == 1 || c == 3; }
 
-// Wall copies of the inlet edges before the shoreline update. Reservoir exchange and dredging
-// belong to the inlet reservoir model, which the set-up does not admit yet (no inlets reach here);
-// the calls are marked where they go.
+// Inlet edges before the shoreline update: the dredging of the step, then the sand arriving at
+// either edge enters the shoal reservoirs (the edge wall takes its updrift neighbour's transport
+// unless a structure stands on it); an edge at which no sand arrives carries none.
 void inletEdges(Model& m, Arr<float>& Q, int N) {
   const INLETS& inl = m.inl;
   const Arr<int>& CW = m.sst.CWTYPE;
-  for (int k = 1; k <= inl.NINL; ++k) {
-    // Dredging of the step (IDREDS <= IDATE <= IDREDE) goes here with the reservoir model.
+  const float DTS = 3600.0f * m.cfg.DT;
+  float qout = 0.0f;
+  for (int k = 1; k <= inl.NINL && k <= MAXINL; ++k) {
+    if (inl.IDREDGE == 1) DREDINL(m, k);
     const int L = inl.IINLS(k);
     if (L - 1 >= 1 && L <= N + 1) {
       if (Q(L - 1) > 0.0f) {
         if (CW(L) == 0 || CW(L) == 4) Q(L) = Q(L - 1);
-        // Reservoir exchange with IDIR = +1, QIN = Q(L) goes here.
+        INLRES(m, +1, Q(L), k, DTS, qout);
       } else {
         Q(L) = 0.0f;
       }
@@ -40,7 +43,7 @@ void inletEdges(Model& m, Arr<float>& Q, int N) {
     if (R >= 1 && R + 1 <= N + 1) {
       if (Q(R + 1) < 0.0f) {
         if (CW(R) == 0 || CW(R) == 4) Q(R) = Q(R + 1);
-        // Reservoir exchange with IDIR = -1, QIN = Q(R) goes here.
+        INLRES(m, -1, Q(R), k, DTS, qout);
       } else {
         Q(R) = 0.0f;
       }

@@ -1,0 +1,23 @@
+// Inlets at start-up and their shoal-volume files: the inlet geometry (edge positions and the
+// straight shoreline across each inlet) and the .irv files, one per inlet on unit 20 + j, with
+// their two header lines and one row per save step with wave action.
+#pragma once
+#include "common/model.h"
+
+namespace tv {
+
+// Inlet edges YINLL/YINLR (derived when YINLL is 0) and the straight shoreline Y across every
+// inlet; runs inside BCPREP on the absolute shoreline, after the groin wall codes are set.
+void INLGEO(Model& m);
+
+// Names every inlet (INLNAME, or "Inlet" + j stored in INLNAME) and opens <name>.irv on unit
+// 20 + j, in inlet order.
+void openInletFiles(Model& m);
+
+// The title line and the 243-character column line of every inlet file, in inlet order.
+void writeInletHeaders(Model& m);
+
+// One row per inlet: ITS, the 16 reservoir values, INXDATE.
+void writeInletRows(Model& m);
+
+}  // namespace tv

@@ -1,0 +1,251 @@
+// Detached breakwaters in the driver: at start-up the breakwater lines, the lee descriptions,
+// the groin connections and the tip codes of the walls; on every step with waves the lee states
+// from the shoreline against the breakwater line, the transmission coefficients computed by a
+// method with their running sum, maximum and minimum, and the transmitted wave behind lees whose
+// shoreline has reached the breakwater line.
+#include "driver/transmission.h"
+
+#include <algorithm>
+
+#include "physics/ktcalc.h"
+
+namespace tv {
+
+void DBLINES(Model& m) {
+  const int N = m.grid.N;
+  const STRUCTCFG& s = m.scfg;
+  STRUCTST& st = m.sst;
+  const Arr<float>& DX = m.grid.DX;
+
+  // 1. Breakwater lines at the cell centres, lees coded landward of the line.
+  if (s.NDB > 0) {
+    for (int i = 1; i <= N; ++i) st.SLIM(i) = 99999.0;
+    const int lead = (s.NTIP > 0 && s.IDBT(1) == -1) ? 1 : 0;
+    for (int k = 1; k <= s.NDB; ++k) {
+      const int j = lead + 2 * k - 1;
+      if (j + 1 > s.NTIP) break;
+      const int I1 = s.IDBT(j);
+      int I2 = s.IDBT(j + 1);
+      const float y1 = s.YDBT(j);
+      float y2 = s.YDBT(j + 1);
+      if (I2 == 0) {  // a second entry of 0: wall N+1 and a level line
+        I2 = N + 1;
+        y2 = y1;
+      }
+      st.DBSEG(1, k) = I1;
+      st.DBSEG(2, k) = I2 - 1;
+      if (I1 >= 1 && I2 - 1 <= N && I2 > I1) {
+        float L = 0.0f;
+        for (int i = I1; i <= I2 - 1; ++i) L += DX(i);
+        // s = (y2 - y1) / L: slope of the line; SLIM at the cell centres along it
+        const float sl = (y2 - y1) / L;
+        st.SLIM(I1) = static_cast<double>(y1 + 0.5f * DX(I1) * sl);
+        st.IDBZ(I1) = 1;
+        for (int i = I1 + 1; i <= I2 - 1; ++i) {
+          st.SLIM(i) = st.SLIM(i - 1) + static_cast<double>(0.5f * (DX(i) + DX(i - 1)) * sl);
+          st.IDBZ(i) = 1;
+        }
+      }
+      // Connection to a diffracting groin standing at a tip with the tip's distance.
+      int conn = 0;
+      if (s.IDGFLAG == 1) {
+        for (int g = 1; g <= s.NDGS; ++g) {
+          if (s.IXDG(g) == I1 && s.YDG(g) == y1) conn = 1;
+          else if (s.IXDG(g) == I2 && s.YDG(g) == y2) conn = 2;
+        }
+      }
+      st.DBSEG(3, k) = conn;
+    }
+  }
+
+  // 2. Groins standing on a breakwater tip wall.
+  if (s.NGRO > 0 && s.NDB > 0) {
+    for (int g = 1; g <= s.NGRO; ++g) {
+      int c = 0;
+      for (int k = 1; k <= s.NDB; ++k) {
+        if (s.IXG(g) == st.DBSEG(1, k)) {
+          if (c == 0) c = 1;
+          else if (c == 2) c = 3;
+        }
+        if (s.IXG(g) == st.DBSEG(2, k) + 1) c = 2;
+      }
+      st.IGDB(g) = c;
+    }
+  }
+
+  // 3. Wall codes of the groins and breakwater tips.
+  for (int k = 1; k <= s.NDGS; ++k) st.WALLSTR(s.IXDG(k)) = 1;
+  for (int k = 1; k <= s.NDB; ++k) {
+    const int a = s.DBI1(k), b = s.DBI2(k);
+    if (a >= 1 && a <= N + 1) {
+      const int c = st.WALLSTR(a);
+      st.WALLSTR(a) = (c == 1) ? 3 : (c == -2) ? 4 : (c == -3) ? 5 : 2;
+    }
+    if (b >= 1 && b <= N + 1) st.WALLSTR(b) = (st.WALLSTR(b) == 1) ? -3 : -2;
+  }
+}
+
+void DBSTATE(Model& m) {
+  const int N = m.grid.N;
+  const STRUCTCFG& s = m.scfg;
+  STRUCTST& st = m.sst;
+  const Arr<double>& Y = m.sh.Y;
+  auto adjoins = [&](int k) {
+    const int w = s.DBI2(k);
+    return w >= 1 && w <= N + 1 && (st.WALLSTR(w) == 4 || st.WALLSTR(w) == 5);
+  };
+  int k = 1;
+  while (k <= s.NDB) {
+    const int f = k;
+    while (k < s.NDB && adjoins(k)) ++k;
+    const int c0 = std::max(1, s.DBI1(f));
+    const int c1 = std::min(N, s.DBI2(k) - 1);
+    bool seaward = false;
+    for (int i = c0; i <= c1; ++i) {
+      const double p = st.SLIM0(i) - Y(i);
+      const bool tipGroin = st.WALLSTR(i) == 3 || st.WALLSTR(i) == 5;
+      if (p < -0.001) {  // shoreline seaward of the line: the line becomes its floor
+        st.SLIM(i) = 99999.0;
+        st.YSW(i) = st.SLIM0(i);
+        st.IDBZ(i) = -2;
+        if (tipGroin) st.CWTYPE(i) = 4;
+        seaward = true;
+      } else if (p < 0.001) {  // on the line
+        st.SLIM(i) = st.SLIM0(i);
+        st.YSW(i) = -9999.0;
+        st.IDBZ(i) = -1;
+        if (tipGroin) st.CWTYPE(i) = 3;
+      } else {  // landward of the line
+        st.SLIM(i) = st.SLIM0(i);
+        st.YSW(i) = -9999.0;
+        st.IDBZ(i) = 1;
+        if (tipGroin) st.CWTYPE(i) = 1;
+      }
+    }
+    if (seaward) {
+      for (int i = c0; i <= c1; ++i) {
+        st.IDBZ(i) = -2;
+        if (st.WALLSTR(i) == 3 || st.WALLSTR(i) == 5) st.CWTYPE(i) = 4;
+      }
+    }
+    ++k;
+  }
+}
+
+void DBMIDSET(Model& m) {
+  for (int k = 1; k <= m.scfg.NDB; ++k) m.sst.DBMID(k) = (m.scfg.DBI1(k) + m.scfg.DBI2(k)) / 2;
+}
+
+int ktSlot(const Model& m, int prevSlot) {
+  const int n = std::min(m.ds.NCOMP, m.scfg.KT.size());
+  for (int c = prevSlot + 1; c <= n; ++c) {
+    const float v = m.scfg.KT(c);
+    if (v != 1.0f && v != -1.0f) return c;
+  }
+  return 0;  // no lee compartment left
+}
+
+void KTSTEP(Model& m) {
+  if (m.scfg.IKTMET != 1) return;
+  const int its = m.clk.ITS;
+  const int nw = m.clk.NWSTEP > 0 ? m.clk.NWSTEP : 1;
+  const int nl = m.wl.NDTWL;
+  const bool due = ((its - 1) % nw == 0) || (nl > 0 && (its - 1) % nl == 0);
+  RPTACC& a = m.acc;
+  STRUCTST& st = m.sst;
+  const STRUCTCFG& s = m.scfg;
+  a.NKTEV += 1;
+  const int nw1 = m.grid.N + 1;
+  if (due) {
+    // CGZ = g / (2 omega): deep-water group velocity of the representative period
+    st.CGZ = m.pc.GRAV / (2.0f * m.wp.OMEGA);
+    const float T = m.wav.T;
+    int slot = 0;
+    for (int k = 1; k <= s.NDB; ++k) {
+      // KBW = pi / (T CGZ): the deep-water wave number of the period
+      st.KBW(k) = m.pc.PI / (T * st.CGZ);
+      st.CGBW(k) = st.CGZ;
+      slot = ktSlot(m, slot);
+      if (slot == 0) break;
+      const int w = std::clamp(st.DBMID(k), 1, nw1);
+      float& kt = m.scfg.KT(slot);
+      KTCALC(m, its, s.DEPDB(k), T, s.KTMETDB(k), s.HDB(k), s.D50DB(k), s.ATDB(k), s.BDB(k), s.SSDB(k),
+             st.KBW(k), m.wav.HRF(w), m.wav.ZRF(w), st.CGBW(k), m.sh.THS(w), kt);
+      a.KTSUM(k) += kt;
+      if (st.KTNCALC(k) == 0) {
+        a.KTMAX(k) = kt;
+        a.KTMIN(k) = kt;
+      } else {
+        a.KTMAX(k) = std::max(a.KTMAX(k), kt);
+        a.KTMIN(k) = std::min(a.KTMIN(k), kt);
+      }
+      st.KTNCALC(k) += 1;
+    }
+  } else {
+    int slot = 0;
+    for (int k = 1; k <= s.NDB; ++k) {
+      slot = ktSlot(m, slot);
+      if (slot == 0) break;
+      a.KTSUM(k) += m.scfg.KT(slot);
+    }
+  }
+}
+
+void DBTRANS(Model& m, Arr<float>& hs, Arr<float>& ts) {
+  const int N = m.grid.N;
+  const STRUCTCFG& s = m.scfg;
+  STRUCTST& st = m.sst;
+  const Arr<float>& HB = m.wb.HB;
+  const Arr<int>& dbz = st.IDBZ;
+  const Arr<int>& cw = st.CWTYPE;
+  auto on = [&](int c) { return c >= 1 && c <= N && dbz(c) == -1; };
+  for (int k = 1; k <= s.NDB; ++k) {
+    const int I1 = st.DBSEG(1, k), I2 = st.DBSEG(2, k);
+    if (!(I1 < I2) || I1 < 1 || I2 > N) continue;
+    const float f = std::max(s.KT0(k), 0.1f);
+    // Transmitted wave: height max(KT0, 0.1) HB, direction 0.
+    auto transmit = [&](int i) {
+      hs(i) = f * HB(i);
+      ts(i) = 0.0f;
+      st.IDIFF(i) = 1;
+    };
+    auto zero = [&](int i) {
+      hs(i) = 0.0f;
+      ts(i) = 0.0f;
+      st.IDIFF(i) = 1;
+    };
+    const int conn = st.DBSEG(3, k);
+    if (conn == 1) {
+      for (int i = I1; i <= I2 + 1; ++i) {
+        if (!on(i)) continue;
+        if (on(i - 1) || cw(i) == 1) zero(i);
+        else transmit(i);
+      }
+    } else if (conn == 2) {
+      bool started = false;
+      for (int i = I1; i <= I2 + 1; ++i) {
+        if (!started && on(i - 1)) started = true;
+        if (!started) continue;
+        if (on(i - 1) && on(i)) zero(i);
+        else if (on(i - 1) && cw(i) == 1) zero(i);
+        else if (!on(i - 1) && cw(i) == 1) continue;
+        else transmit(i);
+      }
+    } else {
+      int first = 0, last = 0;
+      for (int c = I1; c <= I2; ++c) {
+        if (on(c)) {
+          if (first == 0) first = c;
+          last = c;
+        }
+      }
+      if (first == 0 || last == first) continue;
+      for (int i = first + 1; i <= last; ++i) {
+        if (on(i - 1) && on(i)) zero(i);
+        else transmit(i);
+      }
+    }
+  }
+}
+
+}  // namespace tv

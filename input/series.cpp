@@ -1,0 +1,222 @@
+// Water-level and tidal-current series: WLIN reads the water levels, TCIN reads the tidal
+// currents of every station and spreads them over the cell walls; both take the record interval
+// from the clock times of the first two records and check it against the time step. During the
+// run the time loop selects the record of each step by pointer (WLSELECT, TCSELECT); nothing is
+// interpolated in time.
+#include "input/series.h"
+
+#include <cmath>
+#include <cstdint>
+#include <algorithm>
+#include <initializer_list>
+#include <limits>
+
+#include "common/capacity.h"
+#include "common/stops.h"
+#include "common/units.h"
+
+namespace tv {
+
+namespace {
+
+// The failure lines of a reader go to the print-out, then ERRSTOP with its summary.
+[[noreturn]] void seriesStop(Model& m, std::initializer_list<const char*> lines, const char* summary) {
+  for (const char* l : lines) m.io.list(IUPRT, {l});
+  ERRSTOP(m.io, summary);
+}
+
+// NINT: nearest integer, halves away from zero.
+int nint(float x) {
+  if (!(x == x)) return 0;
+  if (x >= 2.0e9f) return std::numeric_limits<int>::max();
+  if (x <= -2.0e9f) return std::numeric_limits<int>::min();
+  return static_cast<int>(std::lround(x));
+}
+
+// Record interval in hours from two clock times hhmm: the difference in minutes over 60,
+// DT = (t2 - t1 - 40 (h2 - h1)) / 60 with h = t / 100 truncated.
+float clockInterval(std::int16_t t1, std::int16_t t2) {
+  const int h1 = t1 / 100, h2 = t2 / 100;
+  return static_cast<float>(t2 - t1 - 40 * (h2 - h1)) / 60.0f;
+}
+
+// The texts of the interval checks of one series.
+struct IntervalTexts {
+  const char* over6[2];
+  const char* over6Sum;
+  const char* greater[2];
+  const char* greaterSum;
+  const char* multiple[2];
+  const char* multipleSum;
+};
+
+const IntervalTexts kWlTexts = {
+    {" ERROR.  Time step in water level file exceeds 6 hours.  Please",
+     " review and revise your input water level file."},
+    "ERROR. Water level time step exceeds 6 hours.",
+    {" ERROR. SIMULATION TIME STEP GREATER THAN TIME STEP IN WATER LEVEL FILE.",
+     " PLEASE REVIEW AND REVISE YOUR .cfg AND INPUT WATER LEVEL FILE AS APPROPRIATE."},
+    "ERROR. Simulation time step greater than water level time step.",
+    {" ERROR. TIME STEP IN WATER LEVEL FILE MUST BE A MULTIPLE OF SIMULATION TIME STEP.",
+     " PLEASE REVIEW AND REVISE YOUR WATER LEVEL FILE."},
+    "ERROR. Water level time step not a multiple of simulation time step.",
+};
+
+const IntervalTexts kTcTexts = {
+    {" ERROR.  Time step in tidal current file exceeds 6 hours.  Please",
+     " review and revise your input tidal current file."},
+    "ERROR. Tidal current time step exceeds 6 hours.",
+    {" ERROR. SIMULATION TIME STEP GREATER THAN TIME STEP IN TIDAL CURRENT FILE.",
+     " PLEASE REVIEW AND REVISE YOUR .cfg AND INPUT TIDAL CURRENT FILE AS APPROPRIATE."},
+    "ERROR. Simulation time step greater than tidal current time step.",
+    {" ERROR. TIME STEP IN TIDAL CURRENT FILE MUST BE A MULTIPLE OF SIMULATION TIME STEP.",
+     " PLEASE REVIEW AND REVISE YOUR TIDAL CURRENT FILE."},
+    "ERROR. Tidal current time step not a multiple of simulation time step.",
+};
+
+// The checks of a record interval, in order: above 6 hours; DT above it; not a multiple of DT
+// in thousandths of an hour (both products in single precision). Returns the steps per record.
+int checkInterval(Model& m, float interval, const IntervalTexts& t) {
+  const float DT = m.cfg.DT;
+  if (interval > 6.0f) seriesStop(m, {t.over6[0], t.over6[1]}, t.over6Sum);
+  if (DT > interval) seriesStop(m, {t.greater[0], t.greater[1]}, t.greaterSum);
+  const float a = 1000.0f * interval;
+  const float b = 1000.0f * DT;
+  if (std::fmod(a, b) != 0.0f) seriesStop(m, {t.multiple[0], t.multiple[1]}, t.multipleSum);
+  return nint(interval / DT);
+}
+
+// A series needs two records for its interval and must fit the capacity of the data model.
+void checkRecordCount(Model& m, int nrec, const char* tooFew, const char* tooFewFix, const char* tooFewSum,
+                      const char* tooMany, const char* tooManyFix, const char* tooManySum) {
+  if (nrec < 2) seriesStop(m, {tooFew, tooFewFix}, tooFewSum);
+  if (nrec > MAXSERIES) {
+    m.io.list(IUPRT, {tooMany});
+    m.io.list(IUPRT, {tooManyFix});
+    m.io.list(IUPRT, {" MAXIMUM NUMBER IS ", MAXSERIES});
+    ERRSTOP(m.io, tooManySum);
+  }
+}
+
+}  // namespace
+
+int WLIN(Model& m) {
+  WLSERIES& w = m.wl;
+  m.io.list(CONSOLE, {"Reading WTRELFILE"});
+  const int nrec = w.NWLREC;
+  checkRecordCount(m, nrec, " ERROR. WATER LEVEL FILE MUST HOLD AT LEAST TWO RECORDS.",
+                   " PLEASE REVIEW AND REVISE YOUR .cfg AND INPUT WATER LEVEL FILE AS APPROPRIATE.",
+                   "ERROR. Water level file needs at least two records.",
+                   " ERROR. TOO MANY WATER LEVEL RECORDS.",
+                   " PLEASE REVIEW AND REVISE YOUR .cfg AND INPUT WATER LEVEL FILE AS APPROPRIATE.",
+                   "ERROR. Too many water level records.");
+  w.IWLDATE.resize(nrec, 0);
+  w.IWLTIME.resize(nrec, 0);
+  w.WLEV.resize(nrec, 0.0f);
+  for (int k = 1; k <= nrec; ++k)
+    m.io.readChecked(IUWL, {w.IWLDATE(k), w.IWLTIME(k), w.WLEV(k)}, "water level record: date, time, level");
+  // Levels in metres.
+  for (int k = 1; k <= nrec; ++k) w.WLEV(k) = w.WLEV(k) * m.cfg.UNITF;
+  w.DTWL = clockInterval(w.IWLTIME(1), w.IWLTIME(2));
+  const int steps = checkInterval(m, w.DTWL, kWlTexts);
+  w.IWLREC = 1;
+  w.NDTWL = steps;
+  return 1;
+}
+
+int TCIN(Model& m) {
+  TCSERIES& tc = m.tc;
+  const GRID& g = m.grid;
+  m.io.list(CONSOLE, {"Reading TCRNTFILE: "});
+  const int nst = tc.NTIDE;
+  const int nx = g.NX;
+  const int nrec = tc.NTIDREC;
+  checkRecordCount(m, nrec, " ERROR. TIDAL CURRENT FILES MUST HOLD AT LEAST TWO RECORDS.",
+                   " PLEASE REVIEW AND REVISE YOUR .cfg AND INPUT TIDAL CURRENT FILES AS APPROPRIATE.",
+                   "ERROR. Tidal current files need at least two records.",
+                   " ERROR. TOO MANY TIDAL CURRENT RECORDS.",
+                   " PLEASE REVIEW AND REVISE YOUR .cfg AND INPUT TIDAL CURRENT FILES AS APPROPRIATE.",
+                   "ERROR. Too many tidal current records.");
+  // Stations on distinct walls of the grid in ascending order, as the wave stations.
+  for (int n = 1; n <= nst; ++n)
+    if (tc.TIDEPT(n) < 1 || tc.TIDEPT(n) > nx + 1)
+      seriesStop(m, {" ERROR. TIDAL CURRENT STATION OUTSIDE CALCULATION GRID.",
+                     " PLEASE CHANGE \"TIDEFILE\" IN YOUR .cfg FILE."},
+                 "ERROR. Tidal current station outside calculation grid.");
+  for (int n = 2; n <= nst; ++n)
+    if (tc.TIDEPT(n) <= tc.TIDEPT(n - 1))
+      seriesStop(m, {" ERROR. TIDAL CURRENT STATIONS MUST STAND ON DIFFERENT WALLS",
+                     " IN ASCENDING ORDER OF THEIR \"TIDEFILE\" LINES. PLEASE CHANGE IN YOUR .cfg FILE."},
+                 "ERROR. Tidal current stations not on ascending walls.");
+
+  tc.ITIDDATE.resize(nrec, 0);
+  tc.ITIDTIME.resize(nrec, 0);
+  tc.VTIDE.resize(1, nx + 1, 0, nrec, 0.0f);
+
+  // Position of wall i as the grid holds it; the last wall lies one cell width past XCELL(NX).
+  auto pos = [&](int i) { return i <= nx ? g.XCELL(i) : g.XCELL(nx) + g.DX(nx); };
+
+  for (int k = 1; k <= nrec; ++k) {
+    for (int n = 1; n <= nst; ++n)
+      m.io.readChecked(unitTide(n), {tc.ITIDDATE(k), tc.ITIDTIME(k), tc.TIDSTA(n)},
+                       "tidal current record: date, time, current");
+    // Spread over the walls: linear in the position between the two stations around the wall,
+    // the outermost station's value outside them; v = v(a) + (v(b) - v(a)) r.
+    int a = 1;
+    for (int i = 1; i <= nx + 1; ++i) {
+      while (a < nst && tc.TIDEPT(a + 1) <= i) ++a;
+      const int b = (a < nst && tc.TIDEPT(a) <= i) ? a + 1 : a;
+      float r = 0.0f;
+      if (b != a) {
+        const float xa = pos(tc.TIDEPT(a));
+        const float dxab = pos(tc.TIDEPT(b)) - xa;
+        if (dxab != 0.0f) r = (pos(i) - xa) / dxab;
+      }
+      tc.VTIDE(i, k) = tc.TIDSTA(a) + (tc.TIDSTA(b) - tc.TIDSTA(a)) * r;
+    }
+  }
+  tc.DTTIDE = clockInterval(tc.ITIDTIME(1), tc.ITIDTIME(2));
+  const int steps = checkInterval(m, tc.DTTIDE, kTcTexts);
+  tc.ITIDREC = 1;
+  tc.NDTTIDE = steps;
+  return 1;
+}
+
+void TIDEPTCHK(Model& m) {
+  const int n = m.grid.N;
+  // Points provided: the walls the field of the series covers.
+  const int points = m.tc.VTIDE.ihi() >= m.tc.VTIDE.ilo() ? m.tc.VTIDE.ihi() - m.tc.VTIDE.ilo() + 1 : 0;
+  if (points > n) return;
+  m.io.list(IUPRT, {" Not enough tidal current data", points, " points provided", n + 1, " points needed"});
+  m.IERR = 1;
+}
+
+void WLSELECT(Model& m) {
+  WLSERIES& w = m.wl;
+  const int ndt = w.NDTWL >= 1 ? w.NDTWL : 1;
+  if ((m.clk.ITS - 1) % ndt != 0) return;
+  w.IWLREC = w.IWLREC + 1;
+  if (w.IWLREC > w.NWLREC + 1) w.IWLREC = 2;
+}
+
+void TCSELECT(Model& m) {
+  TCSERIES& tc = m.tc;
+  const int ndt = tc.NDTTIDE >= 1 ? tc.NDTTIDE : 1;
+  if ((m.clk.ITS - 1) % ndt != 0) return;
+  if (tc.NTIDREC < 1 || tc.VTIDE.jhi() < tc.NTIDREC) return;  // no series read
+  if (tc.ITIDREC < 1 || tc.ITIDREC > tc.NTIDREC) tc.ITIDREC = 1;
+  const int r = tc.ITIDREC;
+  const int last = std::min(m.grid.N + 1, tc.VTIDE.ihi());
+  const float f = m.cfg.KTIDE;
+  for (int i = 1; i <= last; ++i) tc.VTIDE(i, 0) = f * tc.VTIDE(i, r);
+  tc.ITIDREC = r + 1;
+  if (tc.ITIDREC > tc.NTIDREC) tc.ITIDREC = 1;
+}
+
+float WLINUSE(const Model& m) {
+  const int k = m.wl.IWLREC - 1;
+  if (k < 1 || k > m.wl.WLEV.size()) return 0.0f;
+  return m.wl.WLEV(k);
+}
+
+}  // namespace tv

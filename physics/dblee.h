@@ -1,0 +1,15 @@
+// Shoreline update in the lee of a detached breakwater (or a run of adjoining ones): the sand
+// that bypasses the tips is placed in the lee within the room below the breakwater line, the
+// rest passes the lee onto the beach beyond it; the transport inside the lee is cut so that no
+// cell is pushed past its breakwater line; the cells whose wall transports changed are updated
+// again from the shoreline at the start of the step.
+#pragma once
+#include "common/model.h"
+
+namespace tv {
+
+// One lee run, cells I1..I2 (tip walls I1 and I2+1), after UPDSW. Reads m.tr.DTDEP, QRATE, YOLD,
+// m.grid.DX, N, m.sst.CWTYPE, SLIM, QBYDB; changes m.tr.QNET and m.sh.Y in place.
+void DBLEE(Model& m, int IS0, int I1, int I2);
+
+}  // namespace tv

@@ -1,0 +1,180 @@
+// Inlet shoal reservoirs. Sand arriving at an inlet edge is partly captured and shared between
+// the flood and ebb shoals, the rest passes straight to the ebb shoal; the ebb shoal feeds the
+// downdrift bypass bar, which feeds the attachment bar, which gives sand back to the downdrift
+// beach (90 % spread by triangular weights over the receiving cells, 10 % in the beach cell beside
+// the inlet). Each reservoir passes on the share of its input given by its fill ratio and, at
+// once, whatever would overfill it. Also the dredging events of an inlet.
+#include "physics/inlres.h"
+
+#include <cstdlib>
+
+namespace tv {
+
+void TRIWGT(Model& m, int IB1, int IB2, int NB) {
+  if (NB < 1) return;
+  const int N = m.grid.N;
+  Arr<float>& w = m.ifx.WTRI;
+  const int o = (IB1 + IB2) / 2;
+  const float t = static_cast<float>(NB) / 2.0f;
+  const bool odd = (NB % 2) != 0;
+  // Unscaled weight of cell j: a triangle peaking at cell o (odd NB) or between o and o+1.
+  auto raw = [&](int j) -> float {
+    if (odd) {
+      if (j == o) return 1.0f;
+      return 1.0f - static_cast<float>(std::abs(j - o)) / t;  // 1 - |j - o| / t
+    }
+    if (j <= o) return 1.0f - (static_cast<float>(o - j) + 0.5f) / t;  // 1 - ((o - j) + 0.5) / t
+    return 1.0f - (static_cast<float>(j - o) - 0.5f) / t;               // 1 - ((j - o) - 0.5) / t
+  };
+  float sum = 0.0f;
+  for (int j = IB1; j <= IB2; ++j) sum += raw(j);
+  for (int j = IB1; j <= IB2; ++j) {
+    if (j < 1 || j > N || j > w.size()) continue;
+    w(j) = raw(j) / sum;
+  }
+}
+
+void INLRES(Model& m, int IDIR, float& QIN, int KINL, float DTS, float& QOUT) {
+  const int N = m.grid.N;
+  INLETS& in = m.inl;
+  INLFLUX& fx = m.ifx;
+  Arr<float>& W = fx.WTRI;
+  const Arr<float>& DTDEP = m.tr.DTDEP;
+  const Arr<float>& DX = m.grid.DX;
+  Arr<double>& Y = m.sh.Y;
+  const int k = KINL;
+  const float dt = DTS;
+
+  // 1. Clear the weights; the receiving side is the downdrift one.
+  for (int i = 1; i <= N && i <= W.size(); ++i) W(i) = 0.0f;
+  const bool fromLeft = IDIR > 0;
+  float& B = fromLeft ? in.VVSBR(k) : in.VVSBL(k);
+  const float Bq = fromLeft ? in.VVSBQR(k) : in.VVSBQL(k);
+  float& A = fromLeft ? in.VVSAR(k) : in.VVSAL(k);
+  const float Aq = fromLeft ? in.VVSAQR(k) : in.VVSAQL(k);
+  const int ib1 = fromLeft ? in.IBYPR1(k) : in.IBYPL1(k);
+  const int ib2 = fromLeft ? in.IBYPR2(k) : in.IBYPL2(k);
+
+  // 2. The arriving rate.
+  const float Q = static_cast<float>(IDIR) * QIN;
+  QIN = Q;
+  fx.VINLET(k) = fx.VINLET(k) + Q * dt;
+
+  // 3. Fill ratios and the split of the captured sand between ebb and flood shoal.
+  float& E = in.VVSE(k);
+  float& F = in.VVSF(k);
+  const float Eq = in.VVSEQ(k), Fq = in.VVSFQ(k);
+  const float rE = E / Eq;
+  const float rF = F / Fq;
+  const float rT = (E + F) / (Eq + Fq);
+  float P = 1.0f;
+  const float den = 2.0f - rF - rE;
+  // P = (1 - rE) / (2 - rF - rE); 1 when both shoals are full (or no shoal has room left)
+  if (!(rE == 1.0f && rF == 1.0f) && den != 0.0f) P = (1.0f - rE) / den;
+
+  // 4. Passed and captured sand.
+  const float Qp = rT * Q;
+  const float Qc = (1.0f - rT) * Q;
+
+  // 5. Flood shoal, with its overflow to the ebb shoal.
+  F = F + (1.0f - P) * Qc * dt;
+  float Qfe = 0.0f;
+  if (F > Fq) {
+    Qfe = (F - Fq) / dt;
+    F = Fq;
+  }
+
+  // 6. Ebb shoal: input I = Qfe + Qp + P Qc, output rE I plus any overfill.
+  const float I = Qfe + Qp + P * Qc;
+  E = E + (1.0f - rE) * I * dt;
+  float Qe = rE * I;
+  if (E > Eq) {
+    Qe = Qe + (E - Eq) / dt;
+    E = Eq;
+  }
+
+  // 7. Bypass bar: output (B / Bq) Qe plus any overfill.
+  if (B < 1.0e-5f) B = 1.0e-5f;
+  float Qb = (B / Bq) * Qe;
+  B = B + (Qe - Qb) * dt;
+  if (B > Bq) {
+    Qb = Qb + (B - Bq) / dt;
+    B = Bq;
+  }
+
+  // 8. Attachment bar: output (A / Aq) Qb plus any overfill.
+  if (A < 1.0e-5f) A = 1.0e-5f;
+  float Qo = (A / Aq) * Qb;
+  A = A + (Qb - Qo) * dt;
+  if (A > Aq) {
+    Qo = Qo + (A - Aq) / dt;
+    A = Aq;
+  }
+  QOUT = Qo;
+  fx.VOUTLET(k) = fx.VOUTLET(k) + Qo * dt;
+
+  // 9. Beach: 90 % over the receiving range, 10 % in the beach cell beside the inlet.
+  if (ib2 >= ib1) {
+    TRIWGT(m, ib1, ib2, ib2 - ib1 + 1);
+    float s = 0.0f;
+    for (int j = ib1; j <= ib2; ++j) {
+      if (j < 1 || j > N) continue;
+      // Y(j) += DTDEP(j) 0.9 Qo WTRI(j) / DX(j)
+      Y(j) = Y(j) + static_cast<double>(DTDEP(j) * 0.9f * Qo * W(j) / DX(j));
+      s += W(j) * DTDEP(j) / DX(j);
+    }
+    const int c = fromLeft ? in.IINLE(k) + 1 : in.IINLS(k) - 1;
+    // Y(c) += 0.1 Qo sum(WTRI DTDEP / DX)
+    if (c >= 1 && c <= N) Y(c) = Y(c) + static_cast<double>(0.1f * Qo * s);
+  }
+
+  // 10. Rates of this call and run totals of the receiving side.
+  fx.Qce(k) = P * Qc;
+  fx.Qfe(k) = Qfe;
+  if (fromLeft) {
+    fx.R_Qie(k) = Qp;
+    fx.QCAPR(k) = Qc;
+    fx.R_Qeb(k) = Qe;
+    fx.R_Qba(k) = Qb;
+    fx.R_Qout(k) = Qo;
+    fx.VPASSR(k) = fx.VPASSR(k) + Qp * dt;
+    fx.VCAPR(k) = fx.VCAPR(k) + Qc * dt;
+    fx.VOUTR(k) = fx.VOUTR(k) + Qo * dt;
+  } else {
+    fx.L_Qie(k) = Qp;
+    fx.QCAPL(k) = Qc;
+    fx.L_Qeb(k) = Qe;
+    fx.L_Qba(k) = Qb;
+    fx.L_Qout(k) = Qo;
+    fx.VPASSL(k) = fx.VPASSL(k) + Qp * dt;
+    fx.VCAPL(k) = fx.VCAPL(k) + Qc * dt;
+    fx.VOUTL(k) = fx.VOUTL(k) + Qo * dt;
+  }
+}
+
+void DREDINL(Model& m, int k) {
+  if (k < 1 || k > MAXINL) return;
+  const EVENTS& ev = m.ev;
+  INLETS& in = m.inl;
+  INLFLUX& fx = m.ifx;
+  const int idate = m.clk.IDATE;
+  const int last = ev.NDRINL(k) < MAXDRED ? ev.NDRINL(k) : MAXDRED;
+  for (int j = 1; j <= last; ++j) {
+    const int s = ev.IDREDS(k, j);
+    if (s == 0 || s > idate || idate > ev.IDREDE(k, j)) continue;
+    const float v = ev.DREDRATE(k, j);
+    if (v > 0.0f) fx.DREDRM(k) = fx.DREDRM(k) - v;
+    else fx.DREDPL(k) = fx.DREDPL(k) + v;
+    switch (ev.IMOR(k, j)) {
+      case 1: in.VVSAL(k) = in.VVSAL(k) - v; break;
+      case 2: in.VVSBL(k) = in.VVSBL(k) - v; break;
+      case 3: in.VVSE(k) = in.VVSE(k) - v; break;
+      case 4: in.VVSF(k) = in.VVSF(k) - v; break;
+      case 5: in.VVSBR(k) = in.VVSBR(k) - v; break;
+      case 6: in.VVSAR(k) = in.VVSAR(k) - v; break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace tv

@@ -1,0 +1,28 @@
+// Inlet shoal reservoirs: one step of the chain flood shoal / ebb shoal / bypass bar /
+// attachment bar for the sand arriving at one edge of one inlet, the triangular weights that
+// spread the attachment-bar output over the receiving beach, and the dredging events of an
+// inlet inside their date windows.
+#pragma once
+#include "common/model.h"
+
+namespace tv {
+
+// One reservoir step for sand arriving at inlet KINL from the left (IDIR = +1) or from the
+// right (IDIR = -1). QIN is the transport at the inlet edge (m3/s, signed) and is returned as
+// IDIR x QIN; DTS is the step in seconds; QOUT is the attachment-bar output (m3/s).
+// Reads m.tr.DTDEP (cells), m.grid.DX, m.grid.N; changes the inlet's volumes (m.inl), the rates
+// and run totals of m.ifx, m.ifx.WTRI and m.sh.Y of the receiving beach cells. Receiving cells
+// outside 1..N are skipped.
+void INLRES(Model& m, int IDIR, float& QIN, int KINL, float DTS, float& QOUT);
+
+// Triangular weights WTRI(IB1..IB2) over a range of NB = IB2 - IB1 + 1 cells, adding up to 1
+// over the range; only entries inside 1..N are stored.
+void TRIWGT(Model& m, int IB1, int IB2, int NB);
+
+// Dredging of inlet k at the step's date m.clk.IDATE: every event j = 1..NDRINL(k) of the inlet
+// with IDREDS(k,j) != 0 and IDREDS <= IDATE <= IDREDE takes DREDRATE(k,j) from the reservoir
+// that IMOR(k,j) names (1 VVSAL, 2 VVSBL, 3 VVSE, 4 VVSF, 5 VVSBR, 6 VVSAR) and adds it to the
+// removals DREDRM (positive rate) or the placements DREDPL (otherwise). Volumes are not floored.
+void DREDINL(Model& m, int k);
+
+}  // namespace tv

@@ -1,0 +1,41 @@
+// Random-wave diffraction coefficient behind a structure tip (KDGODA) and the directional
+// spreading parameter of its Kd law (SMAXD). One call treats one side of a compartment: the
+// left source (MSIDE 1) stores its coefficients, the right source (MSIDE 2) combines both into
+// the compartment's breaking heights and sorts the walls into shadow regions.
+#pragma once
+#include "common/model.h"
+
+namespace tv {
+
+// Values the diffraction pass hands to one KDGODA call (in) and gets back (out).
+struct KDARGS {
+  int MSIDE = 1;     // in: 1 left source of the compartment, 2 right source
+  int JSRC = 1;      // in: index of the source in the table
+  int KTSLOT = 1;    // in: the compartment being treated
+  int IS0 = 1;       // in: first wall
+  int KTFLAG = 1;    // in: 1 compute coefficients, 0 take the complement of the stored ones
+  float THTIP = 0.0f;  // in/out: wave direction at the tip (rad); 999 marks a side 2 without tip
+  float DTIP = 0.0f;   // in: tip depth DSRC(JSRC) (m)
+  float DPREV = 0.0f;  // in: DSRC(JSRC-1), 0 for the first source
+  float SMAX = 0.0f, CKD = 0.0f;  // in/out: spreading parameter and divisor (SMAXD)
+  float KTC = 1.0f;    // in: KT(KTSLOT)
+  float KTL = 1.0f;    // in: neighbour's transmission value on this source's side
+  float KTR = 1.0f;    // out (side 1): copy of KTL
+  float BYPG = 0.0f;   // in: groin bypassing fraction at a groin source
+  int ILEFT = 1, IRIGHT = 1;  // out (side 1), kept by side 2: the compartment's wall range
+};
+
+// SMAX and CKD of the Kd law for the tip depth DTIP (reads m.wp.OMEGA, m.pc GRAV and PI).
+void SMAXD(const Model& m, float DTIP, float& SMAX, float& CKD);
+
+// Sizes the per-source coefficient store KDSRC for m.ds.NSRC sources and N+1 walls; called once
+// at start-up after the source table is complete (KDGODA sizes it itself if it was not).
+void KDSIZE(Model& m);
+
+// One side of a compartment. Reads m.ds (ISRC, YSRC, NSRC, NCOMP, IJOIN), m.scfg (KT per
+// compartment, IXG, NGRO), m.sst (CWTYPE, IDBZ, SLIM, INLCELL, IGDB), m.sh.Y, m.grid.DX,
+// m.cfg.GAMMA, m.dw (THTIPW, LTIP). Writes m.dw (HBD, TDIF, IREGN, WGTL, WGTR), m.kdw, and the
+// out fields of a. Sets m.IERR = 1 (after its two print-out lines) when the iteration fails.
+void KDGODA(Model& m, KDARGS& a);
+
+}  // namespace tv
