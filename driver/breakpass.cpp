@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "common/wavtrn.h"
+#include "driver/diffpass.h"
 #include "driver/endtables.h"
 #include "driver/groinpass.h"
 #include "driver/resultfiles.h"
@@ -57,123 +58,6 @@ void ACCUMQ(Model& m) {
   }
   // QNETYR = QNET x 31557600 / UNITV**3 (a year of 365.25 days)
   for (int i = 1; i <= nw; ++i) acc.QNETYR(i) = t.QNET(i) * 31557600.0f / uv3;
-}
-
-int DIFFPASS(Model& m) {
-  const int n = m.grid.N;
-  const int nw = n + 1;
-  DIFFSRC& ds = m.ds;
-  WAVEBRK& b = m.wb;
-  DIFFWK& dw = m.dw;
-  const STRUCTST& st = m.sst;
-
-  // Whether any source takes part in diffraction this step.
-  bool anyReal = false, anyOn = false;
-  for (int j = 1; j <= ds.NSRC; ++j) {
-    if (ds.ISRC(j) <= 0) continue;
-    anyReal = true;
-    if (ds.SRCOFF(j) == 0) {
-      anyOn = true;
-      break;
-    }
-  }
-  if (anyReal) ds.NODIFF = anyOn ? 0 : 1;
-  // HOOK (diffraction): with an active source (NODIFF = 0) the tip pass, KDGODA and BRKANG run
-  // per compartment. Diffracting structures are refused at set-up for now, so every step takes
-  // the path without diffraction below.
-
-  // Active compartments carry the undiffracted working wave; it is combined once.
-  bool active = false;
-  for (int p = 1; p <= ds.NCOMP; ++p) {
-    const int slot = ds.LCOMP(p);
-    if (slot >= 1 && slot <= m.scfg.KT.size() && m.scfg.KT(slot) > 0.01f) {
-      active = true;
-      break;
-    }
-  }
-  if (active) {
-    for (int i = 1; i <= nw; ++i) dw.HBD(i) = b.HB(i);
-    for (int i = 1; i <= nw; ++i) dw.THBD(i) = b.THB(i);
-    if (m.inl.INLETF == 1) {
-      for (int i = 2; i <= n; ++i) {
-        if (st.INLCELL(i - 1) != 0 && st.INLCELL(i) != 0) dw.HBD(i) = 0.0f;
-      }
-    }
-    WAVMIX(m, 1, 1, 1, nw);
-  } else {
-    // Every compartment fully sheltered: no wave reaches the shoreline.
-    for (int i = 1; i <= nw; ++i) b.HBF(i) = 0.0f;
-    for (int i = 1; i <= nw; ++i) b.THBF(i) = 0.0f;
-  }
-  if (m.IERR == 1) return 0;
-
-  // Alongshore smoothing of the combined wave into working copies (walls 1 and N+1 keep the
-  // combined values).
-  Arr<float>& hs = m.lw.HSM;
-  Arr<float>& ts = m.lw.TSM;
-  Arr<int>& idiff = m.sst.IDIFF;
-  for (int i = 1; i <= nw; ++i) hs(i) = b.HBF(i);
-  for (int i = 1; i <= nw; ++i) ts(i) = b.THBF(i);
-  for (int i = 2; i <= n; ++i) idiff(i) = 0;
-  const Arr<int>& cw = st.CWTYPE;
-  const Arr<int>& dbz = st.IDBZ;
-  const Arr<float>& h = b.HBF;
-  const Arr<float>& t = b.THBF;
-  for (int i = 2; i <= n; ++i) {
-    if (cw(i) == 1 || (dbz(i - 1) == -1 && dbz(i) == -1)) {
-      // unchanged
-    } else if (cw(i + 1) == 1 || dbz(i) == -1) {
-      hs(i) = 0.75f * h(i) + 0.25f * h(i - 1);
-      ts(i) = 0.75f * t(i) + 0.25f * t(i - 1);
-    } else if (cw(i - 1) == 1 || dbz(i - 1) == -1) {
-      hs(i) = 0.75f * h(i) + 0.25f * h(i + 1);
-      ts(i) = 0.75f * t(i) + 0.25f * t(i + 1);
-    } else {
-      // H = 0.25 H(i-1) + 0.5 H(i) + 0.25 H(i+1)
-      hs(i) = 0.25f * h(i - 1) + 0.5f * h(i) + 0.25f * h(i + 1);
-      ts(i) = 0.25f * t(i - 1) + 0.5f * t(i) + 0.25f * t(i + 1);
-    }
-  }
-  if (m.inl.INLETF == 1) {
-    const Arr<int>& ic = st.INLCELL;
-    for (int i = 2; i <= n; ++i) {
-      if (ic(i - 1) != 0 && ic(i) != 0) {
-        hs(i) = 0.0f;
-        ts(i) = 0.0f;
-        if (i >= 3 && ic(i - 2) == 0) {
-          hs(i - 1) = hs(i - 2);
-          ts(i - 1) = ts(i - 2);
-        }
-      }
-    }
-    for (int i = 1; i + 2 <= nw; ++i) {
-      if (ic(i) != 0 && (i + 1 > n || ic(i + 1) == 0)) {
-        hs(i + 1) = hs(i + 2);
-        ts(i + 1) = ts(i + 2);
-      }
-    }
-  }
-  // HOOK (detached breakwaters): transmission behind lees whose shoreline has reached the
-  // breakwater line, max(KT0, 0.1) HB with direction 0 and IDIFF = 1. Refused at set-up for now.
-  for (int i = 2; i <= n; ++i) b.HBF(i) = hs(i);
-  for (int i = 2; i <= n; ++i) b.THBF(i) = ts(i);
-
-  if (m.clk.ITS >= m.rl.NTS) {
-    Files& io = m.io;
-    io.list(IUPRT, {});
-    io.list(IUPRT, {});
-    io.list(IUPRT, {"********************"});
-    io.list(IUPRT, {" LAST TIME STEP. DIFFRACTED WAVES ALONGSHORE"});
-    const float wf = m.cfg.WAVUNITF > 0.0f ? m.cfg.WAVUNITF : 1.0f;
-    Arr<float>& row = m.lw.W1;
-    for (int i = 1; i <= nw; ++i) row(i) = b.HBF(i) / wf;
-    io.fmt(IUPRT, "(/,1X,'BREAKING WAVE HEIGHT ',A,' DATE IS ',I8,/,(10F7.2))",
-           {m.cfg.WAVUNITS, m.clk.INXDATE, row.span(1, nw)});
-    for (int i = 1; i <= nw; ++i) row(i) = b.THBF(i) * 180.0f / m.pc.PI;
-    io.fmt(IUPRT, "(/,1X,'BREAKING WAVE ANGLE TO X-AXIS (Deg). DATE IS ',I8,/,(10F7.2))",
-           {m.clk.INXDATE, row.span(1, nw)});
-  }
-  return 1;
 }
 
 int BRKPASS(Model& m) {

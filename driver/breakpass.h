@@ -4,6 +4,7 @@
 // step's transport volumes.
 #pragma once
 #include "common/model.h"
+#include "driver/diffpass.h"
 
 namespace tv {
 
@@ -11,9 +12,6 @@ namespace tv {
 // ended the step.
 int BRKPASS(Model& m);
 
-// Diffraction and transmission pass: HBF, THBF (and IDIFF) from HB, THB. Returns 0 when IERR.
-// Only the path without active diffraction sources (NODIFF = 1) is built.
-int DIFFPASS(Model& m);
 
 // Undiffracted breaking statistics: adds the step's HB/UNITF, THB - PSIB and the undiffracted
 // first transport term to HBSUM, ABSUM, QBSUM (record RPTACC), walls 1..N+1; when ITS == NTS it

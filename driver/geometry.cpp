@@ -3,6 +3,7 @@
 // the coefficient ALPHA2 of the wave-height-gradient term, the shoreline orientation PSIB at
 // every wall, and the states of diffracting-groin tips, breakwater lees and sources.
 #include "driver/geometry.h"
+#include "driver/transmission.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,9 +110,9 @@ void STRSTATE(Model& m) {
     st.CWTYPE(w) = (d < -0.001) ? 4 : (d < 0.001 ? 3 : 1);
   }
 
-  // HOOK (detached breakwaters): the lee of each run of adjoining breakwaters is re-coded from
-  // the shoreline against the breakwater line SLIM0 (SLIM, YSW, IDBZ and the diffracting-groin
-  // codes at tips with WALLSTR 3 or 5). Breakwaters are refused at set-up for now.
+  // Breakwater lees: each run of adjoining breakwaters is re-coded from the shoreline against
+  // the breakwater line SLIM0 (SLIM, YSW, IDBZ, CWTYPE at tips with WALLSTR 3 or 5).
+  DBSTATE(m);
 
   // Sources whose structure the shoreline has passed take no part in diffraction.
   DIFFSRC& ds = m.ds;

@@ -13,15 +13,15 @@
 #include <cmath>
 
 #include "driver/resultfiles.h"
+#include "physics/kdgoda.h"
 #include "physics/srctab.h"
+#include "driver/transmission.h"
 
 namespace tv {
 
 void DBAREA(Model& m) {
   if (m.scfg.NDB <= 0 || m.scfg.IKTMET != 1) return;
-  // STRUCTURES-HOOK: ATDB(k) = HDB BDB + 0.5 (HDB^2/SSDB + HDB^2/SHSDB) once the breakwater
-  // cross-section keywords are carried; breakwaters with computed transmission are refused
-  // at set-up until then.
+  DBXSECT(m);
 }
 
 void DBDEPTH(Model& m) {
@@ -165,6 +165,7 @@ void BCPREP(Model& m) {
 
   // 9. Diffraction sources and compartments.
   SRCTAB(m);
+  KDSIZE(m);
 }
 
 void ALPHANODIFF(Model& m) {
@@ -178,9 +179,8 @@ void STINIT(Model& m) {
   auto& s = m.scfg;
   auto& st = m.sst;
 
-  // 1-3. STRUCTURES-HOOK: breakwater lines SLIM, DBSEG, IGDB and the tip codes of WALLSTR;
-  // runs with breakwaters are refused at set-up until then.
-  for (int k = 1; k <= s.NDGS; ++k) st.WALLSTR(s.IXDG(k)) = 1;
+  // 1-3. Breakwater lines SLIM, DBSEG, IGDB and the wall codes WALLSTR.
+  DBLINES(m);
 
   // 4. Diffracting-groin states from the groin length against the shoreline beside it.
   for (int k = 1; k <= m.ds.SRCOFF.size(); ++k) m.ds.SRCOFF(k) = 0;
@@ -197,7 +197,8 @@ void STINIT(Model& m) {
   // 5. The breakwater line as drawn at start-up.
   for (int i = 1; i <= st.SLIM.size() && i <= st.SLIM0.size(); ++i) st.SLIM0(i) = st.SLIM(i);
 
-  // 6. STRUCTURES-HOOK: lee states of the breakwaters.
+  // 6. Lee states of the breakwaters.
+  DBSTATE(m);
 
   // 7. Sources whose structure the shoreline has passed.
   for (int k = 1; k <= m.ds.NSRC; ++k) {
@@ -209,7 +210,8 @@ void STINIT(Model& m) {
     m.ds.SRCOFF(k) = off;
   }
 
-  // 8. STRUCTURES-HOOK: DBMID, the middle cell of each breakwater.
+  // 8. DBMID, the middle cell of each breakwater.
+  DBMIDSET(m);
 }
 
 }  // namespace tv

@@ -11,6 +11,29 @@
 
 namespace tv {
 
+void DBXSECT(Model& m) {
+  STRUCTCFG& s = m.scfg;
+  if (s.NDB <= 0 || s.IKTMET != 1) return;
+  for (int k = 1; k <= s.NDB; ++k) {
+    const int met = s.KTMETDB(k);
+    bool bad;
+    if (met == 1) bad = !(s.BDB(k) > 0.0f) || !(s.D50DB(k) > 0.0f);
+    else if (met == 2) bad = !(s.BDB(k) > 0.0f);
+    else bad = !(s.HDB(k) > 0.0f) || !(s.D50DB(k) > 0.0f) || !(s.SSDB(k) > 0.0f) || !(s.SHSDB(k) > 0.0f);
+    if (bad) {
+      m.io.list(CONSOLE, {" ERROR. DETACHED BREAKWATER CROSS-SECTION VALUES MUST BE POSITIVE."});
+      m.io.list(CONSOLE, {" PLEASE CHANGE \"HDB\", \"BDB\", \"SSDB\", \"SHSDB\" OR \"D50DB\" IN YOUR .cfg FILE."});
+      m.io.list(CONSOLE, {" BREAKWATER NUMBER ", k});
+      ERRSTOP(m.io, " ERROR. DETACHED BREAKWATER CROSS-SECTION VALUES MUST BE POSITIVE.");
+    }
+    const float h = s.HDB(k);
+    // ATDB = HDB BDB + 0.5 (HDB^2 / SSDB + HDB^2 / SHSDB); slopes of 0 add nothing (methods 1, 2)
+    const float t1 = s.SSDB(k) != 0.0f ? h * h / s.SSDB(k) : 0.0f;
+    const float t2 = s.SHSDB(k) != 0.0f ? h * h / s.SHSDB(k) : 0.0f;
+    s.ATDB(k) = h * s.BDB(k) + 0.5f * (t1 + t2);
+  }
+}
+
 void DBLINES(Model& m) {
   const int N = m.grid.N;
   const STRUCTCFG& s = m.scfg;

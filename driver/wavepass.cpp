@@ -10,6 +10,7 @@
 #include "driver/breakpass.h"
 #include "driver/geometry.h"
 #include "driver/resultfiles.h"
+#include "driver/transmission.h"
 #include "input/wavin.h"
 #include "physics/fills.h"
 #include "physics/inlres.h"
@@ -179,8 +180,9 @@ int WAVEPASS(Model& m) {
   m.wp.OMEGA = 2.0f * pi / m.wav.T;
   m.wp.OMEGA2G = m.wp.OMEGA * m.wp.OMEGA / m.pc.GRAV;
 
-  // HOOK (breakwater transmission, IKTMET = 1): KTCALC on steps with a new wave or water-level
-  // record, with the running sum, maximum and minimum per breakwater. Refused at set-up for now.
+  // Breakwater transmission computed by a method: KTCALC on steps with a new wave or
+  // water-level record, with the running sum, maximum and minimum per breakwater.
+  if (m.scfg.IKTMET == 1) KTSTEP(m);
 
   SHOREGEOM(m);
   return BRKPASS(m);

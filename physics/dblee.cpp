@@ -206,8 +206,9 @@ void DBLEE(Model& m, int IS0, int I1, int I2) {
     const int d = I1 - h;
     if (h > 1) {
       for (int kk = 1; kk <= d; ++kk) {
-        Q(I1 - kk) = Q(I1 - kk) + RR * static_cast<float>(d - kk) / static_cast<float>(d);
-        L.mark(I1 - kk);
+        const float add = RR * static_cast<float>(d - kk) / static_cast<float>(d);
+        Q(I1 - kk) = Q(I1 - kk) + add;
+        if (add != 0.0f) L.mark(I1 - kk);  // a wall that gets nothing is not changed
       }
     }
   }
@@ -232,8 +233,9 @@ void DBLEE(Model& m, int IS0, int I1, int I2) {
     }
     const int f = e - I2;
     for (int kk = 1; kk <= f - 1; ++kk) {
-      Q(I2 + 1 + kk) = Q(I2 + 1 + kk) + RL * static_cast<float>(f - kk) / static_cast<float>(f);
-      L.mark(I2 + 1 + kk);
+      const float add = RL * static_cast<float>(f - kk) / static_cast<float>(f);
+      Q(I2 + 1 + kk) = Q(I2 + 1 + kk) + add;
+      if (add != 0.0f) L.mark(I2 + 1 + kk);
     }
   }
 

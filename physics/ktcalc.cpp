@@ -9,19 +9,9 @@
 #include <cmath>
 
 #include "common/wavtrn.h"
+#include "input/series.h"
 
 namespace tv {
-
-namespace {
-
-// Water level of the record in use, WLEV(IWLREC - 1); 0 when no series was read.
-float levelInUse(const Model& m) {
-  const int r = m.wl.IWLREC - 1;
-  if (r >= 1 && r <= m.wl.WLEV.size()) return m.wl.WLEV(r);
-  return 0.0f;
-}
-
-}  // namespace
 
 void KTCALC(Model& m, int ITS, float DEPDB, float T, int KTMETDB, float HDB, float D50DB, float ATDB,
             float BDB, float SSDB, float KBW, float HRF, float ZRF, float CGBW, float THS, float& KT) {
@@ -33,7 +23,7 @@ void KTCALC(Model& m, int ITS, float DEPDB, float T, int KTMETDB, float HDB, flo
   };
 
   // d = WLEV + DEPDB; L0 = T**2 g / (2 pi)
-  const float d = levelInUse(m) + DEPDB;
+  const float d = WLINUSE(m) + DEPDB;
   const float L0 = T * T * 9.806f / 6.283186f;
   const float Rc = HDB - d;  // freeboard, negative when the crest is submerged
 

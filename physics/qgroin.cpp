@@ -7,18 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "input/series.h"
+
 namespace tv {
-
-namespace {
-
-// Water level of the record in use, WLEV(IWLREC - 1); 0 when no water levels are held.
-float levelInUse(const Model& m) {
-  const int r = m.wl.IWLREC - 1;
-  if (r < 1 || r > m.wl.WLEV.size()) return 0.0f;
-  return m.wl.WLEV(r);
-}
-
-}  // namespace
 
 void QGROIN(Model& m, int IGW, float AEQ, float YGL, float YGR, float PERMK, int ILEFT, int IRIGHT,
             float ALPHA1, float ALPHA2, float& PASSK, float& QGK, float& BYPG) {
@@ -60,7 +51,7 @@ void QGROIN(Model& m, int IGW, float AEQ, float YGL, float YGR, float PERMK, int
   }
 
   // 5. Depth at the groin tip: hg = AEQ L**0.667 + water level.
-  const float hg = AEQ * std::pow(L, 0.667f) + levelInUse(m);
+  const float hg = AEQ * std::pow(L, 0.667f) + WLINUSE(m);
 
   // 6. Bypass fraction F = 1 - hg/hb, none without breaking or with the tip beyond the zone.
   float F = hb > 0.01f ? 1.0f - hg / hb : 0.0f;

@@ -12,6 +12,7 @@
 
 #include "physics/inlres.h"
 #include "physics/updsw.h"
+#include "physics/dblee.h"
 
 namespace tv {
 
@@ -236,10 +237,20 @@ void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE) {
   // 8. Shoreline update with the seawall floor.
   UPDSW(m, IS0);
 
-  // 9. Breakwater lees: the lee update runs once per run of adjoining lees. The set-up does not
-  // admit detached breakwaters yet (NDB = 0), so no lee reaches here; the lee update goes here.
-  if (m.scfg.NDB > 0) {
-    // lee update per run of adjoining lees (DBSEG) goes here
+  // 9. Breakwater lees: the lee update runs once per run of adjoining lees.
+  {
+    const int ndb = m.scfg.NDB;
+    int kb = 1;
+    while (kb <= ndb) {
+      const int I1 = st.DBSEG(1, kb);
+      int I2 = st.DBSEG(2, kb);
+      while (kb + 1 <= ndb && st.DBSEG(1, kb + 1) == I2 + 1) {
+        ++kb;
+        I2 = st.DBSEG(2, kb);
+      }
+      DBLEE(m, IS0, I1, I2);
+      ++kb;
+    }
   }
 
   // 10. Reported transport at the inlets.

@@ -435,9 +435,12 @@ TEST_F(ChkinpFixture, BudgetCellsAndFluxArrowsWithinTheGrid) {
 
 TEST_F(ChkinpFixture, UnbuiltFeaturesAreRefused) {
   const std::vector<StopCase> cases = {
-      {"groins", "IXNDG: 10\nYNDG: 50\n",
-       {" ERROR. GROINS ARE NOT SUPPORTED IN THIS VERSION.",
-        " PLEASE REMOVE THE \"IXNDG\" AND \"IXDG\" LINES FROM YOUR .cfg FILE."}},
+      {"diffracting groins", "IXDG: 10\nYDG: 50\nDDG: 2\n",
+       {" ERROR. DIFFRACTING GROINS ARE NOT SUPPORTED IN THIS VERSION.",
+        " PLEASE REMOVE THE \"IXDG\" LINES FROM YOUR .cfg FILE."}},
+      {"both kinds of groin", "IXNDG: 5\nYNDG: 50\nIXDG: 10\nYDG: 50\nDDG: 2\n",
+       {" ERROR. DIFFRACTING GROINS ARE NOT SUPPORTED IN THIS VERSION.",
+        " PLEASE REMOVE THE \"IXDG\" LINES FROM YOUR .cfg FILE."}},
       {"breakwaters", bw(20, 200, 30, 200),
        {" ERROR. DETACHED BREAKWATERS ARE NOT SUPPORTED IN THIS VERSION.",
         " PLEASE REMOVE THE \"DBI1\" LINES FROM YOUR .cfg FILE."}},
@@ -447,12 +450,9 @@ TEST_F(ChkinpFixture, UnbuiltFeaturesAreRefused) {
       {"inlets", "IINLS: 20\nIINLE: 22\n",
        {" ERROR. TIDAL INLETS ARE NOT SUPPORTED IN THIS VERSION.",
         " PLEASE REMOVE THE \"IINLS\" LINES FROM YOUR .cfg FILE."}},
-      {"water levels", "WLFILE: 10 '" + dir + "/wl.dat'\n",
+      {"water levels", "KTMETDB: 1\n",
        {" ERROR. WATER LEVELS ARE NOT SUPPORTED IN THIS VERSION.",
-        " PLEASE REMOVE THE \"WLFILE\" AND \"KTMETDB\" LINES FROM YOUR .cfg FILE."}},
-      {"tidal currents", "TIDEFILE: 1 10 '" + dir + "/tc.dat'\n",
-       {" ERROR. TIDAL CURRENTS ARE NOT SUPPORTED IN THIS VERSION.",
-        " PLEASE REMOVE THE \"TIDEFILE\" LINES FROM YOUR .cfg FILE."}},
+        " PLEASE REMOVE THE \"KTMETDB\" LINES FROM YOUR .cfg FILE."}},
       // A documented check of a structure comes first.
       {"groins too close", "IXNDG: 10\nYNDG: 50\nIXNDG: 11\nYNDG: 50\n",
        {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE."}},
@@ -462,6 +462,12 @@ TEST_F(ChkinpFixture, UnbuiltFeaturesAreRefused) {
     ASSERT_EQ(run(c.extra, c.waves), RunResult::STOP) << out;
     expectStopLines(c.lines);
   }
+  // A water-level file without a transmission method is opened and not read: the run goes on.
+  ASSERT_EQ(run("WLFILE: 10 '" + dir + "/wl.dat'\n"), RunResult::OK) << out;
+  // Tidal currents are built: the set-up lets them through to their reader.
+  ASSERT_EQ(run("TIDEFILE: 1 10 '" + dir + "/tc.dat'\n"), RunResult::OK) << out;
+  // Non-diffracting groins are built: two groins inside the grid run.
+  ASSERT_EQ(run("IXNDG: 10\nYNDG: 50\nPNDG: 0.2\nIXNDG: 20\nYNDG: 50\n"), RunResult::OK) << out;
   // Beach fills are built: a fill over the whole grid runs.
   ASSERT_EQ(run("BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 1\nIBFE: 50\nYADD: 5\n"),
             RunResult::OK)

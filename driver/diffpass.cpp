@@ -1,0 +1,283 @@
+// Diffraction and transmission pass of a step with wave action. The coast is divided into
+// compartments between consecutive diffraction sources; each active compartment takes the
+// undiffracted breaking wave, is diffracted from its left and right source (KDGODA) and given
+// its shadow-zone directions (BRKANG), and WAVMIX adds the compartments' energies into the final
+// breaking wave. The combined wave is then smoothed alongshore, the transmitted wave is put
+// behind detached breakwaters whose shoreline has reached the breakwater line, and at the last
+// step the diffracted waves are printed.
+#include "driver/diffpass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/wavtrn.h"
+#include "driver/transmission.h"
+#include "input/series.h"
+#include "physics/kdgoda.h"
+#include "physics/wavmix.h"
+
+namespace tv {
+
+namespace {
+
+// The wave at the tip depth DTIP of the source on wall w: from the deep-water wave of the step
+// when the tip is deeper than the wall's reference depth, else from the wall's reference wave.
+void tipWave(Model& m, int w, float dtip, float& k, float& h, float& th, float& cg) {
+  const WAVEPROP& wp = m.wp;
+  const WAVEREC& wv = m.wav;
+  if (dtip > wv.DRF(w)) {
+    // deep water: k0 = omega**2 / g, cg0 = g / (2 omega)
+    WAVTRN(m.pc, wp, wp.OMEGA2G, wv.HZ, wp.ANGRAD, m.pc.GRAV / (2.0f * wp.OMEGA), m.sh.THS(w), dtip, k, h, th, cg);
+  } else {
+    WAVTRN(m.pc, wp, wp.KRF(w), wv.HRF(w), wv.ZRF(w), wp.CGRF(w), m.sh.THS(w), dtip, k, h, th, cg);
+  }
+}
+
+// Wave length 2 pi / k at the tip (0 when the tip has no wave number).
+float tipLength(const Model& m, float k) { return k > 0.0f ? 2.0f * m.pc.PI / k : 0.0f; }
+
+// Fraction of the transport that bypasses the diffracting groin of source j on wall w, by the
+// bypass law of the groin step, from the tip wave (HTIP, THTIP).
+float groinBypass(const Model& m, int j, int w, float thtip, float htip) {
+  const int N = m.grid.N;
+  const Arr<double>& Y = m.sh.Y;
+  const double ysrc = static_cast<double>(m.ds.YSRC(j));
+  // reach beyond the shoreline extrapolated from each side: YG - (1.5 Y(1) - 0.5 Y(2))
+  const float ygl = std::max(
+      0.0f, w >= 3 ? static_cast<float>(ysrc - (1.5 * Y(w - 1) - 0.5 * Y(w - 2))) : m.bc.LGROINY);
+  const float ygr = std::max(
+      0.0f, w < N ? static_cast<float>(ysrc - (1.5 * Y(w) - 0.5 * Y(w + 1))) : m.bc.RGROINY);
+  const float a = thtip - m.sh.PSIB(w);
+  float dg = 999.0f;
+  // depth at the groin tip DG = AEQ R**0.667 + water level
+  if (a > 0.0f) dg = m.tr.AEQ * std::pow(ygl, 0.667f) + WLINUSE(m);
+  else if (a < 0.0f) dg = m.tr.AEQ * std::pow(ygr, 0.667f) + WLINUSE(m);
+  // depth of active transport DLT = 1.27 HTIP / GAMMA
+  const float dlt = 1.27f * htip / m.cfg.GAMMA;
+  if (dlt > 0.01f && dg <= dlt) return std::min(1.0f, 1.0f - dg / dlt);
+  return 0.0f;
+}
+
+// Permeability of the groin on wall w (merged list), 0 when none stands there.
+float groinPermeability(const Model& m, int w) {
+  for (int k = 1; k <= m.scfg.NGRO; ++k)
+    if (m.scfg.IXG(k) == w) return m.scfg.PG(k);
+  return 0.0f;
+}
+
+// Walls between two inlet cells receive no waves.
+void clearInletWalls(Model& m) {
+  if (m.inl.INLETF != 1) return;
+  const Arr<int>& ic = m.sst.INLCELL;
+  for (int i = 2; i <= m.grid.N; ++i)
+    if (ic(i - 1) != 0 && ic(i) != 0) m.dw.HBD(i) = 0.0f;
+}
+
+// The compartments diffracted from their sources and combined. Returns 0 when IERR was set.
+int diffractCompartments(Model& m, int nact) {
+  const int N = m.grid.N;
+  const int NW = N + 1;
+  const DIFFSRC& ds = m.ds;
+  const Arr<float>& KT = m.scfg.KT;
+  const Arr<int>& CW = m.sst.CWTYPE;
+  DIFFWK& dw = m.dw;
+  const WAVEBRK& b = m.wb;
+  float KTIP = m.wp.OMEGA2G, KTIP1 = KTIP, HTIP = 0.0f, THTIP = 0.0f, CGTIP = 0.0f;
+  int icomp = 0;
+  for (int p = 1; p <= ds.NCOMP; ++p) {
+    const int slot = ds.LCOMP(p);
+    const float KTC = KT(slot);
+    if (KTC <= 0.01f) continue;
+    ++icomp;
+    int ileft = 1, iright = NW;
+    float ktl2 = KTC, ktr1 = KTC;
+    for (int side = 1; side <= 2; ++side) {
+      // The source of this side; a passed structure hands its role to the next source.
+      int J = slot + side - 1;
+      while (J < ds.NSRC && ds.SRCOFF(J) == 1) ++J;
+      J = std::min(J, ds.NSRC);
+      KDARGS a;
+      a.MSIDE = side;
+      a.JSRC = J;
+      a.KTSLOT = slot;
+      a.IS0 = 1;
+      a.KTC = KTC;
+      a.DTIP = ds.DSRC(J);
+      a.DPREV = J > 1 ? ds.DSRC(J - 1) : 0.0f;
+      const int w = ds.ISRC(J);
+      if (w <= 0) {
+        a.SMAX = 1.0f;
+        a.CKD = 1.0f;
+        KTIP = m.wp.OMEGA2G;
+      } else {
+        tipWave(m, w, a.DTIP, KTIP, HTIP, THTIP, CGTIP);
+        SMAXD(m, a.DTIP, a.SMAX, a.CKD);
+      }
+      a.THTIP = THTIP;
+      a.BYPG = (w > 0 && (CW(w) == 1 || CW(w) == 3)) ? groinBypass(m, J, w, THTIP, HTIP) : 0.0f;
+
+      if (side == 1) {
+        for (int i = 1; i <= NW; ++i) dw.HBD(i) = b.HB(i);
+        for (int i = 1; i <= NW; ++i) dw.THBD(i) = b.THB(i);
+      }
+      clearInletWalls(m);
+
+      // The neighbour's transmission value on the side of this source.
+      const int nb = side == 1 ? slot - 1 : slot + 1;
+      const float nv = (w <= 0 || nb < 1 || nb > ds.NCOMP) ? KTC : KT(nb);
+      a.KTL = nv;
+      if (w > 0 && CW(w) == 1 && nv < 0.0f) a.KTL = -groinPermeability(m, w);
+      a.KTFLAG = KTC > nv ? 1 : 0;
+      if (side == 2) {
+        a.ILEFT = ileft;
+        a.IRIGHT = iright;
+      }
+      KDGODA(m, a);
+      if (m.IERR == 1) return 0;
+      if (side == 1) {
+        ileft = a.ILEFT;
+        iright = a.IRIGHT;
+        ktr1 = a.KTR;
+        KTIP1 = KTIP;
+      } else {
+        ktl2 = a.KTL;
+      }
+    }
+    BRKANG(m, KTIP, KTIP1, slot, ileft, iright, ktl2, ktr1);
+    if (m.IERR == 1) return 0;
+    WAVMIX(m, icomp, nact, ileft, iright);
+  }
+  return 1;
+}
+
+}  // namespace
+
+void TIPPASS(Model& m) {
+  const DIFFSRC& ds = m.ds;
+  DIFFWK& dw = m.dw;
+  float k = m.wp.OMEGA2G, h = 0.0f, th = 0.0f, cg = 0.0f;
+  for (int j = 1; j <= ds.NSRC; ++j) {
+    const int w = ds.ISRC(j);
+    if (j > 1 && w == ds.ISRC(j - 1)) {
+      dw.LTIP(j) = tipLength(m, k);
+      continue;
+    }
+    if (w <= 0 || w > m.grid.N + 1) continue;
+    tipWave(m, w, ds.DSRC(j), k, h, th, cg);
+    dw.THTIPW(w) = th;
+    dw.LTIP(j) = tipLength(m, k);
+  }
+}
+
+int DIFFPASS(Model& m) {
+  const int n = m.grid.N;
+  const int nw = n + 1;
+  DIFFSRC& ds = m.ds;
+  WAVEBRK& b = m.wb;
+  DIFFWK& dw = m.dw;
+  const STRUCTST& st = m.sst;
+
+  // Whether any source takes part in diffraction this step.
+  bool anyReal = false, anyOn = false;
+  for (int j = 1; j <= ds.NSRC; ++j) {
+    if (ds.ISRC(j) <= 0) continue;
+    anyReal = true;
+    if (ds.SRCOFF(j) == 0) {
+      anyOn = true;
+      break;
+    }
+  }
+  if (anyReal) ds.NODIFF = anyOn ? 0 : 1;
+
+  // The compartments that receive waves this step (transmission values may change by step).
+  int nact = 0;
+  for (int p = 1; p <= ds.NCOMP; ++p) {
+    const int slot = ds.LCOMP(p);
+    if (slot >= 1 && slot <= m.scfg.KT.size() && m.scfg.KT(slot) > 0.01f) ++nact;
+  }
+  if (nact > 0 && ds.NODIFF == 0) {
+    TIPPASS(m);
+    if (diffractCompartments(m, nact) == 0) return 0;
+  } else if (nact > 0) {
+    // Every active compartment carries the same undiffracted working wave; it is combined once.
+    for (int i = 1; i <= nw; ++i) dw.HBD(i) = b.HB(i);
+    for (int i = 1; i <= nw; ++i) dw.THBD(i) = b.THB(i);
+    clearInletWalls(m);
+    WAVMIX(m, 1, 1, 1, nw);
+  } else {
+    // Every compartment fully sheltered: no wave reaches the shoreline.
+    for (int i = 1; i <= nw; ++i) b.HBF(i) = 0.0f;
+    for (int i = 1; i <= nw; ++i) b.THBF(i) = 0.0f;
+  }
+  if (m.IERR == 1) return 0;
+
+  // Alongshore smoothing of the combined wave into working copies (walls 1 and N+1 keep the
+  // combined values).
+  Arr<float>& hs = m.lw.HSM;
+  Arr<float>& ts = m.lw.TSM;
+  Arr<int>& idiff = m.sst.IDIFF;
+  for (int i = 1; i <= nw; ++i) hs(i) = b.HBF(i);
+  for (int i = 1; i <= nw; ++i) ts(i) = b.THBF(i);
+  for (int i = 2; i <= n; ++i) idiff(i) = 0;
+  const Arr<int>& cw = st.CWTYPE;
+  const Arr<int>& dbz = st.IDBZ;
+  const Arr<float>& h = b.HBF;
+  const Arr<float>& t = b.THBF;
+  for (int i = 2; i <= n; ++i) {
+    if (cw(i) == 1 || (dbz(i - 1) == -1 && dbz(i) == -1)) {
+      // unchanged
+    } else if (cw(i + 1) == 1 || dbz(i) == -1) {
+      hs(i) = 0.75f * h(i) + 0.25f * h(i - 1);
+      ts(i) = 0.75f * t(i) + 0.25f * t(i - 1);
+    } else if (cw(i - 1) == 1 || dbz(i - 1) == -1) {
+      hs(i) = 0.75f * h(i) + 0.25f * h(i + 1);
+      ts(i) = 0.75f * t(i) + 0.25f * t(i + 1);
+    } else {
+      // H = 0.25 H(i-1) + 0.5 H(i) + 0.25 H(i+1)
+      hs(i) = 0.25f * h(i - 1) + 0.5f * h(i) + 0.25f * h(i + 1);
+      ts(i) = 0.25f * t(i - 1) + 0.5f * t(i) + 0.25f * t(i + 1);
+    }
+  }
+  if (m.inl.INLETF == 1) {
+    const Arr<int>& ic = st.INLCELL;
+    for (int i = 2; i <= n; ++i) {
+      if (ic(i - 1) != 0 && ic(i) != 0) {
+        hs(i) = 0.0f;
+        ts(i) = 0.0f;
+        if (i >= 3 && ic(i - 2) == 0) {
+          hs(i - 1) = hs(i - 2);
+          ts(i - 1) = ts(i - 2);
+        }
+      }
+    }
+    for (int i = 1; i + 2 <= nw; ++i) {
+      if (ic(i) != 0 && (i + 1 > n || ic(i + 1) == 0)) {
+        hs(i + 1) = hs(i + 2);
+        ts(i + 1) = ts(i + 2);
+      }
+    }
+  }
+  // Transmission behind lees whose shoreline has reached the breakwater line.
+  if (m.scfg.NDB > 0) DBTRANS(m, hs, ts);
+  for (int i = 2; i <= n; ++i) b.HBF(i) = hs(i);
+  for (int i = 2; i <= n; ++i) b.THBF(i) = ts(i);
+
+  if (m.clk.ITS >= m.rl.NTS) {
+    Files& io = m.io;
+    io.list(IUPRT, {});
+    io.list(IUPRT, {});
+    io.list(IUPRT, {"********************"});
+    io.list(IUPRT, {" LAST TIME STEP. DIFFRACTED WAVES ALONGSHORE"});
+    const float wf = m.cfg.WAVUNITF > 0.0f ? m.cfg.WAVUNITF : 1.0f;
+    Arr<float>& row = m.lw.W1;
+    for (int i = 1; i <= nw; ++i) row(i) = b.HBF(i) / wf;
+    io.fmt(IUPRT, "(/,1X,'BREAKING WAVE HEIGHT ',A,' DATE IS ',I8,/,(10F7.2))",
+           {m.cfg.WAVUNITS, m.clk.INXDATE, row.span(1, nw)});
+    for (int i = 1; i <= nw; ++i) row(i) = b.THBF(i) * 180.0f / m.pc.PI;
+    io.fmt(IUPRT, "(/,1X,'BREAKING WAVE ANGLE TO X-AXIS (Deg). DATE IS ',I8,/,(10F7.2))",
+           {m.clk.INXDATE, row.span(1, nw)});
+  }
+  return 1;
+}
+
+}  // namespace tv

@@ -1,0 +1,266 @@
+// Whole small runs with non-diffracting groins, each in a fresh temporary folder: a long
+// impermeable groin stops a rightward transport and the beach builds up updrift of it, a groin
+// on the left grid-end wall stops the inflow, a short groin starts to be bypassed once the
+// updrift shoreline has come near its tip, and a permeable groin lets its share through.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/torvale.h"
+#include "startup_fixture.h"
+
+using namespace startup_test;
+
+namespace {
+
+struct Row {
+  int date = 0;
+  std::vector<double> v;
+};
+
+// Rows of a result file after its title line: the date (8 columns) and fields of `width` columns.
+std::vector<Row> readRows(const std::string& path, std::size_t width) {
+  std::istringstream in(readFile(path));
+  std::string line;
+  std::vector<Row> rows;
+  std::getline(in, line);
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    Row r;
+    r.date = std::stoi(line.substr(0, 8));
+    for (std::size_t p = 8; p + width <= line.size(); p += width) r.v.push_back(std::stod(line.substr(p, width)));
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+std::string shoreFile(const std::vector<double>& y) {
+  std::string s = "groin shoreline\nmetres\nfrom the baseline\n\n";
+  char buf[32];
+  for (std::size_t i = 0; i < y.size(); ++i) {
+    std::snprintf(buf, sizeof buf, "%10.4f", y[i]);
+    s += buf;
+    if (i % 10 == 9 || i + 1 == y.size()) s += "\n";
+  }
+  return s;
+}
+
+// 20 cells of 100 m, 6-hour steps, D50 0.3 mm (AEQ = 0.41 x 0.3**0.94), profile 8 + 1 m.
+struct Config {
+  std::vector<std::pair<std::string, std::string>> lines = {
+      {"TORVALE", ""},         {"TITLE", "groin case"},   {"TORUNITS", "(m)"}, {"WAVUNITS", "(m)"},
+      {"PRFILE", "run.out"},   {"INIFILE", "shore.dat"},  {"SIMDATS", "20000101"},
+      {"SIMDATE", "20000301"}, {"DT", "6.0"},             {"DTSAVE", "24.0"},
+      {"NX", "20"},            {"DX", "100.0"},           {"X0", "0.0"},
+      {"AZIMUTH", "0.0"},      {"D50", "0.3"},            {"K1", "0.5"},
+      {"K2", "0.25"},          {"BERMHT", "1.0"},         {"DCLOS", "8.0"},
+      {"NUMWAVES", "1"},       {"WAVEID", "1 10.0 0 waves.dat"}};
+  Config& set(const std::string& k, const std::string& v) {
+    for (auto& l : lines)
+      if (l.first == k) {
+        l.second = v;
+        return *this;
+      }
+    lines.emplace_back(k, v);
+    return *this;
+  }
+  Config& groin(int wall, double y, double p) {
+    lines.emplace_back("IXNDG", std::to_string(wall));
+    lines.emplace_back("YNDG", std::to_string(y));
+    lines.emplace_back("PNDG", std::to_string(p));
+    return *this;
+  }
+  std::string text() const {
+    std::string s;
+    for (const auto& l : lines) s += l.first + ": " + l.second + "\n";
+    return s;
+  }
+};
+
+constexpr int kN = 20;
+constexpr double kHeight = 9.0;  // DCLOS + BERMHT
+constexpr double kDx = 100.0;
+constexpr double kYear = 31557600.0;
+
+struct E2EGroins : ::testing::Test {
+  std::unique_ptr<tv::Model> mp;
+  std::string console, dir;
+  std::filesystem::path cwd0;
+
+  void SetUp() override {
+    dir = freshDir("e2e_groins");
+    cwd0 = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(cwd0);
+    if (std::getenv("TV_E2E_KEEP") == nullptr) std::filesystem::remove_all(dir);
+  }
+  int run(const Config& cfg, const std::vector<double>& shore, const std::string& waves,
+          const std::string& sub = ".") {
+    std::filesystem::create_directories(sub);
+    std::filesystem::current_path(std::filesystem::path(dir) / sub);
+    mp = std::make_unique<tv::Model>();
+    console.clear();
+    mp->io.captureConsole(&console);
+    mp->io.setDefaultDir(std::filesystem::current_path().string());
+    writeFile("shore.dat", shoreFile(shore));
+    writeFile("waves.dat", waves);
+    writeFile("run.tor", cfg.text());
+    std::string prog = "torvale", arg = "run.tor";
+    char* argv[] = {prog.data(), arg.data(), nullptr};
+    const int rc = tv::runProgram(2, argv, *mp);
+    std::filesystem::current_path(dir);
+    return rc;
+  }
+  std::vector<Row> rows(const std::string& suffix, const std::string& sub = ".") {
+    const bool wall = suffix == "qtr";
+    return readRows((std::filesystem::path(dir) / sub / ("run." + suffix)).string(), wall ? 16 : 14);
+  }
+  std::string file(const std::string& name, const std::string& sub = ".") {
+    return readFile((std::filesystem::path(dir) / sub / name).string());
+  }
+  void expectCompleted() {
+    EXPECT_NE(console.find("Time Simulation begins ..."), std::string::npos) << console;
+    EXPECT_NE(console.find(rec("Model run completed")), std::string::npos) << console;
+    EXPECT_EQ(console.find("ERROR"), std::string::npos) << console;
+  }
+  // Sand volume gained by cells a..b since the start (m3).
+  double volume(int a, int b) const {
+    double v = 0.0;
+    for (int i = a; i <= b; ++i) v += kDx * (mp->sh.Y(i) - mp->sh.YINIT(i)) * kHeight;
+    return v;
+  }
+};
+
+// Rightward waves: 1 m, 8 s, 15 degrees at every wall.
+const std::string kRightward = "1.0 8.0 15.0\n";
+
+// ---------------------------------------------------------------------------------------------
+// A groin reaching 300 m beyond a straight beach stands far beyond the breaking zone (tip depth
+// 0.133 x 300**0.667, about 6 m, against 1.27 HBF / 0.78, about 2.2 m): no sand passes it. The beach builds up updrift, erodes downdrift, and each side's volume changes by
+// the transport through its own open end wall.
+
+TEST_F(E2EGroins, ImpermeableGroinBuildsUpTheUpdriftBeach) {
+  Config cfg;
+  cfg.set("SIMDATE", "20000131").groin(11, 400.0, 0.0);
+  ASSERT_EQ(run(cfg, std::vector<double>(kN, 100.0), kRightward), 0);
+  expectCompleted();
+  const tv::Model& m = *mp;
+  ASSERT_LT(m.wb.HBF(11), 1.6f);
+  EXPECT_EQ(m.sst.CWTYPE(11), -1);
+  EXPECT_EQ(m.sst.PASSG(1), 0.0f);
+
+  // Nothing crosses wall 11 on any step; the transport runs rightward elsewhere.
+  EXPECT_EQ(m.acc.RUNNET(11), 0.0f);
+  const auto qtr = rows("qtr");
+  ASSERT_EQ(qtr.size(), 31u);  // the first row, taken before any change, and one a day
+  for (const Row& r : qtr) {
+    ASSERT_EQ(r.v.size(), static_cast<std::size_t>(kN + 1));
+    EXPECT_EQ(r.v[10], 0.0) << r.date;
+    if (&r != &qtr.front()) EXPECT_GT(r.v[0], 0.0) << r.date;
+  }
+  // Updrift accretion against the groin, downdrift erosion beside it.
+  EXPECT_GT(m.sh.Y(10), 100.0 + 5.0);
+  EXPECT_GT(m.sh.Y(10), m.sh.Y(9));
+  EXPECT_LT(m.sh.Y(11), 100.0 - 5.0);
+  EXPECT_LT(m.sh.Y(11), m.sh.Y(12));
+  // Each compartment balances against its open end wall: RUNNET is in m3 in a metric run.
+  const double in1 = m.acc.RUNNET(1), outN = m.acc.RUNNET(kN + 1);
+  ASSERT_GT(in1, 1000.0);
+  EXPECT_NEAR(volume(1, 10), in1, 1.0e-4 * in1);
+  EXPECT_NEAR(volume(11, kN), -outN, 1.0e-4 * in1);
+
+  // The echo shows the groin as configured.
+  const std::string prt = file("run.out");
+  EXPECT_NE(prt.find(rec(" GROIN X-COORDINATES") + "     11\n" + rec(" DISTANCE TO GROIN TIPS FROM X-AXIS") +
+                     "     400.00\n" + rec(" GROIN PERMEABILITIES") + "       0.00\n\n"),
+            std::string::npos)
+      << prt.substr(0, 3000);
+}
+
+// A groin boundary on wall 1 whose tip reaches far beyond the shoreline stops the inflow of the
+// rightward transport: the beach only loses sand through wall N+1.
+TEST_F(E2EGroins, GroinOnTheLeftEndWallStopsTheInflow) {
+  Config cfg;
+  cfg.set("LBCTYPE", "1").set("LGROINY", "100.0").set("SIMDATE", "20000201");
+  cfg.groin(1, 400.0, 0.0);
+  ASSERT_EQ(run(cfg, std::vector<double>(kN, 100.0), kRightward), 0);
+  expectCompleted();
+  const tv::Model& m = *mp;
+  EXPECT_EQ(m.bc.LMOVE, 0);
+  EXPECT_EQ(m.acc.RUNNET(1), 0.0f);
+  EXPECT_LT(m.sh.Y(1), 100.0 - 1.0);
+  const double out = m.acc.RUNNET(kN + 1);
+  ASSERT_GT(out, 1000.0);
+  EXPECT_NEAR(volume(1, kN), -out, 1.0e-4 * out);
+}
+
+// A groin reaching 100 m beyond the shoreline holds back all sand at first; once the updrift
+// shoreline, extrapolated to the groin wall, comes within the reach L whose tip depth
+// AEQ L**0.667 equals the breaking-zone depth 1.27 HBF / GAMMA, sand starts to bypass it, and
+// more as the beach builds further.
+TEST_F(E2EGroins, ShortGroinIsBypassedOnceTheShorelineNearsItsTip) {
+  Config cfg;
+  cfg.groin(11, 200.0, 0.0);
+  ASSERT_EQ(run(cfg, std::vector<double>(kN, 100.0), kRightward), 0);
+  expectCompleted();
+  const auto qtr = rows("qtr");
+  const auto slo = rows("slo");
+  ASSERT_EQ(qtr.size(), slo.size());
+  ASSERT_EQ(qtr.size(), 61u);
+  // AEQ L**0.667 = 1.27 HBF / 0.78 gives the reach below which the groin is bypassed; the
+  // breaker at the groin wall changes little over the run.
+  const double aeq = 0.41 * std::pow(0.3, 0.94);
+  const double lcrit = std::pow(1.27 * mp->wb.HBF(11) / 0.78 / aeq, 1.0 / 0.667);
+  ASSERT_GT(lcrit, 30.0);
+  ASSERT_LT(lcrit, 95.0);
+  std::size_t first = 0;
+  for (std::size_t r = 0; r < qtr.size(); ++r) {
+    const double reach = 200.0 - (1.5 * slo[r].v[9] - 0.5 * slo[r].v[8]);  // after the row's step
+    if (qtr[r].v[10] > 0.0) {
+      if (first == 0) first = r;
+      // the row's transport was worked out before the step's change, a few cm away
+      EXPECT_LT(reach, lcrit + 2.0) << "row " << r;
+    } else {
+      EXPECT_EQ(first, 0u) << "bypassing stopped again at row " << r;
+      EXPECT_GT(reach, lcrit - 2.0) << "row " << r;
+    }
+  }
+  ASSERT_GT(first, 5u) << "the groin held back sand at first";
+  // the bypassed share grows as the beach builds against the groin
+  EXPECT_GT(qtr.back().v[10], qtr[first].v[10]);
+  EXPECT_LT(qtr.back().v[10], qtr.back().v[0]);
+  EXPECT_EQ(mp->sst.CWTYPE(11), -1);
+  EXPECT_GT(mp->sst.PASSG(1), 0.0f);
+}
+
+// A permeable groin far beyond the breaking zone passes its permeability share of the transport
+// that reaches it: on the first step (the second row of a run saving every step) the beach is
+// straight, so wall 11 carries 0.3 of the transport at wall 10. Over the run it holds back less sand than an impermeable one.
+TEST_F(E2EGroins, PermeableGroinPassesItsShare) {
+  Config tight, leaky;
+  tight.set("SIMDATE", "20000131").groin(11, 400.0, 0.0);
+  leaky.set("SIMDATE", "20000131").set("DTSAVE", "6.0").groin(11, 400.0, 0.3);
+  ASSERT_EQ(run(leaky, std::vector<double>(kN, 100.0), kRightward, "leaky"), 0);
+  expectCompleted();
+  const double leakyUpdrift = volume(1, 10);
+  const auto qtr = rows("qtr", "leaky");
+  ASSERT_FALSE(qtr.empty());
+  ASSERT_GT(qtr.size(), 1u);
+  EXPECT_NEAR(qtr[1].v[10], 0.3 * qtr[1].v[9], 1.0e-3 * qtr[1].v[9]);
+  EXPECT_NEAR(mp->sst.PASSG(1), 0.3f, 1e-6);
+  EXPECT_GT(mp->acc.RUNNET(11), 0.0f);
+  ASSERT_EQ(run(tight, std::vector<double>(kN, 100.0), kRightward, "tight"), 0);
+  expectCompleted();
+  EXPECT_LT(leakyUpdrift, volume(1, 10));
+  EXPECT_GT(leakyUpdrift, 0.0);
+}
+
+}  // namespace

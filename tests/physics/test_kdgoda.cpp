@@ -1,0 +1,297 @@
+// Diffraction coefficient behind a structure tip: the spreading parameter of the Kd law, the
+// coefficient on the shadow line and along a ray, the iteration with the breaking point of the
+// diffracted wave, a tip inside the surf zone, the near-shore blend, the grid-end and groin
+// sources, the energy complement taken by a partly transmitting lee, inlet walls, and the
+// failure of the iteration. The expected coefficients are worked from
+// Kd = sqrt(0.5 (1 + tanh(R min(6, DELTA)))), DELTA = atan(X / DY) - THTIP, in single precision.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "physics/kdgoda.h"
+#include "tests/physics/beach.h"
+
+namespace {
+
+using tvtest::makeBeach;
+
+// A straight beach of 20 cells of 10 m on the baseline (Y = 0), unit breaking heights, and a
+// source table given by walls (-1 / -2 the grid ends), every real tip 100 m out at 5 m depth.
+class KdgodaTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<tv::Model> mp = makeBeach(20, 10.0f);
+  tv::Model& m = *mp;
+
+  void SetUp() override {
+    for (int i = 1; i <= 21; ++i) {
+      m.sh.Y(i) = 0.0;
+      m.dw.HBD(i) = 1.0f;
+      m.dw.THBD(i) = 0.0f;
+    }
+    m.wp.OMEGA = 2.0f * m.pc.PI / 8.0f;
+  }
+
+  void sources(std::initializer_list<int> walls, std::initializer_list<float> kt) {
+    int j = 0;
+    for (int w : walls) {
+      ++j;
+      m.ds.ISRC(j) = w;
+      m.ds.YSRC(j) = w > 0 ? 100.0f : 0.0f;
+      m.ds.DSRC(j) = w > 0 ? 5.0f : 0.0f;
+    }
+    m.ds.NSRC = j;
+    int k = 0;
+    for (float v : kt) m.scfg.KT(++k) = v;
+    m.ds.NCOMP = k;
+    tv::KDSIZE(m);
+  }
+
+  // One call's values: R = SMAX / CKD = 1.25, wave normal to the baseline at the tip.
+  tv::KDARGS args(int side, int jsrc, int slot) {
+    tv::KDARGS a;
+    a.MSIDE = side;
+    a.JSRC = jsrc;
+    a.KTSLOT = slot;
+    a.IS0 = 1;
+    a.KTFLAG = 1;
+    a.THTIP = 0.0f;
+    a.DTIP = 5.0f;
+    a.DPREV = jsrc > 1 ? m.ds.DSRC(jsrc - 1) : 0.0f;
+    a.SMAX = 10.0f;
+    a.CKD = 8.0f;
+    a.KTC = m.scfg.KT(slot);
+    a.KTL = a.KTC;
+    return a;
+  }
+};
+
+TEST(KdgodaSpreading, SmaxdFollowsTheDepthLaw) {
+  auto mp = makeBeach(4);
+  tv::Model& m = *mp;
+  // the single-precision constants of the law
+  EXPECT_EQ(0.997f * 9.6382904f, 9.609375f);
+  EXPECT_EQ(-0.512f * 0.53088444f, -0.27181286f);
+  EXPECT_EQ(std::nextafter(1.027f, 2.0f), 1.0270001f);
+  // L0 = g T**2 / (2 pi): omega = 2 pi / 8 gives L0 = 9.806 x 64 / (2 pi) = 99.89 m
+  m.wp.OMEGA = 2.0f * m.pc.PI / 8.0f;
+  const float l0 = 9.806f * 64.0f / (2.0f * 3.14159265f);
+  float smax = 0.0f, ckd = 0.0f;
+  // x = 0.1: S = 2.923 x 10**1.027 = 31.105; CKD = (-0.000103 S + 0.27) S + 5.31 = 13.608
+  tv::SMAXD(m, 0.1f * l0, smax, ckd);
+  EXPECT_NEAR(smax, 31.105f, 0.01f);
+  EXPECT_NEAR(ckd, 13.608f, 0.005f);
+  // x = 0.2 still takes the shallow law: 2.923 x 5**1.027 = 15.268; just above, 9.609375 x
+  // 5**0.27181 = 14.880
+  tv::SMAXD(m, 0.2f * l0, smax, ckd);
+  EXPECT_NEAR(smax, 15.268f, 0.01f);
+  tv::SMAXD(m, 0.2001f * l0, smax, ckd);
+  EXPECT_NEAR(smax, 14.876f, 0.01f);
+  // deep water: S = 9.609 at x = 1 is raised to 10; CKD = 2.6897 + 5.31
+  tv::SMAXD(m, l0, smax, ckd);
+  EXPECT_EQ(smax, 10.0f);
+  EXPECT_NEAR(ckd, 7.9997f, 1e-4f);
+  // very shallow: capped at 100; CKD = (-0.0103 + 0.27) 100 + 5.31 = 31.28
+  tv::SMAXD(m, 0.001f * l0, smax, ckd);
+  EXPECT_EQ(smax, 100.0f);
+  EXPECT_NEAR(ckd, 31.28f, 1e-3f);
+}
+
+// Left source of the open compartment right of a tip on wall 11: no iteration when the tip has
+// no breaking height (HT = 0); Kd = sqrt(0.5) on the shadow line, towards 1 in the open water
+// to the right and towards 0 behind the structure to the left.
+TEST_F(KdgodaTest, LeftSourceCoefficientsAlongTheRays) {
+  sources({-1, 11, -2}, {1.0f, 1.0f});
+  m.dw.HBD(11) = 0.0f;
+  tv::KDARGS a = args(1, 2, 2);
+  tv::KDGODA(m, a);
+  ASSERT_EQ(m.IERR, 0);
+  EXPECT_EQ(a.ILEFT, 1);
+  EXPECT_EQ(a.IRIGHT, 21);
+  EXPECT_FLOAT_EQ(a.KTR, 1.0f);
+  const struct {
+    int wall;
+    float kd;  // X = 10 (i - 11), DY = 100, DELTA = atan(X / 100)
+  } rows[] = {{11, 0.70710677f}, {16, 0.87245202f}, {21, 0.93643510f}, {6, 0.48869970f}, {1, 0.35084078f}};
+  for (const auto& r : rows) {
+    EXPECT_NEAR(m.kdw.KDS1(r.wall), r.kd, 2e-6f) << r.wall;
+    EXPECT_NEAR(m.kdw.KDSRC(2, r.wall), r.kd, 2e-6f) << r.wall;
+  }
+  // the side-1 call leaves the breaking heights alone
+  EXPECT_EQ(m.dw.HBD(16), 1.0f);
+}
+
+// With a breaking height at the tip the distance to the shoreline shrinks by the breaking depth
+// of the diffracted wave, 1 - HT KDIT / GAMMA / DTIP, until two tries agree within 0.025 / HT.
+TEST_F(KdgodaTest, IterationWithTheBreakingPoint) {
+  sources({-1, 11, -2}, {1.0f, 1.0f});
+  m.dw.HBD(11) = 2.0f;  // HT = 2, GAMMA 0.78, DTIP 5: outside the surf zone
+  tv::KDARGS a = args(1, 2, 2);
+  tv::KDGODA(m, a);
+  ASSERT_EQ(m.IERR, 0);
+  EXPECT_EQ(a.SMAX, 10.0f);
+  const struct {
+    int wall;
+    float kd;
+  } rows[] = {{12, 0.77554357f}, {16, 0.93372190f}, {21, 0.96988219f}, {6, 0.43918702f}, {1, 0.31709611f}};
+  for (const auto& r : rows) EXPECT_NEAR(m.kdw.KDS1(r.wall), r.kd, 2e-6f) << r.wall;
+}
+
+// A tip inside the surf zone (HB / GAMMA >= DTIP) takes SMAX 15, CKD 9.3 whatever was given, and
+// the breaking height 0.9 GAMMA DTIP = 3.51 m.
+TEST_F(KdgodaTest, TipInsideTheSurfZone) {
+  sources({-1, 11, -2}, {1.0f, 1.0f});
+  m.dw.HBD(11) = 5.0f;
+  tv::KDARGS a = args(1, 2, 2);
+  tv::KDGODA(m, a);
+  ASSERT_EQ(m.IERR, 0);
+  EXPECT_EQ(a.SMAX, 15.0f);
+  EXPECT_EQ(a.CKD, 9.3f);
+  EXPECT_NEAR(m.kdw.KDS1(13), 0.98396492f, 2e-6f);  // R = 1.6129032, HT = 3.51
+  EXPECT_NEAR(m.kdw.KDS1(6), 0.34124550f, 2e-6f);
+}
+
+// Within half a wave length of the tip's distance the coefficient is blended towards 1 by
+// W = D / L2, in the pass running into the compartment only.
+TEST_F(KdgodaTest, NearShoreBlend) {
+  sources({-1, 11, -2}, {1.0f, 1.0f});
+  m.dw.HBD(11) = 0.0f;
+  m.dw.LTIP(2) = 100.0f;  // L2 = 50 m
+  m.sh.Y(15) = 100.0;     // the shoreline reaches the tip's distance: D = 0
+  m.sh.Y(18) = 80.0;      // D = 20: W = 0.4
+  m.sh.Y(8) = 100.0;      // behind the tip: not blended
+  tv::KDARGS a = args(1, 2, 2);
+  tv::KDGODA(m, a);
+  ASSERT_EQ(m.IERR, 0);
+  EXPECT_EQ(m.kdw.KDS1(15), 1.0f);
+  EXPECT_EQ(m.dw.WGTL(15), 0.0f);
+  EXPECT_NEAR(m.kdw.KDS1(18), 0.97866607f, 2e-6f);  // 0.4 x 0.9466652 + 0.6 (YS = 40, X = 70)
+  EXPECT_NEAR(m.dw.WGTL(18), 0.4f, 1e-7f);
+  EXPECT_EQ(m.dw.WGTL(19), 1.0f);
+  EXPECT_NEAR(m.kdw.KDS1(8), 0.45354047f, 2e-6f);   // YS = 50, X = -30, unblended
+  EXPECT_EQ(m.dw.WGTL(8), 1.0f);
+}
+
+// A compartment bounded by both grid ends receives the waves undiffracted and unshadowed; walls
+// between two inlet cells receive none.
+TEST_F(KdgodaTest, GridEndsPassWavesUndiffractedInletWallsGetNone) {
+  sources({-1, -2}, {1.0f});
+  m.sst.INLCELL(9) = 1;
+  m.sst.INLCELL(10) = 1;
+  for (int i = 1; i <= 21; ++i) m.dw.HBD(i) = 0.1f * i;
+  tv::KDARGS a1 = args(1, 1, 1);
+  tv::KDGODA(m, a1);
+  EXPECT_EQ(m.kdw.THSV1, -999.0f);
+  tv::KDARGS a2 = args(2, 2, 1);
+  a2.ILEFT = a1.ILEFT;
+  a2.IRIGHT = a1.IRIGHT;
+  tv::KDGODA(m, a2);
+  ASSERT_EQ(m.IERR, 0);
+  EXPECT_EQ(a2.THTIP, 999.0f);
+  for (int i = 1; i <= 21; ++i) {
+    if (i == 10) continue;
+    EXPECT_NEAR(m.dw.HBD(i), 0.1f * i, 1e-6f) << i;
+    EXPECT_EQ(m.dw.IREGN(i), 0) << i;
+    EXPECT_EQ(m.dw.TDIF(i), -99.0f) << i;
+  }
+  EXPECT_EQ(m.dw.HBD(10), 0.0f);
+}
+
+// A partly transmitting lee (KT 0.4) between two open compartments computes nothing itself: it
+// takes the energy complements of the coefficients its neighbours stored for its two tips, and
+// its heights are multiplied by 0.4: sqrt(1 - 0.8**2) sqrt(1 - 0.6**2) x 0.4 = 0.192.
+TEST_F(KdgodaTest, PartialLeeTakesTheComplementOfItsNeighbours) {
+  sources({-1, 6, 16, -2}, {1.0f, 0.4f, 1.0f});
+  for (int i = 1; i <= 21; ++i) {
+    m.kdw.KDSRC(2, i) = 0.6f;  // stored by the open compartment left of the lee
+    m.kdw.KDSRC(3, i) = 0.8f;  // and by the one right of it
+  }
+  tv::KDARGS a1 = args(1, 2, 2);
+  a1.KTFLAG = 0;
+  a1.KTL = 1.0f;
+  tv::KDGODA(m, a1);
+  tv::KDARGS a2 = args(2, 3, 2);
+  a2.KTFLAG = 0;
+  a2.KTL = 1.0f;
+  a2.ILEFT = a1.ILEFT;
+  a2.IRIGHT = a1.IRIGHT;
+  tv::KDGODA(m, a2);
+  ASSERT_EQ(m.IERR, 0);
+  for (int i : {1, 6, 10, 16, 21}) {
+    EXPECT_NEAR(m.dw.HBD(i), 0.192f, 1e-6f) << i;
+    EXPECT_NEAR(m.kdw.KDS2(i), 0.6f, 1e-6f) << i;
+    EXPECT_NEAR(m.kdw.KDS1(i), 0.8f, 1e-6f) << i;
+  }
+  EXPECT_EQ(m.kdw.KDSRC(3, 10), 0.8f);  // nothing stored by a lee
+}
+
+// Right of a permeable diffracting groin on wall 5 (permeability 0.3, no bypassing) the
+// coefficient is raised to sqrt(T + (1 - T) Kd**2) with T = 0.3; the compartment's waves stop at
+// the groin, which gets no height when its tip wave points into the compartment's shadow.
+TEST_F(KdgodaTest, DiffractingGroinSource) {
+  sources({-1, 5, 5, -2}, {1.0f, -1.0f, 1.0f});
+  m.sst.CWTYPE(4) = 2;
+  m.sst.CWTYPE(5) = 1;
+  m.sst.CWTYPE(6) = 2;
+  m.dw.HBD(5) = 0.0f;
+  tv::KDARGS a1 = args(1, 3, 3);
+  a1.THTIP = 0.2f;
+  a1.KTL = -0.3f;
+  tv::KDGODA(m, a1);
+  ASSERT_EQ(m.IERR, 0);
+  EXPECT_EQ(a1.ILEFT, 5);
+  EXPECT_EQ(a1.IRIGHT, 21);
+  EXPECT_NEAR(m.kdw.KDS1(6), 0.77867436f, 2e-6f);   // X = 10
+  EXPECT_NEAR(m.kdw.KDS1(10), 0.87255013f, 2e-6f);  // X = 50
+  EXPECT_EQ(m.kdw.KDS1(5), 1.0f);                   // the groin wall, the groin beyond it
+
+  for (float thw : {0.1f, -0.1f}) {
+    for (int i = 1; i <= 21; ++i) m.dw.HBD(i) = 1.0f;
+    m.dw.THTIPW(5) = thw;
+    tv::KDARGS s1 = args(1, 3, 3);
+    s1.THTIP = 0.2f;
+    s1.KTL = -0.3f;
+    tv::KDGODA(m, s1);
+    tv::KDARGS s2 = args(2, 4, 3);
+    s2.ILEFT = s1.ILEFT;
+    s2.IRIGHT = s1.IRIGHT;
+    tv::KDGODA(m, s2);
+    ASSERT_EQ(m.IERR, 0);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(m.dw.HBD(i), 0.0f) << i;
+    EXPECT_EQ(m.dw.HBD(5), thw > 0.0f ? 0.0f : 1.0f) << thw;
+  }
+}
+
+// When 74 tries have not converged the print-out gets the two error lines, IERR is set and the
+// call returns at once. (A spreading ratio R of 100 makes the iteration swing.)
+TEST_F(KdgodaTest, NonConvergenceSetsIerr) {
+  const auto dir = std::filesystem::temp_directory_path() / ("tv_kdgoda_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string prt = (dir / "kd.prt").string();
+  ASSERT_TRUE(m.io.openOut(tv::IUPRT, prt));
+  sources({-1, 11, -2}, {1.0f, 1.0f});
+  m.cfg.GAMMA = 1.0f;
+  m.ds.YSRC(2) = 10.0f;
+  m.dw.HBD(11) = 2.0f;
+  for (int i = 12; i <= 21; ++i) m.kdw.KDS1(i) = 0.5f;
+  tv::KDARGS a = args(1, 2, 2);
+  a.DTIP = 2.0f / 0.999f;
+  a.SMAX = 100.0f;
+  a.CKD = 1.0f;
+  a.THTIP = -0.9f;
+  tv::KDGODA(m, a);
+  EXPECT_EQ(m.IERR, 1);
+  EXPECT_NEAR(m.kdw.KDS1(11), 1.0f, 1e-6f);  // wall 11 was done
+  EXPECT_EQ(m.kdw.KDS1(13), 0.0f);           // wall 12 failed, the rest untouched since clearing
+  m.io.close(tv::IUPRT);
+  std::ifstream f(prt);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  EXPECT_EQ(ss.str(), " ERROR IN \"KDGODA\".\n KD CALCULATION DID NOT CONVERGE\n");
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
