@@ -63,7 +63,12 @@ void INLGEO(Model& m) {
       in.JBCL(j) = 1.0f;
       in.JBCR(j) = 1.0f;
     }
-    if (in.YINLL(j) != 0.0f) continue;  // both edges as configured
+    if (in.YINLL(j) != 0.0f) {
+      // both edges as configured, given in the file's length unit like every other position
+      in.YINLL(j) = in.YINLL(j) * m.cfg.UNITF;
+      in.YINLR(j) = in.YINLR(j) * m.cfg.UNITF;
+      continue;
+    }
 
     const int cl = CW(a);
     if (cl == 1 || cl == -1) {

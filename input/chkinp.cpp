@@ -153,29 +153,6 @@ void checkBudgetInputs(Model& m) {
                     " PLEASE CHANGE \"IKLEMQ1\" OR \"IKLEMQ2\" IN YOUR .cfg FILE."});
 }
 
-// One feature of the configuration that this version cannot run yet.
-struct Unbuilt {
-  bool configured;
-  const char* line1;
-  const char* line2;
-};
-
-// Refuses a run that configures a feature not built in this version. Remove a row once its
-// feature is built.
-void refuseUnbuilt(Model& m) {
-  const STRUCTCFG& s = m.scfg;
-  const Unbuilt rows[] = {
-      {s.NDG > 0, " ERROR. DIFFRACTING GROINS ARE NOT SUPPORTED IN THIS VERSION.",
-       " PLEASE REMOVE THE \"IXDG\" LINES FROM YOUR .cfg FILE."},
-      {s.NDB > 0, " ERROR. DETACHED BREAKWATERS ARE NOT SUPPORTED IN THIS VERSION.",
-       " PLEASE REMOVE THE \"DBI1\" LINES FROM YOUR .cfg FILE."},
-      {s.IKTMET == 1, " ERROR. WATER LEVELS ARE NOT SUPPORTED IN THIS VERSION.",
-       " PLEASE REMOVE THE \"KTMETDB\" LINES FROM YOUR .cfg FILE."},
-  };
-  for (const Unbuilt& r : rows)
-    if (r.configured) setupStop(m, {r.line1, r.line2});
-}
-
 }  // namespace
 
 float runStepsForMovement(const Model& m) {
@@ -450,7 +427,6 @@ int CHKINP(Model& m, const std::string& cfgfile) {
   checkRunInputs(m);
   checkBudgetInputs(m);
   SWINLCHK(m);
-  refuseUnbuilt(m);
 
   // 18.
   return 1;

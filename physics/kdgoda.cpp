@@ -360,7 +360,7 @@ void KDGODA(Model& m, KDARGS& a) {
       ang = rayAngle(X, dy, side, hp);
       const float delta = side == 1 ? ang - THTIP : THTIP - ang;
       // Kd = sqrt(0.5 (1 + tanh(R min(6, DELTA)))), tanh u = (e - 1/e) / (e + 1/e), e = exp(u)
-      const float u = std::max(R * std::min(6.0f, delta), -40.0f);
+      const float u = std::min(std::max(R * std::min(6.0f, delta), -40.0f), 40.0f);  // tanh is +-1 beyond
       const float e = std::exp(u);
       const float th = (e - 1.0f / e) / (e + 1.0f / e);
       kd = std::sqrt(0.5f * (1.0f + th));

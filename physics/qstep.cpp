@@ -44,7 +44,11 @@ void inletEdges(Model& m, Arr<float>& Q, int N) {
     if (R >= 1 && R + 1 <= N + 1) {
       if (Q(R + 1) < 0.0f) {
         if (CW(R) == 0 || CW(R) == 4) Q(R) = Q(R + 1);
-        INLRES(m, -1, Q(R), k, DTS, qout);
+        // The reservoir takes the arriving rate as a positive quantity; the edge wall keeps its
+        // leftward transport, so the cell right of the inlet loses what the inlet receives
+        // instead of gaining it a second time.
+        float qarr = Q(R);
+        INLRES(m, -1, qarr, k, DTS, qout);
       } else {
         Q(R) = 0.0f;
       }

@@ -21,8 +21,8 @@ namespace tv {
 // Written: m.tr QNET, QLEFT, QRIGHT, QGROSS (walls), DTDEP, UM, YOLD; m.sst.QBYDB; m.sh.Y.
 // Nothing allocates; working arrays live in m.tr.
 //
-// Structures handled by routines not yet present are guarded: the breakwater-lee update runs
-// only when NDB > 0 and the inlet reservoirs only when INLETF = 1; the set-up refuses both.
+// The breakwater-lee update runs only when NDB > 0; the inlet edges, with the dredging of the
+// step and the shoal reservoirs (INLRES), only when INLETF = 1.
 void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE);
 
 }  // namespace tv

@@ -140,13 +140,12 @@ TEST_F(ChkinpFixture, AdaptiveStepDefaults) {
 }
 
 TEST_F(ChkinpFixture, InletVolumesAndDredgingRatesInCubicMetres) {
-  // Feet input: volumes in cubic yards become cubic metres (x 0.9144^3). Inlets are refused at
-  // the end of the set-up in this version, after the conversion.
+  // Feet input: volumes in cubic yards become cubic metres (x 0.9144^3).
   ASSERT_EQ(run("TORUNITS: (ft)\nIINLS: 20\nIINLE: 22\nVVSE: 1000\nVVSAR: 40\nVVSAQR: 80\n"
+                "VVSEQ: 1\nVVSFQ: 1\nVVSBQL: 1\nVVSBQR: 1\nVVSAQL: 1\n"
                 "IMOR: 3\nIDREDS: 20000201\nIDREDE: 20000301\nDRDAY: 10\nDREDV: 2400\n"),
-            RunResult::STOP)
+            RunResult::OK)
       << out;
-  ASSERT_TRUE(refusedAsUnbuilt()) << out;
   const float yd3 = 0.9144f * 0.9144f * 0.9144f;
   EXPECT_EQ(m->inl.VVSE(1), 1000.0f * yd3);
   EXPECT_EQ(m->inl.VVSAR(1), 40.0f * yd3);
@@ -435,24 +434,6 @@ TEST_F(ChkinpFixture, BudgetCellsAndFluxArrowsWithinTheGrid) {
 
 TEST_F(ChkinpFixture, UnbuiltFeaturesAreRefused) {
   const std::vector<StopCase> cases = {
-      {"diffracting groins", "IXDG: 10\nYDG: 50\nDDG: 2\n",
-       {" ERROR. DIFFRACTING GROINS ARE NOT SUPPORTED IN THIS VERSION.",
-        " PLEASE REMOVE THE \"IXDG\" LINES FROM YOUR .cfg FILE."}},
-      {"both kinds of groin", "IXNDG: 5\nYNDG: 50\nIXDG: 10\nYDG: 50\nDDG: 2\n",
-       {" ERROR. DIFFRACTING GROINS ARE NOT SUPPORTED IN THIS VERSION.",
-        " PLEASE REMOVE THE \"IXDG\" LINES FROM YOUR .cfg FILE."}},
-      {"breakwaters", bw(20, 200, 30, 200),
-       {" ERROR. DETACHED BREAKWATERS ARE NOT SUPPORTED IN THIS VERSION.",
-        " PLEASE REMOVE THE \"DBI1\" LINES FROM YOUR .cfg FILE."}},
-      {"seawalls", "ISWBEG: 10\nISWEND: 20\nSWY1: 50\nSWY2: 50\n",
-       {" ERROR. SEAWALLS ARE NOT SUPPORTED IN THIS VERSION.",
-        " PLEASE REMOVE THE \"ISWBEG\" LINES FROM YOUR .cfg FILE."}},
-      {"inlets", "IINLS: 20\nIINLE: 22\n",
-       {" ERROR. TIDAL INLETS ARE NOT SUPPORTED IN THIS VERSION.",
-        " PLEASE REMOVE THE \"IINLS\" LINES FROM YOUR .cfg FILE."}},
-      {"water levels", "KTMETDB: 1\n",
-       {" ERROR. WATER LEVELS ARE NOT SUPPORTED IN THIS VERSION.",
-        " PLEASE REMOVE THE \"KTMETDB\" LINES FROM YOUR .cfg FILE."}},
       // A documented check of a structure comes first.
       {"groins too close", "IXNDG: 10\nYNDG: 50\nIXNDG: 11\nYNDG: 50\n",
        {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE."}},
@@ -466,12 +447,18 @@ TEST_F(ChkinpFixture, UnbuiltFeaturesAreRefused) {
   ASSERT_EQ(run("WLFILE: 10 '" + dir + "/wl.dat'\n"), RunResult::OK) << out;
   // Tidal currents are built: the set-up lets them through to their reader.
   ASSERT_EQ(run("TIDEFILE: 1 10 '" + dir + "/tc.dat'\n"), RunResult::OK) << out;
+  // Diffracting groins are built, alone and beside a non-diffracting one.
+  ASSERT_EQ(run("IXDG: 10\nYDG: 50\nDDG: 2\n"), RunResult::OK) << out;
+  ASSERT_EQ(run("IXNDG: 5\nYNDG: 50\nIXDG: 10\nYDG: 50\nDDG: 2\n"), RunResult::OK) << out;
   // Non-diffracting groins are built: two groins inside the grid run.
   ASSERT_EQ(run("IXNDG: 10\nYNDG: 50\nPNDG: 0.2\nIXNDG: 20\nYNDG: 50\n"), RunResult::OK) << out;
   // Beach fills are built: a fill over the whole grid runs.
   ASSERT_EQ(run("BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 1\nIBFE: 50\nYADD: 5\n"),
             RunResult::OK)
       << out;
+  // Detached breakwaters are built, with a constant or a computed transmission coefficient.
+  ASSERT_EQ(run(bw(20, 200, 30, 200)), RunResult::OK) << out;
+  ASSERT_EQ(run(bw(20, 200, 30, 200) + "KTMETDB: 2\nHDB: 2\nBDB: 5\n"), RunResult::OK) << out;
   // Budget cells and flux arrows are built: cells 5..9 and walls 5 and 9 run.
   ASSERT_EQ(run("IKLEMV1: 5\nIKLEMV2: 9\nIKLEMQ1: 5\nIKLEMQ2: 9\n"), RunResult::OK) << out;
 }

@@ -57,8 +57,7 @@ TEST_F(ChkinpFixture, WorkedListsOnFiftyCells) {
   };
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_EQ(run(c.extra), RunResult::STOP) << out;
-    ASSERT_TRUE(refusedAsUnbuilt()) << out;
+    ASSERT_EQ(run(c.extra), RunResult::OK) << out;
     EXPECT_EQ(tips(), c.tips);
     EXPECT_EQ(sources(), c.sources);
     EXPECT_EQ(m->scfg.NDGS, c.ndgs);
@@ -71,9 +70,8 @@ TEST_F(ChkinpFixture, WorkedListsOnFiftyCells) {
 TEST_F(ChkinpFixture, SourceValuesAndMergedGroinList) {
   // Breakwater 20..30 joined to the diffracting groin on wall 20; a non-diffracting groin on 40.
   ASSERT_EQ(run(bw(20, 200, 30, 180) + dg(20, 200, 6) + ndg(40, 70) + "PDG: 0.25\nPNDG: 0.5\n"),
-            RunResult::STOP)
+            RunResult::OK)
       << out;
-  ASSERT_TRUE(refusedAsUnbuilt()) << out;
   const STRUCTCFG& s = m->scfg;
   const DIFFSRC& d = m->ds;
   EXPECT_EQ(s.INDGFLAG, 1);
@@ -115,8 +113,7 @@ TEST_F(ChkinpFixture, MergedGroinListPutsTheDiffractingGroinFirstOnAnEqualWall) 
 
 TEST_F(ChkinpFixture, FeetLengthsBeforeConnection) {
   // 100 ft groin and 100 ft tip distance compare equal once both are in metres.
-  ASSERT_EQ(run("TORUNITS: (ft)\n" + bw(20, 100, 30, 100) + dg(20, 100, 10)), RunResult::STOP) << out;
-  ASSERT_TRUE(refusedAsUnbuilt()) << out;
+  ASSERT_EQ(run("TORUNITS: (ft)\n" + bw(20, 100, 30, 100) + dg(20, 100, 10)), RunResult::OK) << out;
   EXPECT_EQ(m->ds.YSRC(2), 100.0f * 0.3048f);
   EXPECT_EQ(m->scfg.YDG(1), 100.0f * 0.3048f);
   EXPECT_EQ(m->scfg.DDG(1), 10.0f * 0.3048f);
@@ -210,8 +207,7 @@ TEST_F(ChkinpFixture, ListCapacities) {
   std::string groins, breakwaters;
   for (int k = 1; k <= 250; ++k) groins += dg(4 * k, 100);  // walls 4..1000
   for (int k = 0; k < 125; ++k) breakwaters += bw(1010 + 8 * k, 200, 1013 + 8 * k, 200);
-  ASSERT_EQ(run("NX: 2100\n" + groins + breakwaters), RunResult::STOP) << out;
-  ASSERT_TRUE(refusedAsUnbuilt()) << out;
+  ASSERT_EQ(run("NX: 2100\n" + groins + breakwaters), RunResult::OK) << out;
   EXPECT_EQ(m->scfg.NTIP, 252);
   EXPECT_EQ(m->scfg.NDGS, 500);
   EXPECT_EQ(m->ds.NSRC, 752);

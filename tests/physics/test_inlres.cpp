@@ -293,10 +293,9 @@ TEST_F(InlresQstep, SandFromTheLeftPassesTheInlet) {
   EXPECT_NEAR(dv, 3600.0 * (double(Q(1)) - Q(21)) - m->ifx.VINLET(1) + m->ifx.VOUTLET(1), 1e-3);
 }
 
-// Sand from the right: the edge wall takes the transport of its right neighbour and the
-// reservoir call hands it back as IDIR x QIN, so the edge wall carries the arriving rate
-// rightward into the cell beside the inlet during the shoreline update.
-TEST_F(InlresQstep, SandFromTheRightEntersWithTheEdgeWallTurned) {
+// Sand from the right: the edge wall takes the transport of its right neighbour, the reservoir
+// receives it, and the edge wall keeps it leftward, so no sand is made at the right edge.
+TEST_F(InlresQstep, SandFromTheRightLeavesTheCellBesideTheInlet) {
   wave(-0.1f);
   int is0 = 1;
   tv::QSTEP(*m, is0, 1, 1);
@@ -310,9 +309,14 @@ TEST_F(InlresQstep, SandFromTheRightEntersWithTheEdgeWallTurned) {
   // its outflow and gets 10 % of the output, cells 4..6 the 90 %
   EXPECT_NEAR(m->sh.Y(7), 100.0 - f * q + 0.1 * q * f, 1e-6);
   EXPECT_NEAR(m->sh.Y(5), 100.0 + 0.9 * q * f * 0.6, 1e-6);
-  // the turned edge wall 11 (+q) is blended by the smoothing beside the leftward wall 12 with the
-  // inlet wall 10 (-q): 0.25 q - 0.75 q = -0.5 q, so cell 11 gains f (q - 0.5 q)
-  EXPECT_NEAR(m->sh.Y(11), 100.0 + 0.5 * q * f, 1e-6);
+  // the edge wall 11 keeps the leftward transport it hands to the inlet (-q), like wall 12, so
+  // cell 11 passes its sand on and stays level: nothing is created at the inlet's right edge
+  EXPECT_NEAR(m->sh.Y(11), 100.0, 1e-6);
+  // the sand balance of beach and inlet over the step
+  double dv = 0.0;
+  for (int i = 1; i <= 20; ++i) dv += (m->sh.Y(i) - 100.0) * 50.0 * 10.0;
+  EXPECT_NEAR(dv, 3600.0 * (double(m->tr.QNET(1)) - m->tr.QNET(21)) - m->ifx.VINLET(1) + m->ifx.VOUTLET(1),
+              1e-3);
 }
 
 }  // namespace

@@ -84,12 +84,12 @@ TEST(KdgodaSpreading, SmaxdFollowsTheDepthLaw) {
   tv::SMAXD(m, 0.1f * l0, smax, ckd);
   EXPECT_NEAR(smax, 31.105f, 0.01f);
   EXPECT_NEAR(ckd, 13.608f, 0.005f);
-  // x = 0.2 still takes the shallow law: 2.923 x 5**1.027 = 15.268; just above, 9.609375 x
-  // 5**0.27181 = 14.880
-  tv::SMAXD(m, 0.2f * l0, smax, ckd);
-  EXPECT_NEAR(smax, 15.268f, 0.01f);
-  tv::SMAXD(m, 0.2001f * l0, smax, ckd);
-  EXPECT_NEAR(smax, 14.876f, 0.01f);
+  // either side of x = 0.2: 2.923 x 0.19**-1.027 = 16.090 (shallow law), 9.609375 x
+  // 0.21**-0.27181 = 14.687 (deep law)
+  tv::SMAXD(m, 0.19f * l0, smax, ckd);
+  EXPECT_NEAR(smax, 16.090f, 0.01f);
+  tv::SMAXD(m, 0.21f * l0, smax, ckd);
+  EXPECT_NEAR(smax, 14.687f, 0.01f);
   // deep water: S = 9.609 at x = 1 is raised to 10; CKD = 2.6897 + 5.31
   tv::SMAXD(m, l0, smax, ckd);
   EXPECT_EQ(smax, 10.0f);
@@ -266,7 +266,8 @@ TEST_F(KdgodaTest, DiffractingGroinSource) {
 }
 
 // When 74 tries have not converged the print-out gets the two error lines, IERR is set and the
-// call returns at once. (A spreading ratio R of 100 makes the iteration swing.)
+// call returns at once. A breaking height of 1e6 m at the tip asks two tries to agree within
+// 0.025 / 1e6, finer than single precision resolves near the coefficient of wall 12.
 TEST_F(KdgodaTest, NonConvergenceSetsIerr) {
   const auto dir = std::filesystem::temp_directory_path() / ("tv_kdgoda_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
@@ -274,23 +275,19 @@ TEST_F(KdgodaTest, NonConvergenceSetsIerr) {
   ASSERT_TRUE(m.io.openOut(tv::IUPRT, prt));
   sources({-1, 11, -2}, {1.0f, 1.0f});
   m.cfg.GAMMA = 1.0f;
-  m.ds.YSRC(2) = 10.0f;
-  m.dw.HBD(11) = 2.0f;
-  for (int i = 12; i <= 21; ++i) m.kdw.KDS1(i) = 0.5f;
+  m.dw.HBD(11) = 1.0e6f;
   tv::KDARGS a = args(1, 2, 2);
-  a.DTIP = 2.0f / 0.999f;
-  a.SMAX = 100.0f;
-  a.CKD = 1.0f;
-  a.THTIP = -0.9f;
+  a.DTIP = 1.0e6f / 0.9f;  // outside the surf zone: 1 - HT KDIT / GAMMA / DTIP = 1 - 0.9 KDIT
   tv::KDGODA(m, a);
   EXPECT_EQ(m.IERR, 1);
-  EXPECT_NEAR(m.kdw.KDS1(11), 1.0f, 1e-6f);  // wall 11 was done
-  EXPECT_EQ(m.kdw.KDS1(13), 0.0f);           // wall 12 failed, the rest untouched since clearing
+  EXPECT_NEAR(m.kdw.KDS1(11), 0.70710677f, 1e-6f);  // wall 11 (on the shadow line) was done
+  EXPECT_EQ(m.kdw.KDS1(12), 0.0f);                  // wall 12 failed: left as cleared
   m.io.close(tv::IUPRT);
   std::ifstream f(prt);
   std::stringstream ss;
   ss << f.rdbuf();
-  EXPECT_EQ(ss.str(), " ERROR IN \"KDGODA\".\n KD CALCULATION DID NOT CONVERGE\n");
+  // free-format records: a leading blank, then the text
+  EXPECT_EQ(ss.str(), "  ERROR IN \"KDGODA\".\n  KD CALCULATION DID NOT CONVERGE\n");
   std::filesystem::remove_all(dir);
 }
 

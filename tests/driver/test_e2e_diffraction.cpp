@@ -1,0 +1,193 @@
+// Whole small runs with a diffracting groin, each in a fresh temporary folder: the waves reach
+// the lee side of the groin diffracted (lower near the groin, recovering away from it, the
+// weather side untouched), no sand passes the long impermeable groin and each side of it keeps
+// its sand balance; a groin whose tip the shoreline has passed takes no part in diffraction,
+// so the waves are those of the same beach without it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "driver/torvale.h"
+#include "startup_fixture.h"
+
+using namespace startup_test;
+
+namespace {
+
+std::string shoreFile(const std::vector<double>& y) {
+  std::string s = "diffraction shoreline\nmetres\nfrom the baseline\n\n";
+  char buf[32];
+  for (std::size_t i = 0; i < y.size(); ++i) {
+    std::snprintf(buf, sizeof buf, "%10.4f", y[i]);
+    s += buf;
+    if (i % 10 == 9 || i + 1 == y.size()) s += "\n";
+  }
+  return s;
+}
+
+// 20 cells of 100 m, 6-hour steps, D50 0.3 mm, profile 8 + 1 m; waves 1 m, 8 s from 15 degrees
+// (running to the right) at a 10 m reference depth.
+struct Config {
+  std::vector<std::pair<std::string, std::string>> lines = {
+      {"TORVALE", ""},         {"TITLE", "diffraction case"}, {"TORUNITS", "(m)"}, {"WAVUNITS", "(m)"},
+      {"PRFILE", "run.out"},   {"INIFILE", "shore.dat"},      {"SIMDATS", "20000101"},
+      {"SIMDATE", "20000131"}, {"DT", "6.0"},                 {"DTSAVE", "24.0"},
+      {"NX", "20"},            {"DX", "100.0"},               {"X0", "0.0"},
+      {"AZIMUTH", "0.0"},      {"D50", "0.3"},                {"K1", "0.5"},
+      {"K2", "0.25"},          {"BERMHT", "1.0"},             {"DCLOS", "8.0"},
+      {"NUMWAVES", "1"},       {"WAVEID", "1 10.0 0 waves.dat"}};
+  Config& set(const std::string& k, const std::string& v) {
+    for (auto& l : lines)
+      if (l.first == k) {
+        l.second = v;
+        return *this;
+      }
+    lines.emplace_back(k, v);
+    return *this;
+  }
+  Config& diffGroin(int wall, double y, double depth, double p) {
+    lines.emplace_back("IXDG", std::to_string(wall));
+    lines.emplace_back("YDG", std::to_string(y));
+    lines.emplace_back("DDG", std::to_string(depth));
+    lines.emplace_back("PDG", std::to_string(p));
+    return *this;
+  }
+  std::string text() const {
+    std::string s;
+    for (const auto& l : lines) s += l.first + ": " + l.second + "\n";
+    return s;
+  }
+};
+
+constexpr int kN = 20;
+constexpr double kHeight = 9.0;  // DCLOS + BERMHT
+constexpr double kDx = 100.0;
+const std::string kRightward = "1.0 8.0 40.0\n";
+
+struct E2EDiffraction : ::testing::Test {
+  std::unique_ptr<tv::Model> mp;
+  std::string console, dir;
+  std::filesystem::path cwd0;
+
+  void SetUp() override {
+    dir = freshDir("e2e_diffraction");
+    cwd0 = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(cwd0);
+    if (std::getenv("TV_E2E_KEEP") == nullptr) std::filesystem::remove_all(dir);
+  }
+  int run(const Config& cfg, const std::vector<double>& shore, const std::string& sub) {
+    std::filesystem::create_directories(std::filesystem::path(dir) / sub);
+    std::filesystem::current_path(std::filesystem::path(dir) / sub);
+    mp = std::make_unique<tv::Model>();
+    console.clear();
+    mp->io.captureConsole(&console);
+    mp->io.setDefaultDir(std::filesystem::current_path().string());
+    writeFile("shore.dat", shoreFile(shore));
+    writeFile("waves.dat", kRightward);
+    writeFile("run.tor", cfg.text());
+    std::string prog = "torvale", arg = "run.tor";
+    char* argv[] = {prog.data(), arg.data(), nullptr};
+    const int rc = tv::runProgram(2, argv, *mp);
+    std::filesystem::current_path(dir);
+    return rc;
+  }
+  void expectCompleted() {
+    EXPECT_NE(console.find("Time Simulation begins ..."), std::string::npos) << console;
+    EXPECT_NE(console.find(rec("Model run completed")), std::string::npos) << console;
+    EXPECT_EQ(console.find("ERROR"), std::string::npos) << console;
+  }
+  double volume(int a, int b) const {
+    double v = 0.0;
+    for (int i = a; i <= b; ++i) v += kDx * (mp->sh.Y(i) - mp->sh.YINIT(i)) * kHeight;
+    return v;
+  }
+};
+
+// A groin on wall 11 reaching 200 m beyond the shoreline with its tip at 4 m depth. The
+// compartments are the open stretch left of it, the groin and the open stretch right of it.
+// With the waves running to the right the lee lies right of the groin: heights there are
+// lower near the groin and grow towards the open coast, while far up the weather side the
+// waves are as on the plain beach.
+TEST_F(E2EDiffraction, LeeOfAGroinIsShelteredAndTheGroinHoldsTheSand) {
+  // One daily step each, so that both see the straight initial shoreline.
+  Config plain;
+  plain.set("DT", "24.0").set("SIMDATE", "20000102");
+  ASSERT_EQ(run(plain, std::vector<double>(kN, 100.0), "plain"), 0);
+  expectCompleted();
+  std::vector<float> hPlain(kN + 2);
+  for (int i = 1; i <= kN + 1; ++i) hPlain[i] = mp->wb.HBF(i);
+
+  Config cfg;
+  cfg.set("DT", "24.0").set("SIMDATE", "20000102").diffGroin(11, 500.0, 5.0, 0.0);
+  ASSERT_EQ(run(cfg, std::vector<double>(kN, 100.0), "groin"), 0);
+  expectCompleted();
+  {
+    const tv::Model& m = *mp;
+    EXPECT_EQ(m.ds.NSRC, 4);
+    EXPECT_EQ(m.ds.NCOMP, 3);
+    EXPECT_EQ(m.ds.NODIFF, 0);
+    EXPECT_EQ(m.sst.CWTYPE(11), 1);
+    // The lee: sheltered next to the groin, recovering alongshore, never above the plain beach.
+    for (int i = 12; i <= kN; ++i) EXPECT_LE(m.wb.HBF(i), hPlain[i] * 1.0001f) << i;
+    EXPECT_LT(m.wb.HBF(12), 0.8f * hPlain[12]);
+    EXPECT_LT(m.wb.HBF(12), m.wb.HBF(15));
+    EXPECT_LT(m.wb.HBF(15), m.wb.HBF(19));
+    // Far up the weather side the waves are those of the plain beach.
+    EXPECT_NEAR(m.wb.HBF(3), hPlain[3], 0.01f * hPlain[3]);
+    // The last step prints the diffracted waves alongshore.
+    const std::string prt = readFile((std::filesystem::path(dir) / "groin" / "run.out").string());
+    EXPECT_NE(prt.find(rec(" LAST TIME STEP. DIFFRACTED WAVES ALONGSHORE")), std::string::npos);
+  }
+
+  // A month of 6-hour steps: nothing passes the groin, the beach builds up against it, and each
+  // side balances against its open end wall.
+  Config month;
+  month.diffGroin(11, 500.0, 5.0, 0.0);
+  ASSERT_EQ(run(month, std::vector<double>(kN, 100.0), "month"), 0);
+  expectCompleted();
+  const tv::Model& m = *mp;
+  for (int i = 1; i <= kN + 1; ++i) EXPECT_TRUE(m.wb.HBF(i) >= 0.0f && m.wb.HBF(i) < 2.0f) << i;
+  EXPECT_EQ(m.acc.RUNNET(11), 0.0f);
+  const double in1 = m.acc.RUNNET(1), outN = m.acc.RUNNET(kN + 1);
+  ASSERT_GT(in1, 1000.0);
+  EXPECT_NEAR(volume(1, 10), in1, 1.0e-4 * in1);
+  EXPECT_NEAR(volume(11, kN), -outN, 1.0e-4 * in1);
+  EXPECT_GT(m.sh.Y(10), 100.0 + 5.0);
+}
+
+// The shoreline lies 10 m seaward of the groin's tip: the groin is passed (code 4), its sources
+// are switched off, no source takes part in diffraction and the first step's waves are those of
+// the plain beach, not amplified by the number of compartments.
+TEST_F(E2EDiffraction, PassedGroinLeavesTheWavesUndiffracted) {
+  Config plain;
+  plain.set("DT", "24.0").set("SIMDATE", "20000102");
+  ASSERT_EQ(run(plain, std::vector<double>(kN, 100.0), "plain"), 0);
+  expectCompleted();
+  std::vector<float> hPlain(kN + 2), tPlain(kN + 2);
+  for (int i = 1; i <= kN + 1; ++i) {
+    hPlain[i] = mp->wb.HBF(i);
+    tPlain[i] = mp->wb.THBF(i);
+  }
+
+  Config cfg;
+  cfg.set("DT", "24.0").set("SIMDATE", "20000102").diffGroin(11, 90.0, 1.0, 0.0);
+  ASSERT_EQ(run(cfg, std::vector<double>(kN, 100.0), "passed"), 0);
+  expectCompleted();
+  const tv::Model& m = *mp;
+  EXPECT_EQ(m.sst.CWTYPE(11), 4);
+  EXPECT_EQ(m.ds.NODIFF, 1);
+  for (int j = 1; j <= m.ds.NSRC; ++j) EXPECT_EQ(m.ds.SRCOFF(j), m.ds.ISRC(j) > 0 ? 1 : 0) << j;
+  for (int i = 1; i <= kN + 1; ++i) {
+    EXPECT_FLOAT_EQ(m.wb.HBF(i), hPlain[i]) << i;
+    EXPECT_FLOAT_EQ(m.wb.THBF(i), tPlain[i]) << i;
+  }
+}
+
+}  // namespace

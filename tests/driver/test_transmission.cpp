@@ -1,0 +1,256 @@
+// Detached breakwaters in the driver: the breakwater lines and wall codes of adjoining
+// breakwaters with and without diffracting groins at their tips, the lee states of a run of
+// adjoining lees, the lee slots of the compartment list, the schedule of the per-step
+// transmission block, and the transmitted wave behind lees whose shoreline reached the line.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "driver/transmission.h"
+#include "tests/physics/beach.h"
+
+namespace {
+
+// Two adjoining breakwaters on a 50-cell beach of 10 m cells at 100 m: walls 20..40 with its
+// line from 150 to 170 m, walls 40..45 level at 170 m; pinned beaches (markers at both ends).
+std::unique_ptr<tv::Model> twoBreakwaters(bool groins) {
+  auto m = tvtest::makeBeach(50, 10.0f);
+  tv::STRUCTCFG& s = m->scfg;
+  s.NDB = 2;
+  s.DBI1(1) = 20, s.DBI2(1) = 40, s.DBI1(2) = 40, s.DBI2(2) = 45;
+  s.NTIP = 6;
+  const int w[6] = {-1, 20, 40, 40, 45, -2};
+  const float y[6] = {0.0f, 150.0f, 170.0f, 170.0f, 170.0f, 0.0f};
+  for (int j = 1; j <= 6; ++j) {
+    s.IDBT(j) = w[j - 1];
+    s.YDBT(j) = y[j - 1];
+  }
+  if (groins) {  // diffracting groins at walls 20 and 40 reaching the tips
+    s.IDGFLAG = 1;
+    s.NDG = 2;
+    s.NDGS = 4;
+    const int gw[4] = {20, 20, 40, 40};
+    const float gy[4] = {150.0f, 150.0f, 170.0f, 170.0f};
+    for (int k = 1; k <= 4; ++k) {
+      s.IXDG(k) = gw[k - 1];
+      s.YDG(k) = gy[k - 1];
+    }
+    s.NGRO = 2;
+    s.IXG(1) = 20, s.IXG(2) = 40;
+  }
+  return m;
+}
+
+void startup(tv::Model& m) {
+  tv::DBLINES(m);
+  for (int i = 1; i <= m.grid.N; ++i) m.sst.SLIM0(i) = m.sst.SLIM(i);
+}
+
+TEST(TransmissionLines, AdjoiningBreakwatersLinesLeesAndTipCodes) {
+  auto m = twoBreakwaters(false);
+  startup(*m);
+  const tv::STRUCTST& st = m->sst;
+  // Line at the cell centres: 150 + 0.5 DX s with s = 20 / 200, then +1 m per cell.
+  EXPECT_NEAR(st.SLIM(20), 150.5, 1e-5);
+  EXPECT_NEAR(st.SLIM(29), 159.5, 1e-4);
+  EXPECT_NEAR(st.SLIM(39), 169.5, 1e-4);
+  for (int i = 40; i <= 44; ++i) EXPECT_EQ(st.SLIM(i), 170.0) << i;
+  EXPECT_EQ(st.SLIM(19), 99999.0);
+  EXPECT_EQ(st.SLIM(45), 99999.0);
+  for (int i = 20; i <= 44; ++i) EXPECT_EQ(st.IDBZ(i), 1) << i;
+  EXPECT_EQ(st.IDBZ(19), 0);
+  EXPECT_EQ(st.IDBZ(45), 0);
+  EXPECT_EQ(st.DBSEG(1, 1), 20);
+  EXPECT_EQ(st.DBSEG(2, 1), 39);
+  EXPECT_EQ(st.DBSEG(1, 2), 40);
+  EXPECT_EQ(st.DBSEG(2, 2), 44);
+  EXPECT_EQ(st.DBSEG(3, 1), 0);
+  EXPECT_EQ(st.WALLSTR(20), 2);
+  EXPECT_EQ(st.WALLSTR(40), 4);
+  EXPECT_EQ(st.WALLSTR(45), -2);
+}
+
+TEST(TransmissionLines, DiffractingGroinsAtTheTipsConnectAndRecode) {
+  auto m = twoBreakwaters(true);
+  startup(*m);
+  const tv::STRUCTST& st = m->sst;
+  EXPECT_EQ(st.WALLSTR(20), 3);
+  EXPECT_EQ(st.WALLSTR(40), 5);  // groin (1), second tip (-3), then a first tip (5)
+  EXPECT_EQ(st.WALLSTR(45), -2);
+  // Breakwater 1 meets groins at both tips: the last matching groin entry (wall 40) decides.
+  EXPECT_EQ(st.DBSEG(3, 1), 2);
+  EXPECT_EQ(st.DBSEG(3, 2), 1);
+  EXPECT_EQ(st.IGDB(1), 1);  // first tip of breakwater 1
+  EXPECT_EQ(st.IGDB(2), 3);  // second tip of breakwater 1, then first tip of breakwater 2
+}
+
+TEST(TransmissionStates, OneSeawardCellRecodesTheWholeRunOfAdjoiningLees) {
+  auto m = twoBreakwaters(true);
+  startup(*m);
+  tv::STRUCTST& st = m->sst;
+  m->sh.Y(42) = 171.0;                     // seaward of the level line at 170 m
+  m->sh.Y(25) = st.SLIM0(25) - 0.0005;     // on the line
+  m->sh.Y(20) = st.SLIM0(20) - 0.0005;     // on the line, at the groin tip wall
+  tv::DBSTATE(*m);
+  for (int i = 20; i <= 44; ++i) EXPECT_EQ(st.IDBZ(i), -2) << i;
+  EXPECT_EQ(st.SLIM(42), 99999.0);
+  EXPECT_EQ(st.YSW(42), 170.0);
+  EXPECT_EQ(st.SLIM(25), st.SLIM0(25));
+  EXPECT_EQ(st.YSW(25), -9999.0);
+  EXPECT_EQ(st.SLIM(30), st.SLIM0(30));
+  EXPECT_EQ(st.CWTYPE(20), 4);  // first tips on groin walls, run passed
+  EXPECT_EQ(st.CWTYPE(40), 4);
+  EXPECT_EQ(st.IDBZ(45), 0);
+
+  // Back landward: on-line and landward codes return, with the groin tip codes 3 and 1.
+  m->sh.Y(42) = 100.0;
+  tv::DBSTATE(*m);
+  EXPECT_EQ(st.IDBZ(25), -1);
+  EXPECT_EQ(st.IDBZ(42), 1);
+  EXPECT_EQ(st.SLIM(42), 170.0);
+  EXPECT_EQ(st.YSW(42), -9999.0);
+  EXPECT_EQ(st.CWTYPE(20), 3);
+  EXPECT_EQ(st.CWTYPE(40), 1);
+}
+
+TEST(TransmissionSlots, LeeSlotsSkipOpenStretchesAndGroins) {
+  auto m = tvtest::makeBeach(10);
+  m->ds.NCOMP = 6;
+  const float kt[6] = {1.0f, -1.0f, 0.3f, 1.0f, 0.6f, 1.0f};
+  for (int c = 1; c <= 6; ++c) m->scfg.KT(c) = kt[c - 1];
+  EXPECT_EQ(tv::ktSlot(*m, 0), 3);
+  EXPECT_EQ(tv::ktSlot(*m, 3), 5);
+  EXPECT_EQ(tv::ktSlot(*m, 5), 0);
+}
+
+TEST(TransmissionBlock, RecomputesOnNewWaveOrLevelRecordsAndSumsEveryStep) {
+  auto m = tvtest::makeBeach(10);
+  tv::STRUCTCFG& s = m->scfg;
+  s.IKTMET = 1;
+  s.NDB = 1;
+  s.KTMETDB(1) = 2;
+  s.HDB(1) = 2.5f, s.BDB(1) = 5.0f, s.SSDB(1) = 0.5f, s.DEPDB(1) = 3.0f;
+  m->sst.DBMID(1) = 5;
+  m->ds.NCOMP = 3;
+  s.KT(1) = 1.0f, s.KT(2) = 0.5f, s.KT(3) = 1.0f;
+  m->wav.T = 8.0f;
+  m->wp.OMEGA = 2.0f * m->pc.PI / 8.0f;
+  m->wp.OMEGA2G = m->wp.OMEGA * m->wp.OMEGA / m->pc.GRAV;
+  for (int i = 1; i <= 11; ++i) m->wav.HRF(i) = 1.0f;
+  m->clk.NWSTEP = 3;
+  m->wl.NDTWL = 2;
+  for (int its = 1; its <= 12; ++its) {
+    m->clk.ITS = its;
+    tv::KTSTEP(*m);
+  }
+  // Steps 1, 3, 4, 5, 7, 9, 10, 11 recompute; every step adds the coefficient in force.
+  EXPECT_EQ(m->sst.KTNCALC(1), 8);
+  EXPECT_EQ(m->acc.NKTEV, 12);
+  const float kt = s.KT(2);
+  EXPECT_NE(kt, 0.5f);
+  EXPECT_NEAR(m->acc.KTSUM(1), 12.0f * kt, 1e-5f);
+  EXPECT_EQ(m->acc.KTMAX(1), kt);
+  EXPECT_EQ(m->acc.KTMIN(1), kt);
+  EXPECT_EQ(s.KT(1), 1.0f);
+  EXPECT_EQ(s.KT(3), 1.0f);
+}
+
+// Lee of cells 4..9 (tip walls 4 and 10) on 12 cells; HB = 2 m, the working copies hold 9.
+struct TransFix {
+  std::unique_ptr<tv::Model> m = tvtest::makeBeach(12, 10.0f);
+  tv::Arr<float>& hs = m->lw.HSM;
+  tv::Arr<float>& ts = m->lw.TSM;
+  TransFix(int conn, std::initializer_list<int> onLine, float kt0) {
+    m->scfg.NDB = 1;
+    m->scfg.KT0(1) = kt0;
+    m->sst.DBSEG(1, 1) = 4;
+    m->sst.DBSEG(2, 1) = 9;
+    m->sst.DBSEG(3, 1) = conn;
+    for (int i = 4; i <= 9; ++i) m->sst.IDBZ(i) = 1;
+    for (int c : onLine) m->sst.IDBZ(c) = -1;
+    for (int i = 1; i <= 13; ++i) {
+      m->wb.HB(i) = 2.0f;
+      hs(i) = 9.0f;
+      ts(i) = 0.5f;
+    }
+  }
+  void run() { tv::DBTRANS(*m, hs, ts); }
+};
+
+TEST(TransmissionBehindLee, WithoutGroinBetweenFirstAndLastCellOnTheLine) {
+  // Cells 5 and 8 on the line: walls 6..8 get the transmitted wave max(KT0, 0.1) HB with
+  // direction 0; a configured coefficient below 0.1 still transmits 0.1 HB.
+  TransFix f(0, {5, 8}, 0.05f);
+  f.run();
+  for (int i = 1; i <= 13; ++i) {
+    const bool t = i >= 6 && i <= 8;
+    EXPECT_FLOAT_EQ(f.hs(i), t ? 0.2f : 9.0f) << i;
+    EXPECT_EQ(f.ts(i), t ? 0.0f : 0.5f) << i;
+    EXPECT_EQ(f.m->sst.IDIFF(i), t ? 1 : 0) << i;
+  }
+  // Two neighbouring cells on the line: the wall between them gets no wave.
+  TransFix g(0, {5, 6, 7}, 0.4f);
+  g.run();
+  EXPECT_EQ(g.hs(6), 0.0f);
+  EXPECT_EQ(g.hs(7), 0.0f);
+  EXPECT_EQ(g.m->sst.IDIFF(7), 1);
+  EXPECT_EQ(g.hs(5), 9.0f);
+  EXPECT_EQ(g.hs(8), 9.0f);
+  // One cell on the line: no treatment.
+  TransFix h(0, {6}, 0.4f);
+  h.run();
+  for (int i = 1; i <= 13; ++i) EXPECT_EQ(h.hs(i), 9.0f) << i;
+}
+
+TEST(TransmissionBehindLee, GroinAtATipShapesTheTransmission) {
+  // Groin at the first tip (code 1 on wall 4), cells 4, 5 and 7 on the line.
+  TransFix a(1, {4, 5, 7}, 0.4f);
+  a.m->sst.CWTYPE(4) = 1;
+  a.run();
+  EXPECT_EQ(a.hs(4), 0.0f);  // the groin wall
+  EXPECT_EQ(a.hs(5), 0.0f);  // between two cells on the line
+  EXPECT_FLOAT_EQ(a.hs(7), 0.8f);
+  EXPECT_EQ(a.hs(6), 9.0f);
+  EXPECT_EQ(a.hs(8), 9.0f);
+
+  // Groin at the second tip (code 1 on wall 10), only cell 8 on the line.
+  TransFix b(2, {8}, 0.4f);
+  b.m->sst.CWTYPE(10) = 1;
+  b.run();
+  for (int i = 4; i <= 8; ++i) EXPECT_EQ(b.hs(i), 9.0f) << i;  // before the first cell on the line
+  EXPECT_FLOAT_EQ(b.hs(9), 0.8f);
+  EXPECT_EQ(b.hs(10), 9.0f);  // groin wall beside a cell off the line: untouched
+
+  // The same with cells 8 and 9 on the line.
+  TransFix c(2, {8, 9}, 0.4f);
+  c.m->sst.CWTYPE(10) = 1;
+  c.run();
+  EXPECT_EQ(c.hs(9), 0.0f);
+  EXPECT_EQ(c.hs(10), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TransmissionCrossSection, AreaFromCrestAndSlopesAndUnusableValuesStop) {
+  auto m = tvtest::makeBeach(10);
+  std::string console;
+  m->io.captureConsole(&console);
+  tv::STRUCTCFG& s = m->scfg;
+  s.IKTMET = 1;
+  s.NDB = 2;
+  s.KTMETDB(1) = 3, s.HDB(1) = 2.0f, s.BDB(1) = 4.0f, s.SSDB(1) = 0.5f, s.SHSDB(1) = 0.25f, s.D50DB(1) = 0.4f;
+  s.KTMETDB(2) = 2, s.HDB(2) = 2.0f, s.BDB(2) = 3.0f;  // slopes not needed by the method
+  tv::DBXSECT(*m);
+  // ATDB = HDB BDB + 0.5 (HDB^2 / SSDB + HDB^2 / SHSDB) = 8 + 0.5 (8 + 16)
+  EXPECT_FLOAT_EQ(s.ATDB(1), 20.0f);
+  EXPECT_FLOAT_EQ(s.ATDB(2), 6.0f);
+  s.SHSDB(1) = 0.0f;
+  EXPECT_THROW(tv::DBXSECT(*m), tv::RunStop);
+  EXPECT_NE(console.find("  ERROR. DETACHED BREAKWATER CROSS-SECTION VALUES MUST BE POSITIVE.\n"), std::string::npos)
+      << console;
+}
+
+}  // namespace
