@@ -84,6 +84,9 @@ int diffractCompartments(Model& m, int nact) {
   const WAVEBRK& b = m.wb;
   float KTIP = m.wp.OMEGA2G, KTIP1 = KTIP, HTIP = 0.0f, THTIP = 0.0f, CGTIP = 0.0f;
   int icomp = 0;
+  // A groin joined to a breakwater takes full height once per step (also when the first
+  // compartment, whose first call clears the marks, is not treated).
+  for (int i = 1; i <= NW; ++i) m.kdw.JGDONE(i) = 0;
   for (int p = 1; p <= ds.NCOMP; ++p) {
     const int slot = ds.LCOMP(p);
     const float KTC = KT(slot);

@@ -15,6 +15,11 @@ void DBXSECT(Model& m) {
   STRUCTCFG& s = m.scfg;
   if (s.NDB <= 0 || s.IKTMET != 1) return;
   for (int k = 1; k <= s.NDB; ++k) {
+    // Crest height, crest width and stone size are lengths in the file's unit; the
+    // transmission formulas take metres.
+    s.HDB(k) = s.HDB(k) * m.cfg.UNITF;
+    s.BDB(k) = s.BDB(k) * m.cfg.UNITF;
+    s.D50DB(k) = s.D50DB(k) * m.cfg.UNITF;
     const int met = s.KTMETDB(k);
     bool bad;
     if (met == 1) bad = !(s.BDB(k) > 0.0f) || !(s.D50DB(k) > 0.0f);

@@ -1,7 +1,8 @@
-// Whole small runs with non-diffracting groins, each in a fresh temporary folder: a long
-// impermeable groin stops a rightward transport and the beach builds up updrift of it, a groin
-// on the left grid-end wall stops the inflow, a short groin starts to be bypassed once the
-// updrift shoreline has come near its tip, and a permeable groin lets its share through.
+// Whole small runs with groins, each in a fresh temporary folder: a long impermeable groin stops
+// a rightward transport and the beach builds up updrift of it, a groin on the left grid-end wall
+// stops the inflow, a short groin starts to be bypassed once the updrift shoreline has come near
+// its tip, a permeable groin lets its share through; the same for diffracting groins, with the
+// shadow downdrift and a groin whose tip the shoreline has passed.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,6 +69,13 @@ struct Config {
         return *this;
       }
     lines.emplace_back(k, v);
+    return *this;
+  }
+  Config& diffGroin(int wall, double y, double depth, double p) {
+    lines.emplace_back("IXDG", std::to_string(wall));
+    lines.emplace_back("YDG", std::to_string(y));
+    lines.emplace_back("DDG", std::to_string(depth));
+    lines.emplace_back("PDG", std::to_string(p));
     return *this;
   }
   Config& groin(int wall, double y, double p) {
@@ -261,6 +269,83 @@ TEST_F(E2EGroins, PermeableGroinPassesItsShare) {
   expectCompleted();
   EXPECT_LT(leakyUpdrift, volume(1, 10));
   EXPECT_GT(leakyUpdrift, 0.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A diffracting groin far beyond the breaking zone stops the rightward transport like a
+// non-diffracting one; the walls beside it carry code 2, the beach downdrift lies in its shadow,
+// and each side balances against its open end wall.
+
+TEST_F(E2EGroins, DiffractingGroinStopsTheTransportAndShadowsTheDowndriftBeach) {
+  Config cfg;
+  cfg.set("SIMDATE", "20000131").diffGroin(11, 400.0, 6.0, 0.0);
+  ASSERT_EQ(run(cfg, std::vector<double>(kN, 100.0), kRightward), 0);
+  expectCompleted();
+  const tv::Model& m = *mp;
+  EXPECT_EQ(m.sst.CWTYPE(10), 2);
+  EXPECT_EQ(m.sst.CWTYPE(11), 1);
+  EXPECT_EQ(m.sst.CWTYPE(12), 2);
+  EXPECT_EQ(m.sst.PASSG(1), 0.0f);
+  EXPECT_EQ(m.acc.RUNNET(11), 0.0f);
+  for (const Row& r : rows("qtr")) EXPECT_EQ(r.v[10], 0.0) << r.date;
+  // the shadow: the breaker just downdrift of the groin is lower than far updrift
+  EXPECT_LT(m.wb.HBF(12), m.wb.HBF(5));
+  EXPECT_GT(m.sh.Y(10), 100.0 + 5.0);
+  const double in1 = m.acc.RUNNET(1), outN = m.acc.RUNNET(kN + 1);
+  ASSERT_GT(in1, 1000.0);
+  EXPECT_NEAR(volume(1, 10), in1, 1.0e-4 * in1);
+  EXPECT_NEAR(volume(11, kN), -outN, 1.0e-4 * in1);
+}
+
+// A permeable diffracting groin passes its share, a short one is bypassed once the beach nears
+// its tip, exactly as a non-diffracting groin of the same length would on the first steps.
+TEST_F(E2EGroins, PermeableDiffractingGroinPassesItsShare) {
+  Config cfg;
+  cfg.set("SIMDATE", "20000131").set("DTSAVE", "6.0").diffGroin(11, 400.0, 6.0, 0.3);
+  ASSERT_EQ(run(cfg, std::vector<double>(kN, 100.0), kRightward), 0);
+  expectCompleted();
+  EXPECT_NEAR(mp->sst.PASSG(1), 0.3f, 1e-6);
+  EXPECT_GT(mp->acc.RUNNET(11), 0.0f);
+  EXPECT_GT(volume(1, 10), 0.0);
+}
+
+// A diffracting groin whose tip the shoreline has passed on both sides (code 4) holds back
+// nothing and diffracts nothing: its source is off and the transport runs past it.
+TEST_F(E2EGroins, DiffractingGroinPassedByTheShorelineHoldsNothing) {
+  std::vector<double> y(kN, 125.0);
+  for (int i = 10; i < kN; ++i) y[i] = 122.0;  // cells 11..20
+  Config cfg;
+  cfg.set("SIMDATE", "20000111").diffGroin(11, 120.0, 2.0, 0.0);
+  ASSERT_EQ(run(cfg, y, kRightward), 0);
+  expectCompleted();
+  const tv::Model& m = *mp;
+  EXPECT_EQ(m.sst.CWTYPE(11), 4);
+  int sources = 0;
+  for (int j = 1; j <= m.ds.NSRC; ++j)
+    if (m.ds.ISRC(j) == 11) {
+      ++sources;
+      EXPECT_EQ(m.ds.SRCOFF(j), 1) << j;
+    }
+  EXPECT_EQ(sources, 2);
+  const auto qtr = rows("qtr");
+  ASSERT_GT(qtr.size(), 1u);
+  for (std::size_t r = 1; r < qtr.size(); ++r) EXPECT_GT(qtr[r].v[10], 0.5 * qtr[r].v[0]) << r;
+}
+
+// A groin boundary on wall 1 made by a diffracting groin stops the inflow.
+TEST_F(E2EGroins, DiffractingGroinOnTheLeftEndWall) {
+  Config cfg;
+  cfg.set("LBCTYPE", "1").set("LGROINY", "100.0").set("SIMDATE", "20000201");
+  cfg.diffGroin(1, 400.0, 6.0, 0.0);
+  ASSERT_EQ(run(cfg, std::vector<double>(kN, 100.0), kRightward), 0);
+  expectCompleted();
+  const tv::Model& m = *mp;
+  EXPECT_EQ(m.sst.CWTYPE(1), 1);
+  EXPECT_EQ(m.sst.CWTYPE(2), 2);
+  EXPECT_EQ(m.acc.RUNNET(1), 0.0f);
+  const double out = m.acc.RUNNET(kN + 1);
+  ASSERT_GT(out, 1000.0);
+  EXPECT_NEAR(volume(1, kN), -out, 1.0e-4 * out);
 }
 
 }  // namespace

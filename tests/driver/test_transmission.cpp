@@ -239,6 +239,7 @@ TEST(TransmissionCrossSection, AreaFromCrestAndSlopesAndUnusableValuesStop) {
   std::string console;
   m->io.captureConsole(&console);
   tv::STRUCTCFG& s = m->scfg;
+  m->cfg.UNITF = 1.0f;  // metres
   s.IKTMET = 1;
   s.NDB = 2;
   s.KTMETDB(1) = 3, s.HDB(1) = 2.0f, s.BDB(1) = 4.0f, s.SSDB(1) = 0.5f, s.SHSDB(1) = 0.25f, s.D50DB(1) = 0.4f;
@@ -251,6 +252,21 @@ TEST(TransmissionCrossSection, AreaFromCrestAndSlopesAndUnusableValuesStop) {
   EXPECT_THROW(tv::DBXSECT(*m), tv::RunStop);
   EXPECT_NE(console.find("  ERROR. DETACHED BREAKWATER CROSS-SECTION VALUES MUST BE POSITIVE.\n"), std::string::npos)
       << console;
+}
+
+TEST(TransmissionCrossSection, FeetCrossSectionInMetres) {
+  auto m = tvtest::makeBeach(10);
+  tv::STRUCTCFG& s = m->scfg;
+  m->cfg.UNITF = 0.3048f;
+  s.IKTMET = 1;
+  s.NDB = 1;
+  s.KTMETDB(1) = 3, s.HDB(1) = 10.0f, s.BDB(1) = 20.0f, s.SSDB(1) = 0.5f, s.SHSDB(1) = 0.25f, s.D50DB(1) = 2.0f;
+  tv::DBXSECT(*m);
+  EXPECT_FLOAT_EQ(s.HDB(1), 3.048f);
+  EXPECT_FLOAT_EQ(s.BDB(1), 6.096f);
+  EXPECT_FLOAT_EQ(s.D50DB(1), 0.6096f);
+  // ATDB = 3.048 x 6.096 + 0.5 (3.048^2 / 0.5 + 3.048^2 / 0.25) m2
+  EXPECT_NEAR(s.ATDB(1), 3.048 * 6.096 + 0.5 * (3.048 * 3.048 / 0.5 + 3.048 * 3.048 / 0.25), 1e-4);
 }
 
 }  // namespace
