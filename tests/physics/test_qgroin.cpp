@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "physics/qgroin.h"
+#include "physics/qstep.h"
 #include "tests/physics/beach.h"
 
 namespace {
@@ -169,6 +170,30 @@ TEST(QgroinTransport, TwoTermFormulaOnTheUpdriftSide) {
   e->wb.THBF(kN + 1) = -0.2f;
   o = call(*e, kN + 1, 0.0f, 0.0f, 0.0f, 0.0f, 0.02f);
   EXPECT_NEAR(o.q, 0.0, 1e-9);
+}
+
+// The transport step applies the pass factor at a groin wall whose code is 1, -1 or 3 (|code|
+// 1 or 3); a groin that passes all sand (-2) or one passed by the shoreline (4) keeps the full
+// transport.
+TEST(QgroinQstep, PassFactorAppliedByTheGroinCode) {
+  struct Case {
+    int code;
+    bool applied;
+  };
+  for (Case c : {Case{-1, true}, Case{1, true}, Case{3, true}, Case{-2, false}, Case{4, false}}) {
+    SCOPED_TRACE(c.code);
+    auto m = makeBeach(kN);
+    uniformWave(*m, 1.0f, 0.1f, 3.0f);
+    m->scfg.NGRO = 1;
+    m->scfg.IXG(1) = kWall;
+    m->sst.CWTYPE(kWall) = c.code;
+    m->sst.PASSG(1) = 0.5f;
+    int is0 = 0;
+    tv::QSTEP(*m, is0, 1, 1);
+    const float q = m->tr.QNET(kWall - 3);
+    ASSERT_GT(q, 0.0f);
+    EXPECT_FLOAT_EQ(m->tr.QNET(kWall), c.applied ? 0.5f * q : q);
+  }
 }
 
 }  // namespace
