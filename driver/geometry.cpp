@@ -68,7 +68,8 @@ void PSIBCALC(Model& m) {
   const STRUCTCFG& sc = m.scfg;
   const Arr<int>& cw = m.sst.CWTYPE;
   // Groin walls (inside the grid): mean of the three plain angles around the wall, unless the
-  // tip is at the shoreline (3) or the groin passes all sand (-2).
+  // tip is at the shoreline (3) or the groin passes all sand (-2). A groin on wall N+1 has no
+  // wall beyond it to average with and keeps its plain angle (or the boundary-groin angle below).
   for (int k = 1; k <= sc.NGRO; ++k) {
     const int i = sc.IXG(k);
     if (i > 1 && i <= n && cw(i) != -2 && cw(i) != 3) {

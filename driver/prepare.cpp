@@ -4,9 +4,6 @@
 // equilibrium-profile parameter with the completion of the diffraction sources (BCPREP), the
 // transport coefficient ALPHA1 with the no-diffraction flag, and the first structure states
 // (STINIT).
-//
-// Runs with structures are refused at set-up for now: the parts that only breakwaters and
-// inlets need are marked STRUCTURES-HOOK and wait for their turn.
 #include "driver/prepare.h"
 
 #include <algorithm>

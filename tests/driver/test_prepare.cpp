@@ -3,6 +3,8 @@
 // values, the seawall sentinel, the free boundaries, ALPHA1, NODIFF and the first states.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "driver/prepare.h"
 #include "driver/startup.h"
 #include "startup_fixture.h"
@@ -66,6 +68,62 @@ TEST_F(PrepareStartup, PlainBeachRelativeToRegionalContour) {
   EXPECT_EQ(m.ds.SRCOFF(2), 0);
   EXPECT_EQ(m.ds.NCOMP, 1);
   EXPECT_EQ(m.ds.NACT, 1);
+}
+
+
+// Seawalls and an inlet in a run in feet, with a sloping regional contour: the seawall lines are
+// converted to metres and made relative to YR cell by cell (interpolated by the wall positions,
+// a one-cell seawall takes its second position, other cells the sentinel line), and the inlet's
+// configured edges, absolute positions in feet, draw the inlet on the absolute shoreline in
+// metres, which is then made relative like every other cell.
+TEST_F(PrepareStartup, SeawallsAndInletInFeetRelativeToTheContour) {
+  const std::filesystem::path cwd0 = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  tv::INITVAL(m);
+  grid(10, 100.0f);
+  const float uf = 0.3048f;
+  m.cfg.IUNITS = 2;
+  m.cfg.UNITF = uf;
+  m.cfg.D50 = 0.3f;
+  for (int i = 1; i <= 10; ++i) {
+    m.grid.XCELL(i) = 100.0f * static_cast<float>(i);
+    m.sh.Y(i) = 50.0 + i;  // metres from the baseline
+    m.sh.YR(i) = 5.0f * static_cast<float>(i);
+  }
+  m.ds.NSRC = 2;
+  m.ds.ISRC(1) = -1;
+  m.ds.ISRC(2) = -2;
+  tv::STRUCTCFG& s = m.scfg;
+  s.ISWFLAG = 1;
+  s.NSW = 2;
+  s.ISWBEG(1) = 2; s.ISWEND(1) = 5; s.SWY1(1) = 100.0f; s.SWY2(1) = 160.0f;
+  s.ISWBEG(2) = 8; s.ISWEND(2) = 8; s.SWY1(2) = 10.0f;  s.SWY2(2) = 20.0f;
+  m.inl.INLETF = 1;
+  m.inl.NINL = 1;
+  m.inl.IINLS(1) = 6;
+  m.inl.IINLE(1) = 7;
+  m.inl.YINLL(1) = 200.0f;  // feet
+  m.inl.YINLR(1) = 100.0f;
+
+  tv::RELSTR(m);
+  tv::BCPREP(m);
+  m.io.flushAll();
+  std::filesystem::current_path(cwd0);
+
+  // inlet: 200 ft = 60.96 m and 100 ft = 30.48 m from the baseline, less YR = 30 and 35
+  EXPECT_NEAR(m.sh.Y(6), 60.96 - 30.0, 1e-4);
+  EXPECT_NEAR(m.sh.Y(7), 30.48 - 35.0, 1e-4);
+  EXPECT_EQ(m.sh.YINIT(6), m.sh.Y(6));
+  for (int i : {5, 8}) EXPECT_EQ(m.sh.Y(i), 50.0 + i - 5.0 * i) << i;
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(m.sst.INLCELL(i), (i == 6 || i == 7) ? 1 : 0) << i;
+  EXPECT_EQ(readFile(dir + "/Inlet1.irv").substr(0, 32), " Inlet Shoal Volumes for Inlet1\n");
+
+  // seawall 2..5 from 100 ft to 160 ft: 100, 120, 140, 160 ft at cells 2..5, less YR
+  const double wall[] = {30.48 - 10.0, 36.576 - 15.0, 42.672 - 20.0, 48.768 - 25.0};
+  for (int i = 2; i <= 5; ++i) EXPECT_NEAR(m.sst.YSW(i), wall[i - 2], 1e-4) << i;
+  EXPECT_NEAR(m.sst.YSW(8), 6.096 - 40.0, 1e-4);  // a one-cell seawall takes SWY2
+  // elsewhere min(Y, -9999 UNITF - YR): the sentinel line far behind the shoreline
+  for (int i : {1, 6, 7, 9, 10}) EXPECT_NEAR(m.sst.YSW(i), -3047.6952 - 5.0 * i, 1e-2) << i;
 }
 
 }  // namespace

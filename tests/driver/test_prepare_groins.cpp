@@ -117,4 +117,37 @@ TEST_F(PrepareGroins, FirstDiffractingGroinStateFromItsTip) {
   }
 }
 
+// A non-diffracting groin on the wall of a breakwater tip stops the run when it reaches the tip's
+// distance; one that stays short of it goes on.
+TEST_F(PrepareGroins, NonDiffractingGroinReachingABreakwaterTipStops) {
+  struct Case {
+    float groin;  // relative distance of the groin on wall 21 against the tip at 119 m
+    bool stops;
+  };
+  for (Case c : {Case{119.0f, true}, Case{125.0f, true}, Case{118.5f, false}}) {
+    SCOPED_TRACE(c.groin);
+    console.clear();
+    build(130.0f);
+    tv::STRUCTCFG& s = m.scfg;
+    s.IDBFLAG = 1;
+    s.NDB = 1;
+    s.NTIP = 3;
+    s.IDBT(1) = 15, s.YDBT(1) = 119.0f;
+    s.IDBT(2) = 21, s.YDBT(2) = 119.0f;
+    s.IDBT(3) = -2, s.YDBT(3) = 0.0f;
+    s.YNDG(2) = c.groin;
+    const std::size_t before = printout().size();
+    if (c.stops) {
+      EXPECT_THROW(tv::BCPREP(m), tv::RunStop);
+      EXPECT_EQ(printout().substr(before),
+                rec(" ERROR. GROIN CONNECTED TO DETACHED BREAKWATER MUST BE") +
+                    rec(" CLASSIFIED AS A DIFFRACTING GROIN. PLEASE CHANGE YOUR .spd FILE."));
+      EXPECT_EQ(console, errLine("ERROR.  Non-Diffracting groin connected to breakwater"));
+    } else {
+      EXPECT_NO_THROW(tv::BCPREP(m));
+      EXPECT_EQ(printout().size(), before);
+    }
+  }
+}
+
 }  // namespace

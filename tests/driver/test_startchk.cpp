@@ -183,6 +183,56 @@ TEST_F(StartchkTest, DtsaveMessageInPrintout) {
                             rec(" PLEASE  REVIEW AND REVISE YOUR .cfg FILE."));
 }
 
+// The water-level interval is checked only when transmission is computed by a method; its
+// texts here say "FILES" and its summaries end without a full stop. The steps per record of
+// both series are NINT(interval / DT), also when they are not used.
+TEST_F(StartchkTest, WaterLevelIntervalChecks) {
+  const std::string fix = " PLEASE REVIEW AND REVISE YOUR .cfg AND INPUT WATER LEVEL FILES AS APPROPRIATE.";
+  struct Case {
+    int iktmet;
+    float dt, dtwl;
+    const char* line;  // first print-out line of the stop, or nullptr
+    const char* summary;
+    int ndtwl, ndttide;  // expected when the checks pass
+  };
+  const Case cases[] = {
+      {1, 2.0f, 1.0f, " ERROR. SIMULATION TIME STEP GREATER THAN TIME STEP IN WATER LEVEL FILE.",
+       "ERROR. Simulation time step greater than water level time step", 0, 0},
+      {1, 0.5f, 0.75f, " ERROR. TIME STEP IN WATER LEVEL FILE MUST BE A MULTIPLE OF SIMULATION TIME STEP.",
+       "ERROR. Water level time step not a multiple of simulation time step", 0, 0},
+      // not checked without the method; 0.75 / 0.5 = 1.5 goes to 2 (halves away from zero)
+      {0, 0.5f, 0.75f, nullptr, nullptr, 2, 3},
+      {1, 0.25f, 0.75f, nullptr, nullptr, 3, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.iktmet) + " " + std::to_string(c.dt) + " " + std::to_string(c.dtwl));
+    auto fresh = std::make_unique<tv::Model>();
+    std::string con;
+    fresh->io.captureConsole(&con);
+    const std::string out = dir + "/wl" + std::to_string(&c - cases) + ".out";
+    ASSERT_TRUE(fresh->io.openOut(tv::IUPRT, out));
+    fresh->cfg.DT = c.dt;
+    fresh->rl.STEPDAY = 24.0f / c.dt;
+    fresh->cfg.UNITV = 1.0f;
+    fresh->wav.DTWAVE = 6.0f;  // a multiple of every DT of the table
+    fresh->cfg.DTSAVE = 6.0f;
+    fresh->scfg.IKTMET = c.iktmet;
+    fresh->wl.DTWL = c.dtwl;
+    fresh->tc.DTTIDE = 1.5f;
+    if (c.line) {
+      EXPECT_THROW(tv::TSCHK(*fresh), tv::RunStop);
+      fresh->io.flushAll();
+      EXPECT_EQ(readFile(out), rec(c.line) + rec(fix));
+      EXPECT_EQ(con, errLine(c.summary));
+    } else {
+      tv::TSCHK(*fresh);
+      EXPECT_EQ(fresh->wl.NDTWL, c.ndtwl);
+      EXPECT_EQ(fresh->tc.NDTTIDE, c.ndttide);
+    }
+    fresh->io.closeAll();
+  }
+}
+
 // ---- FILLSTEP ----
 
 struct StartchkFillTest : StartchkTest {

@@ -3,6 +3,7 @@
 // overflow, and the dredging events of an inlet.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "beach.h"
@@ -317,6 +318,33 @@ TEST_F(InlresQstep, SandFromTheRightLeavesTheCellBesideTheInlet) {
   for (int i = 1; i <= 20; ++i) dv += (m->sh.Y(i) - 100.0) * 50.0 * 10.0;
   EXPECT_NEAR(dv, 3600.0 * (double(m->tr.QNET(1)) - m->tr.QNET(21)) - m->ifx.VINLET(1) + m->ifx.VOUTLET(1),
               1e-3);
+}
+
+
+// Sand arriving from the left at an edge wall: a wall without a structure (code 0) or a passed
+// groin (code 4) takes its left neighbour's transport; any other structure wall (here a
+// non-diffracting groin, code -1) hands the reservoirs its own transport. The wall's own value is
+// that of the same step without the inlet.
+TEST_F(InlresQstep, EdgeWallCodeChoosesTheArrivingTransport) {
+  for (int code : {-1, 4, 0}) {
+    m = inletBeach();
+    SetUp();
+    wave(0.1f);
+    auto ref = inletBeach();  // the same beach and wave without the inlet
+    ref->inl.INLETF = 0;
+    ref->wb = m->wb;
+    for (tv::Model* p : {m.get(), ref.get()}) {
+      p->wb.HBF(8) = 0.8f;  // the edge wall's own transport differs from its neighbour's
+      p->sst.CWTYPE(8) = code;
+    }
+    int is0 = 1;
+    tv::QSTEP(*ref, is0, 1, 1);
+    tv::QSTEP(*m, is0, 1, 1);
+    const float own = ref->tr.QNET(8), left = ref->tr.QNET(7);
+    ASSERT_GT(std::fabs(own - left), 1e-3f * left) << code;
+    const float arriving = (code == -1) ? own : left;
+    EXPECT_FLOAT_EQ(m->ifx.VINLET(1), arriving * 3600.0f) << code;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "physics/qstep.h"
@@ -113,19 +114,21 @@ TEST(QstepTransport, WavesFromBehindTakeTheNeighbour) {
     EXPECT_FLOAT_EQ(m->tr.QNET(7), 1.1f * m->tr.QNET(8));
     EXPECT_FLOAT_EQ(m->tr.QNET(6), 1.1f * m->tr.QNET(7));
   }
-  // At a diffracting groin wall (CWTYPE 1) the factor carries the pass factor.
-  {
+  // At a groin wall whose code is 1 or -1 (|CWTYPE| exactly 1) the factor carries the pass
+  // factor; a diffracting tip at the shoreline (3) takes the plain 1.1.
+  for (const auto& [code, factor] : {std::pair{1, 1.1f * 0.5f}, std::pair{-1, 1.1f * 0.5f}, std::pair{3, 1.1f}}) {
+    SCOPED_TRACE(code);
     auto m = makeBeach(12);
     uniformWave(*m, 1.0f, 0.2f, 3.0f);
     m->cell.K2.fill(0.0f);
     m->scfg.NGRO = 1;
     m->scfg.IXG(1) = 6;
     m->sst.PASSG(1) = 0.5f;
-    m->sst.CWTYPE(6) = 1;
+    m->sst.CWTYPE(6) = code;
     m->wb.THBF(6) = deg100;
     int is0 = 1;
     tv::QSTEP(*m, is0, 0, 0);
-    EXPECT_FLOAT_EQ(m->tr.QNET(6), 1.1f * 0.5f * m->tr.QNET(5));
+    EXPECT_FLOAT_EQ(m->tr.QNET(6), factor * m->tr.QNET(5));
   }
 }
 
