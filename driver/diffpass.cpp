@@ -198,8 +198,8 @@ int DIFFPASS(Model& m) {
     const int slot = ds.LCOMP(p);
     if (slot >= 1 && slot <= m.scfg.KT.size() && m.scfg.KT(slot) > 0.01f) ++nact;
   }
+  if (ds.NODIFF == 0) TIPPASS(m);
   if (nact > 0 && ds.NODIFF == 0) {
-    TIPPASS(m);
     if (diffractCompartments(m, nact) == 0) return 0;
   } else if (nact > 0) {
     // Every active compartment carries the same undiffracted working wave; it is combined once.

@@ -107,8 +107,9 @@ inline float rayAngle(float x, float dy, int side, float hp) {
 
 inline float clampDy(float dy) { return std::fabs(dy) < 0.01f ? 0.01f : dy; }
 
-// 1 - H / GAMMA / D, the share of the tip depth D seaward of the breaking depth of H.
-inline float depthShare(float h, float gamma, float d) { return d > 0.0f ? 1.0f - h / gamma / d : 1.0f; }
+// 1 - H / GAMMA / D, the share of the tip depth D seaward of the breaking depth of H (a tip at
+// depth 0 has no such share to take off: the distance is left whole rather than made infinite).
+inline float depthShare(float h, float gamma, float d) { return d != 0.0f ? 1.0f - h / gamma / d : 1.0f; }
 
 inline float complement(float k) { return std::sqrt(std::max(0.0f, 1.0f - k * k)); }
 
@@ -145,6 +146,8 @@ void KDGODA(Model& m, KDARGS& a) {
     kw.THSV1 = a.THTIP;
     a.KTR = a.KTL;
   } else {
+    // Walls this call does not combine (a groin wall keeping its height past a stop) carry no
+    // shadow region left by another compartment or step.
     for (int i = 1; i <= NW; ++i) dw.IREGN(i) = 0;
     for (int i = 1; i <= NW; ++i) dw.TDIF(i) = -99.0f;
   }
@@ -159,12 +162,12 @@ void KDGODA(Model& m, KDARGS& a) {
   if (IW > 0) {
     HT = HBD(IW);
     const float hd = HBD(IW) / GAMMA;
-    if (hd >= a.DTIP && hd > 0.0f) {
+    if (hd >= a.DTIP) {
       a.SMAX = 15.0f;
       a.CKD = 9.3f;
       R = 1.6129032f;
-      // HT = 0.9 GAMMA DTIP
-      HT = 0.9f * a.DTIP / hd * HBD(IW);
+      // HT = 0.9 GAMMA DTIP, formed as 0.9 DTIP / (HBD / GAMMA) HBD (directly when HBD is 0)
+      HT = hd != 0.0f ? 0.9f * a.DTIP / hd * HBD(IW) : 0.9f * GAMMA * a.DTIP;
     }
   }
 

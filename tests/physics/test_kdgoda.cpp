@@ -6,6 +6,7 @@
 // Kd = sqrt(0.5 (1 + tanh(R min(6, DELTA)))), DELTA = atan(X / DY) - THTIP, in single precision.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -263,6 +264,117 @@ TEST_F(KdgodaTest, DiffractingGroinSource) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(m.dw.HBD(i), 0.0f) << i;
     EXPECT_EQ(m.dw.HBD(5), thw > 0.0f ? 0.0f : 1.0f) << thw;
   }
+}
+
+// The coefficient of a wall without a breaking height at the tip (no iteration) from its
+// alongshore distance X, with DY = 100 and the tip's wave normal to the baseline, in single
+// precision as the law reads: side-1 ray rules, DELTA = A, tanh u = (e - 1/e) / (e + 1/e).
+float leftKd(float x, float r) {
+  const float hp = 3.141593f / 2.0f;
+  float a = std::atan(x / 100.0f);
+  if (a < 0.0f && x > 0.0f) a = hp - a;
+  if (a > 0.0f && x < 0.0f) a = -hp;
+  const float e = std::exp(r * std::min(6.0f, a));
+  return std::sqrt(0.5f * (1.0f + (e - 1.0f / e) / (e + 1.0f / e)));
+}
+
+// On a grid of unequal cells the distance of every wall from the tip is the sum of the cells
+// between them, DX(IW) + ... + DX(i-1) to the right and -(DX(i) + ... + DX(IW-1)) to the left,
+// each added in ascending order of cells from nothing; a sum run backwards from the tip rounds
+// differently in single precision.
+TEST_F(KdgodaTest, DistancesAreSumsOfTheCellsInAscendingOrder) {
+  for (int i = 1; i <= 21; ++i) m.grid.DX(i) = 3.0f + 0.7f * static_cast<float>(i * i % 11) + 0.013f * i;
+  sources({-1, 11, -2}, {1.0f, 1.0f});
+  m.dw.HBD(11) = 0.0f;
+  tv::KDARGS a = args(1, 2, 2);
+  tv::KDGODA(m, a);
+  ASSERT_EQ(m.IERR, 0);
+  for (int i = 1; i <= 21; ++i) {
+    float x = 0.0f;
+    for (int k = 11; k <= i - 1; ++k) x = x + m.grid.DX(k);
+    for (int k = i; k <= 10; ++k) x = x + m.grid.DX(k);
+    if (i < 11) x = -x;
+    EXPECT_EQ(m.kdw.KDS1(i), leftKd(x, 1.25f)) << i;
+  }
+}
+
+// A tip at depth 0 stands inside the surf zone whatever the breaking height there (HB / GAMMA >= 0,
+// also for HB = 0): SMAX 15, CKD 9.3, R = 1.6129032 and HT = 0.9 GAMMA DTIP = 0. The share of the
+// tip depth seaward of the breaking depth has no meaning there (0 / 0): the distance DY is the
+// whole distance YSRC - YS, and no coefficient or height comes out undefined.
+TEST_F(KdgodaTest, TipAtDepthZero) {
+  sources({-1, 11, -2}, {1.0f, 1.0f});
+  m.ds.DSRC(2) = 0.0f;
+  for (float hb : {1.0f, 0.0f}) {
+    for (int i = 1; i <= 21; ++i) m.dw.HBD(i) = 1.0f;
+    m.dw.HBD(11) = hb;
+    tv::KDARGS a = args(1, 2, 2);
+    a.DTIP = 0.0f;
+    tv::KDGODA(m, a);
+    ASSERT_EQ(m.IERR, 0);
+    EXPECT_EQ(a.SMAX, 15.0f) << hb;
+    EXPECT_EQ(a.CKD, 9.3f) << hb;
+    for (int i : {1, 6, 11, 16, 21}) EXPECT_EQ(m.kdw.KDS1(i), leftKd(10.0f * (i - 11), 1.6129032f)) << hb << " " << i;
+    // the right source of the compartment on its left, at the same tip
+    tv::KDARGS s1 = args(1, 1, 1);
+    tv::KDGODA(m, s1);
+    tv::KDARGS s2 = args(2, 2, 1);
+    s2.DTIP = 0.0f;
+    s2.ILEFT = s1.ILEFT;
+    s2.IRIGHT = s1.IRIGHT;
+    tv::KDGODA(m, s2);
+    ASSERT_EQ(m.IERR, 0);
+    for (int i = 1; i <= 21; ++i) {
+      EXPECT_TRUE(std::isfinite(m.dw.HBD(i))) << hb << " " << i;
+      EXPECT_TRUE(std::isfinite(m.dw.TDIF(i))) << hb << " " << i;
+    }
+  }
+}
+
+// The two open compartments beside a breakwater (tips on walls 6 and 16, lee KT 0.3) are not
+// mirror images. Left of it the grid-end side sets KDS1 = 1 on every wall, so the heights are
+// the tip's coefficient times HB. Right of it the grid-end side sets KDS2 = 1 only from the tip
+// wall on; on the walls left of the tip KDS2 still holds the side-1 working value, so there the
+// height is the coefficient squared. Behind a straight beach with waves normal to it the lee
+// therefore gets more wave energy from its left tip than from its right one.
+TEST_F(KdgodaTest, OpenCompartmentsBesideABreakwaterAreNotMirrorImages) {
+  sources({-1, 6, 16, -2}, {1.0f, 0.3f, 1.0f});
+  // compartment 1: grid end, then the left tip
+  tv::KDARGS a1 = args(1, 1, 1);
+  tv::KDGODA(m, a1);
+  tv::KDARGS a2 = args(2, 2, 1);
+  a2.KTL = 0.3f;
+  a2.ILEFT = a1.ILEFT;
+  a2.IRIGHT = a1.IRIGHT;
+  tv::KDGODA(m, a2);
+  ASSERT_EQ(m.IERR, 0);
+  float left[22];
+  for (int i = 1; i <= 21; ++i) {
+    left[i] = m.dw.HBD(i);
+    EXPECT_EQ(m.kdw.KDS1(i), 1.0f) << i;
+    EXPECT_FLOAT_EQ(left[i], m.kdw.KDS2(i)) << i;
+  }
+  // compartment 3: the right tip, then the grid end
+  for (int i = 1; i <= 21; ++i) m.dw.HBD(i) = 1.0f;
+  tv::KDARGS b1 = args(1, 3, 3);
+  b1.KTL = 0.3f;
+  tv::KDGODA(m, b1);
+  float k1[22];
+  for (int i = 1; i <= 21; ++i) k1[i] = m.kdw.KDS1(i);
+  tv::KDARGS b2 = args(2, 4, 3);
+  b2.KTFLAG = 0;  // KTC is not above the grid end's own value
+  b2.ILEFT = b1.ILEFT;
+  b2.IRIGHT = b1.IRIGHT;
+  tv::KDGODA(m, b2);
+  ASSERT_EQ(m.IERR, 0);
+  for (int i = 16; i <= 21; ++i) EXPECT_FLOAT_EQ(m.dw.HBD(i), k1[i]) << i;
+  for (int i = 1; i <= 15; ++i) EXPECT_FLOAT_EQ(m.dw.HBD(i), k1[i] * k1[i]) << i;
+  // the tips mirror each other: the coefficient of wall 16 - d is that of wall 6 + d
+  for (int d = 1; d <= 5; ++d) {
+    EXPECT_NEAR(k1[16 - d], left[6 + d], 1e-6f) << d;
+    EXPECT_NEAR(m.dw.HBD(16 - d), left[6 + d] * left[6 + d], 1e-6f) << d;
+  }
+  EXPECT_LT(m.dw.HBD(15), 0.9f * left[7]);
 }
 
 // When 74 tries have not converged the print-out gets the two error lines, IERR is set and the
