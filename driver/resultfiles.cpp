@@ -95,10 +95,45 @@ void writeSaveRows(Model& m) {
   m.io.fmt(IUVCX, a.FMTROW1, {date, a.ROWF.span(1, n)});
 }
 
-void writeFirstRows(Model& m) { writeSaveRows(m); }
+void resultsFinite(Model& m) {
+  const int n = m.grid.N;
+  const RPTACC& a = m.acc;
+  bool ok = std::isfinite(a.DVSUM);
+  auto scan = [&](const auto& arr, int last) {
+    for (int i = 1; ok && i <= last; ++i) ok = std::isfinite(static_cast<double>(arr(i)));
+  };
+  scan(m.sh.Y, n);
+  scan(m.sh.YR, n);
+  scan(m.sh.YOFF, n);
+  scan(a.DVCELL, n);
+  scan(a.DVLEN, n);
+  scan(a.VFILL, n);
+  scan(a.VEXCAV, n);
+  scan(a.VBYSRC, n);
+  scan(a.VBYSNK, n);
+  for (const Arr<float>* w : {&a.QNETYR, &a.PERNET, &a.PERLEFT, &a.PERRIGHT, &a.PERGROSS, &a.RUNNET,
+                              &a.RUNLEFT, &a.RUNRIGHT})
+    scan(*w, n + 1);
+  if (ok) return;
+  // An overflowed transport or shoreline (an unstable scheme or input values far out of range)
+  // cannot be reported: end the run rather than write NaN or Infinity to the results.
+  const char* first = " ERROR. SHORELINE OR TRANSPORT NO LONGER A FINITE NUMBER.";
+  for (int unit : {CONSOLE, IUPRT}) {
+    m.io.list(unit, {first});
+    m.io.list(unit, {" AT DATE", m.clk.INXDATE});
+    m.io.list(unit, {" PLEASE REDUCE DT OR CORRECT THE INPUT VALUES IN YOUR .cfg FILE."});
+  }
+  ERRSTOP(m.io, first);
+}
+
+void writeFirstRows(Model& m) {
+  resultsFinite(m);
+  writeSaveRows(m);
+}
 
 void stepResults(Model& m) {
   volumeChange(m);
+  resultsFinite(m);
   if (isSaveStep(m)) writeSaveRows(m);
 }
 

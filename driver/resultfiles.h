@@ -41,7 +41,11 @@ void writeSaveRows(Model& m);
 // The first rows, at step 1 (same contents as a save row).
 void writeFirstRows(Model& m);
 
-// Every step: volumeChange, then writeSaveRows when isSaveStep.
+// Ends the run with an error message when a shoreline position, transport, volume or total
+// about to be reported is not a finite number.
+void resultsFinite(Model& m);
+
+// Every step: volumeChange, resultsFinite, then writeSaveRows when isSaveStep.
 void stepResults(Model& m);
 
 // One FMTROW2 row (date INXDATE, values of walls 1..N+1) to a mean-transport file unit.

@@ -161,6 +161,18 @@ void STABCHK(Model& m) {
   SIMCLK& c = m.clk;
   float s = stabNow(m);
 
+  // A stability parameter that overflows (coefficients or waves far out of range) leaves no
+  // step that could be stable: end the run rather than report an infinite parameter.
+  if (!std::isfinite(s)) {
+    const char* first = " ERROR. STABILITY PARAMETER NO LONGER A FINITE NUMBER.";
+    for (int unit : {CONSOLE, IUPRT}) {
+      m.io.list(unit, {first});
+      m.io.list(unit, {" AT DATE", c.INXDATE});
+      m.io.list(unit, {" PLEASE CORRECT THE INPUT VALUES IN YOUR .cfg FILE."});
+    }
+    ERRSTOP(m.io, first);
+  }
+
   if (s > 0.5f) {
     m.io.list(CONSOLE, {"WARNING!  Solution is unstable."});
     m.io.list(CONSOLE, {"Check printable output file for details."});

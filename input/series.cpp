@@ -14,6 +14,7 @@
 #include "common/capacity.h"
 #include "common/stops.h"
 #include "common/units.h"
+#include "input/stations.h"
 
 namespace tv {
 
@@ -74,9 +75,11 @@ const IntervalTexts kTcTexts = {
     "ERROR. Tidal current time step not a multiple of simulation time step.",
 };
 
-// The checks of a record interval, in order: above 6 hours; DT above it; not a multiple of DT
-// in thousandths of an hour (both products in single precision). Returns the steps per record.
-int checkInterval(Model& m, float interval, const IntervalTexts& t) {
+// The record interval of a series from the clock times of its first two records, then its
+// checks, in order: above 6 hours; DT above it; not a multiple of DT in thousandths of an hour
+// (both products in single precision). Returns the steps per record.
+int checkInterval(Model& m, const Arr<std::int16_t>& times, const IntervalTexts& t, float& interval) {
+  interval = clockInterval(times(1), times(2));
   const float DT = m.cfg.DT;
   if (interval > 6.0f) seriesStop(m, {t.over6[0], t.over6[1]}, t.over6Sum);
   if (DT > interval) seriesStop(m, {t.greater[0], t.greater[1]}, t.greaterSum);
@@ -117,8 +120,7 @@ int WLIN(Model& m) {
     m.io.readChecked(IUWL, {w.IWLDATE(k), w.IWLTIME(k), w.WLEV(k)}, "water level record: date, time, level");
   // Levels in metres.
   for (int k = 1; k <= nrec; ++k) w.WLEV(k) = w.WLEV(k) * m.cfg.UNITF;
-  w.DTWL = clockInterval(w.IWLTIME(1), w.IWLTIME(2));
-  const int steps = checkInterval(m, w.DTWL, kWlTexts);
+  const int steps = checkInterval(m, w.IWLTIME, kWlTexts, w.DTWL);
   w.IWLREC = 1;
   w.NDTWL = steps;
   return 1;
@@ -153,30 +155,16 @@ int TCIN(Model& m) {
   tc.ITIDTIME.resize(nrec, 0);
   tc.VTIDE.resize(1, nx + 1, 0, nrec, 0.0f);
 
-  // Position of wall i as the grid holds it; the last wall lies one cell width past XCELL(NX).
-  auto pos = [&](int i) { return i <= nx ? g.XCELL(i) : g.XCELL(nx) + g.DX(nx); };
-
   for (int k = 1; k <= nrec; ++k) {
     for (int n = 1; n <= nst; ++n)
       m.io.readChecked(unitTide(n), {tc.ITIDDATE(k), tc.ITIDTIME(k), tc.TIDSTA(n)},
                        "tidal current record: date, time, current");
     // Spread over the walls: linear in the position between the two stations around the wall,
-    // the outermost station's value outside them; v = v(a) + (v(b) - v(a)) r.
-    int a = 1;
-    for (int i = 1; i <= nx + 1; ++i) {
-      while (a < nst && tc.TIDEPT(a + 1) <= i) ++a;
-      const int b = (a < nst && tc.TIDEPT(a) <= i) ? a + 1 : a;
-      float r = 0.0f;
-      if (b != a) {
-        const float xa = pos(tc.TIDEPT(a));
-        const float dxab = pos(tc.TIDEPT(b)) - xa;
-        if (dxab != 0.0f) r = (pos(i) - xa) / dxab;
-      }
-      tc.VTIDE(i, k) = tc.TIDSTA(a) + (tc.TIDSTA(b) - tc.TIDSTA(a)) * r;
-    }
+    // the outermost station's value outside them.
+    StationSpread spread(g, tc.TIDEPT, nst);
+    for (int i = 1; i <= nx + 1; ++i) tc.VTIDE(i, k) = spread.at(i).of(tc.TIDSTA);
   }
-  tc.DTTIDE = clockInterval(tc.ITIDTIME(1), tc.ITIDTIME(2));
-  const int steps = checkInterval(m, tc.DTTIDE, kTcTexts);
+  const int steps = checkInterval(m, tc.ITIDTIME, kTcTexts, tc.DTTIDE);
   tc.ITIDREC = 1;
   tc.NDTTIDE = steps;
   return 1;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "input/stations.h"
+
 namespace tv {
 
 namespace {
@@ -77,27 +79,13 @@ void WAVIN(Model& m) {
   const float deg = 180.0f / PI;  // radians to degrees
   const float unitf = m.cfg.WAVUNITF;
   const bool turn = m.cfg.IREG == 1;
-  // Position of wall i as the grid holds it; the last wall lies one cell width past XCELL(NX).
-  auto pos = [&](int i) {
-    if (i < 1) i = 1;
-    return i <= nx ? g.XCELL(i) : g.XCELL(nx) + g.DX(nx);
-  };
-
-  int a = 1;  // last station whose wall is at or before the current wall (or the first station)
+  StationSpread spread(g, w.IWAVCELL, nst);
   for (int i = 1; i <= nx + 1; ++i) {
-    while (a < nst && w.IWAVCELL(a + 1) <= i) ++a;
-    const int b = (a < nst && w.IWAVCELL(a) <= i) ? a + 1 : a;
-    float r = 0.0f;
-    if (b != a) {
-      const float xa = pos(w.IWAVCELL(a));
-      const float dxab = pos(w.IWAVCELL(b)) - xa;
-      if (dxab != 0.0f) r = (pos(i) - xa) / dxab;
-    }
-    // v = v(a) + (v(b) - v(a)) r
-    const float h = w.HWS(a) + (w.HWS(b) - w.HWS(a)) * r;
-    const float t = w.TWS(a) + (w.TWS(b) - w.TWS(a)) * r;
-    const float z = w.ZWS(a) + (w.ZWS(b) - w.ZWS(a)) * r;
-    const float d = w.WMDEP(a) + (w.WMDEP(b) - w.WMDEP(a)) * r;
+    const StationPair s = spread.at(i);
+    const float h = s.of(w.HWS);
+    const float t = s.of(w.TWS);
+    const float z = s.of(w.ZWS);
+    const float d = s.of(w.WMDEP);
 
     w.TRF(i) = t;
     w.ZRFPRTOUT(i) = z;

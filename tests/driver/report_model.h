@@ -1,11 +1,13 @@
 // A small hand-built model (three cells, four walls) for the tests of the result files, the
-// reports, the banner and echo and the end-of-run tables, with a temporary directory for files.
+// reports, the banner and echo and the end-of-run tables, with a temporary directory for files,
+// its print-out read back, and the columns of a printed line.
 #pragma once
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/model.h"
 
@@ -28,6 +30,13 @@ inline std::string slurp(const std::string& path) {
 // Right-justifies a text in w columns.
 inline std::string rj(const std::string& s, int w) {
   return s.size() >= static_cast<size_t>(w) ? s : std::string(w - s.size(), ' ') + s;
+}
+
+// Texts right-justified in w columns each, as one line.
+inline std::string cols(const std::vector<std::string>& v, int w) {
+  std::string s;
+  for (const auto& x : v) s += rj(x, w);
+  return s + "\n";
 }
 
 // Metric model: N = 3, DX = 10, 20, 10 m, profile height 8 + 2 m, regional contour 100, 200,
@@ -65,5 +74,17 @@ inline std::unique_ptr<tv::Model> smallModel() {
   m->clk.NSAVE = 2;
   return m;
 }
+
+// The small model with its print-out file, print.out, in a fresh directory.
+struct PrintoutModel {
+  std::string dir = freshDir();
+  std::unique_ptr<tv::Model> m = smallModel();
+  void openPrintout() { m->io.openOut(tv::IUPRT, dir + "/print.out"); }
+  // The print-out, read back once every file is closed.
+  std::string printout() {
+    m->io.closeAll();
+    return slurp(dir + "/print.out");
+  }
+};
 
 }  // namespace tvtest

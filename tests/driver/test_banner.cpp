@@ -6,22 +6,13 @@
 #include "driver/banner.h"
 #include "tests/driver/report_model.h"
 
-using tvtest::rj;
-using tvtest::slurp;
+using tvtest::cols;
 
 namespace {
 
-std::string cols(std::vector<std::string> v, int w) {
-  std::string s;
-  for (auto& x : v) s += rj(x, w);
-  return s + "\n";
-}
-
-struct EchoFixture {
-  std::string dir = tvtest::freshDir();
-  std::unique_ptr<tv::Model> m = tvtest::smallModel();
+struct EchoFixture : tvtest::PrintoutModel {
   EchoFixture() {
-    m->io.openOut(tv::IUPRT, dir + "/print.out");
+    openPrintout();
     m->cfg.TITLE = "Test run";
     m->cfg.DT = 0.125f;
     m->cfg.D50 = 0.25f;
@@ -39,10 +30,6 @@ struct EchoFixture {
       m->cell.K1(i) = 0.5f;
       m->cell.K2(i) = 0.25f;
     }
-  }
-  std::string printout() {
-    m->io.closeAll();
-    return slurp(dir + "/print.out");
   }
 };
 

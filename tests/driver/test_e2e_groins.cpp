@@ -13,82 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "driver/torvale.h"
-#include "startup_fixture.h"
+#include "run_fixture.h"
 
-using namespace startup_test;
+using namespace tvtest;
 
 namespace {
 
-struct Row {
-  int date = 0;
-  std::vector<double> v;
-};
-
-// Rows of a result file after its title line: the date (8 columns) and fields of `width` columns.
-std::vector<Row> readRows(const std::string& path, std::size_t width) {
-  std::istringstream in(readFile(path));
-  std::string line;
-  std::vector<Row> rows;
-  std::getline(in, line);
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    Row r;
-    r.date = std::stoi(line.substr(0, 8));
-    for (std::size_t p = 8; p + width <= line.size(); p += width) r.v.push_back(std::stod(line.substr(p, width)));
-    rows.push_back(r);
-  }
-  return rows;
-}
-
-std::string shoreFile(const std::vector<double>& y) {
-  std::string s = "groin shoreline\nmetres\nfrom the baseline\n\n";
-  char buf[32];
-  for (std::size_t i = 0; i < y.size(); ++i) {
-    std::snprintf(buf, sizeof buf, "%10.4f", y[i]);
-    s += buf;
-    if (i % 10 == 9 || i + 1 == y.size()) s += "\n";
-  }
-  return s;
-}
-
-// 20 cells of 100 m, 6-hour steps, D50 0.3 mm (AEQ = 0.41 x 0.3**0.94), profile 8 + 1 m.
-struct Config {
-  std::vector<std::pair<std::string, std::string>> lines = {
-      {"TORVALE", ""},         {"TITLE", "groin case"},   {"TORUNITS", "(m)"}, {"WAVUNITS", "(m)"},
-      {"PRFILE", "run.out"},   {"INIFILE", "shore.dat"},  {"SIMDATS", "20000101"},
-      {"SIMDATE", "20000301"}, {"DT", "6.0"},             {"DTSAVE", "24.0"},
-      {"NX", "20"},            {"DX", "100.0"},           {"X0", "0.0"},
-      {"AZIMUTH", "0.0"},      {"D50", "0.3"},            {"K1", "0.5"},
-      {"K2", "0.25"},          {"BERMHT", "1.0"},         {"DCLOS", "8.0"},
-      {"NUMWAVES", "1"},       {"WAVEID", "1 10.0 0 waves.dat"}};
-  Config& set(const std::string& k, const std::string& v) {
-    for (auto& l : lines)
-      if (l.first == k) {
-        l.second = v;
-        return *this;
-      }
-    lines.emplace_back(k, v);
-    return *this;
-  }
-  Config& diffGroin(int wall, double y, double depth, double p) {
-    lines.emplace_back("IXDG", std::to_string(wall));
-    lines.emplace_back("YDG", std::to_string(y));
-    lines.emplace_back("DDG", std::to_string(depth));
-    lines.emplace_back("PDG", std::to_string(p));
-    return *this;
-  }
-  Config& groin(int wall, double y, double p) {
-    lines.emplace_back("IXNDG", std::to_string(wall));
-    lines.emplace_back("YNDG", std::to_string(y));
-    lines.emplace_back("PNDG", std::to_string(p));
-    return *this;
-  }
-  std::string text() const {
-    std::string s;
-    for (const auto& l : lines) s += l.first + ": " + l.second + "\n";
-    return s;
-  }
+// 20 cells of 100 m, 6-hour steps, D50 0.3 mm (AEQ = 0.41 x 0.3**0.94), profile 8 + 1 m; two
+// months with a result row a day.
+struct Config : RunConfig {
+  Config() : RunConfig("groin case", "20000301", "24.0") {}
 };
 
 constexpr int kN = 20;
@@ -96,49 +30,8 @@ constexpr double kHeight = 9.0;  // DCLOS + BERMHT
 constexpr double kDx = 100.0;
 constexpr double kYear = 31557600.0;
 
-struct E2EGroins : ::testing::Test {
-  std::unique_ptr<tv::Model> mp;
-  std::string console, dir;
-  std::filesystem::path cwd0;
-
-  void SetUp() override {
-    dir = freshDir("e2e_groins");
-    cwd0 = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(cwd0);
-    if (std::getenv("TV_E2E_KEEP") == nullptr) std::filesystem::remove_all(dir);
-  }
-  int run(const Config& cfg, const std::vector<double>& shore, const std::string& waves,
-          const std::string& sub = ".") {
-    std::filesystem::create_directories(sub);
-    std::filesystem::current_path(std::filesystem::path(dir) / sub);
-    mp = std::make_unique<tv::Model>();
-    console.clear();
-    mp->io.captureConsole(&console);
-    mp->io.setDefaultDir(std::filesystem::current_path().string());
-    writeFile("shore.dat", shoreFile(shore));
-    writeFile("waves.dat", waves);
-    writeFile("run.tor", cfg.text());
-    std::string prog = "torvale", arg = "run.tor";
-    char* argv[] = {prog.data(), arg.data(), nullptr};
-    const int rc = tv::runProgram(2, argv, *mp);
-    std::filesystem::current_path(dir);
-    return rc;
-  }
-  std::vector<Row> rows(const std::string& suffix, const std::string& sub = ".") {
-    const bool wall = suffix == "qtr";
-    return readRows((std::filesystem::path(dir) / sub / ("run." + suffix)).string(), wall ? 16 : 14);
-  }
-  std::string file(const std::string& name, const std::string& sub = ".") {
-    return readFile((std::filesystem::path(dir) / sub / name).string());
-  }
-  void expectCompleted() {
-    EXPECT_NE(console.find("Time Simulation begins ..."), std::string::npos) << console;
-    EXPECT_NE(console.find(rec("Model run completed")), std::string::npos) << console;
-    EXPECT_EQ(console.find("ERROR"), std::string::npos) << console;
-  }
+struct E2EGroins : RunFolder {
+  E2EGroins() : RunFolder("e2e_groins") {}
   // Sand volume gained by cells a..b since the start (m3).
   double volume(int a, int b) const {
     double v = 0.0;

@@ -13,102 +13,21 @@
 #include <string>
 #include <vector>
 
-#include "driver/torvale.h"
-#include "startup_fixture.h"
+#include "run_fixture.h"
 
-using namespace startup_test;
+using namespace tvtest;
 
 namespace {
 
-std::string shoreText(const std::vector<double>& y) {
-  std::string s = "shoreline\nmetres\nfrom the baseline\n\n";
-  char buf[32];
-  for (std::size_t i = 0; i < y.size(); ++i) {
-    std::snprintf(buf, sizeof buf, "%10.4f", y[i]);
-    s += buf;
-    if (i % 10 == 9 || i + 1 == y.size()) s += "\n";
-  }
-  return s;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  std::string l;
-  while (std::getline(in, l)) out.push_back(l);
-  return out;
-}
-
-// Keyword lines in order; add() appends (repeated keys make lists).
-struct Cfg {
-  std::vector<std::pair<std::string, std::string>> kv = {
-      {"TORVALE", ""},         {"TITLE", "structures case"}, {"TORUNITS", "(m)"}, {"WAVUNITS", "(m)"},
-      {"PRFILE", "run.out"},   {"INIFILE", "shore.dat"},     {"SIMDATS", "20000101"},
-      {"SIMDATE", "20000131"}, {"DT", "6.0"},                {"DTSAVE", "6.0"},
-      {"NX", "20"},            {"DX", "100.0"},              {"X0", "0.0"},
-      {"AZIMUTH", "0.0"},      {"D50", "0.3"},               {"K1", "0.5"},
-      {"K2", "0.25"},          {"BERMHT", "1.0"},            {"DCLOS", "8.0"},
-      {"NUMWAVES", "1"},       {"WAVEID", "1 10.0 0 waves.dat"}};
-  Cfg& set(const std::string& k, const std::string& v) {
-    for (auto& l : kv)
-      if (l.first == k) {
-        l.second = v;
-        return *this;
-      }
-    return add(k, v);
-  }
-  Cfg& add(const std::string& k, const std::string& v) {
-    kv.emplace_back(k, v);
-    return *this;
-  }
-  std::string text() const {
-    std::string s;
-    for (const auto& l : kv) s += l.first + ": " + l.second + "\n";
-    return s;
-  }
+// A month with a result row at every step.
+struct Cfg : RunConfig {
+  Cfg() : RunConfig("structures case", "20000131", "6.0") {}
 };
 
 constexpr double kHeight = 9.0;  // DCLOS 8 m + BERMHT 1 m
 
-struct StructRun : ::testing::Test {
-  std::unique_ptr<tv::Model> mp = std::make_unique<tv::Model>();
-  std::string console;
-  std::string dir;
-  std::filesystem::path cwd0;
-
-  void SetUp() override {
-    dir = freshDir("swinl");
-    cwd0 = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(cwd0);
-    if (std::getenv("TV_E2E_KEEP") == nullptr) std::filesystem::remove_all(dir);
-  }
-  int run(const Cfg& cfg, const std::vector<double>& shore, const std::string& waves,
-          const std::string& sub) {
-    std::filesystem::create_directories(std::filesystem::path(dir) / sub);
-    std::filesystem::current_path(std::filesystem::path(dir) / sub);
-    mp = std::make_unique<tv::Model>();
-    console.clear();
-    mp->io.captureConsole(&console);
-    mp->io.setDefaultDir(std::filesystem::current_path().string());
-    writeFile("shore.dat", shoreText(shore));
-    writeFile("waves.dat", waves);
-    writeFile("run.tor", cfg.text());
-    std::string prog = "torvale", arg = "run.tor";
-    char* argv[] = {prog.data(), arg.data(), nullptr};
-    const int rc = tv::runProgram(2, argv, *mp);
-    std::filesystem::current_path(dir);
-    return rc;
-  }
-  std::string file(const std::string& sub, const std::string& name) {
-    return readFile((std::filesystem::path(dir) / sub / name).string());
-  }
-  void expectCompleted() {
-    EXPECT_NE(console.find(rec("Model run completed")), std::string::npos) << console;
-    EXPECT_EQ(console.find("ERROR"), std::string::npos) << console;
-  }
+struct StructRun : RunFolder {
+  StructRun() : RunFolder("swinl") {}
   // Sum over cells of DX (Y - YINIT) (DCLOS + BERMHT): the beach volume change (m3).
   double beachChange() const {
     double a = 0.0;
@@ -233,7 +152,7 @@ TEST_F(StructRun, InletReservoirsDredgingAndVolumeFile) {
   for (int i = 9; i <= 11; ++i) EXPECT_EQ(m.sh.Y(i), m.sh.YINIT(i)) << i;
 
   // Inlet file: title, column line, one row per save step with waves (steps 1..10 but 5).
-  const auto irv = lines(file("inlet", "Inlet1.irv"));
+  const auto irv = lines(file("Inlet1.irv", "inlet"));
   ASSERT_EQ(irv.size(), 2u + 9u);
   EXPECT_EQ(irv[0], " Inlet Shoal Volumes for Inlet1");
   EXPECT_EQ(irv[1].size(), 243u);
@@ -254,7 +173,7 @@ TEST_F(StructRun, InletReservoirsDredgingAndVolumeFile) {
 
   // The shoreline file shows the working shoreline drawn straight across the inlet, from the
   // right-hand wall of cell 8 to that of cell 12 (uniform cells: a quarter of the way per cell).
-  const auto slo = lines(file("inlet", "run.slo"));
+  const auto slo = lines(file("run.slo", "inlet"));
   ASSERT_GE(slo.size(), 4u);
   const std::string& row = slo[3];  // the row after step 2
   auto cell = [&](int i) { return std::stod(row.substr(8 + 14 * (i - 1), 14)); };

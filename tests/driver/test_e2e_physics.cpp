@@ -13,82 +13,15 @@
 #include <string>
 #include <vector>
 
-#include "driver/torvale.h"
-#include "startup_fixture.h"
+#include "run_fixture.h"
 
-using namespace startup_test;
+using namespace tvtest;
 
 namespace {
 
-// One row of a result file: the date and the value fields as printed.
-struct Row {
-  int date = 0;
-  std::vector<std::string> text;
-  std::vector<double> v;
-};
-
-// Rows of a result file after its title line, cut into the date (8 columns) and fields of
-// `width` columns.
-std::vector<Row> readRows(const std::string& path, std::size_t width) {
-  std::istringstream in(readFile(path));
-  std::string line;
-  std::vector<Row> rows;
-  std::getline(in, line);  // title
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    Row r;
-    r.date = std::stoi(line.substr(0, 8));
-    for (std::size_t p = 8; p + width <= line.size(); p += width) {
-      r.text.push_back(line.substr(p, width));
-      r.v.push_back(std::stod(line.substr(p, width)));
-    }
-    rows.push_back(r);
-  }
-  return rows;
-}
-
-int count(const std::string& hay, const std::string& needle) {
-  int c = 0;
-  for (std::size_t p = hay.find(needle); p != std::string::npos; p = hay.find(needle, p + 1)) ++c;
-  return c;
-}
-
-// An initial-shoreline file: four header lines, then the positions ten to a line.
-std::string shoreFile(const std::vector<double>& y) {
-  std::string s = "e2e shoreline\nmetres\nfrom the baseline\n\n";
-  char buf[32];
-  for (std::size_t i = 0; i < y.size(); ++i) {
-    std::snprintf(buf, sizeof buf, "%10.4f", y[i]);
-    s += buf;
-    if (i % 10 == 9 || i + 1 == y.size()) s += "\n";
-  }
-  return s;
-}
-
-// A configuration as ordered keyword lines; set() replaces a key's value or appends the key.
-struct Config {
-  std::vector<std::pair<std::string, std::string>> lines = {
-      {"TORVALE", ""},         {"TITLE", "acceptance case"}, {"TORUNITS", "(m)"}, {"WAVUNITS", "(m)"},
-      {"PRFILE", "run.out"},   {"INIFILE", "shore.dat"},     {"SIMDATS", "20000101"},
-      {"SIMDATE", "20000111"}, {"DT", "6.0"},                {"DTSAVE", "24.0"},
-      {"NX", "20"},            {"DX", "100.0"},              {"X0", "0.0"},
-      {"AZIMUTH", "0.0"},      {"D50", "0.3"},               {"K1", "0.5"},
-      {"K2", "0.25"},          {"BERMHT", "1.0"},            {"DCLOS", "8.0"},
-      {"NUMWAVES", "1"},       {"WAVEID", "1 10.0 0 waves.dat"}};
-  Config& set(const std::string& k, const std::string& v) {
-    for (auto& l : lines)
-      if (l.first == k) {
-        l.second = v;
-        return *this;
-      }
-    lines.emplace_back(k, v);
-    return *this;
-  }
-  std::string text() const {
-    std::string s;
-    for (const auto& l : lines) s += l.first + ": " + l.second + "\n";
-    return s;
-  }
+// The acceptance case: ten days, a result row a day.
+struct Config : RunConfig {
+  Config() : RunConfig("acceptance case", "20000111", "24.0") {}
 };
 
 // Active profile height of every case: DCLOS 8 m + BERMHT 1 m.
@@ -96,54 +29,8 @@ constexpr double kHeight = 9.0;
 // Seconds in the year of the annualised transport rates.
 constexpr double kYear = 31557600.0;
 
-struct E2ERun : ::testing::Test {
-  std::unique_ptr<tv::Model> mp = std::make_unique<tv::Model>();
-  std::string console;
-  std::string dir;
-  std::filesystem::path cwd0;
-
-  void SetUp() override {
-    dir = freshDir("e2e");
-    cwd0 = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(cwd0);
-    // TV_E2E_KEEP=1 keeps the run folders under the temporary directory for a look at the files.
-    if (std::getenv("TV_E2E_KEEP") == nullptr) std::filesystem::remove_all(dir);
-  }
-  // Runs a configuration on a fresh model in the folder `sub` (created), with its shoreline and
-  // wave file; returns the exit status.
-  int run(const Config& cfg, const std::vector<double>& shore, const std::string& waves,
-          const std::string& sub = ".") {
-    std::filesystem::create_directories(sub);
-    std::filesystem::current_path(std::filesystem::path(dir) / sub);
-    mp = std::make_unique<tv::Model>();
-    console.clear();
-    mp->io.captureConsole(&console);
-    mp->io.setDefaultDir(std::filesystem::current_path().string());
-    writeFile("shore.dat", shoreFile(shore));
-    writeFile("waves.dat", waves);
-    writeFile("run.tor", cfg.text());
-    std::string prog = "torvale", arg = "run.tor";
-    char* argv[] = {prog.data(), arg.data(), nullptr};
-    const int rc = tv::runProgram(2, argv, *mp);
-    std::filesystem::current_path(dir);
-    return rc;
-  }
-  std::string file(const std::string& name, const std::string& sub = ".") {
-    return readFile((std::filesystem::path(dir) / sub / name).string());
-  }
-  std::vector<Row> rows(const std::string& suffix, const std::string& sub = ".") {
-    const bool wall = suffix == "qtr" || suffix == "mqn" || suffix == "mqr" || suffix == "mql";
-    return readRows((std::filesystem::path(dir) / sub / ("run." + suffix)).string(), wall ? 16 : 14);
-  }
-  // The run went through the loop to its normal end.
-  void expectCompleted() {
-    EXPECT_NE(console.find("Time Simulation begins ..."), std::string::npos) << console;
-    EXPECT_NE(console.find(rec("Model run completed")), std::string::npos) << console;
-    EXPECT_EQ(console.find("ERROR"), std::string::npos) << console;
-  }
+struct E2ERun : RunFolder {
+  E2ERun() : RunFolder("e2e") {}
 };
 
 std::vector<double> flat(int n, double y) { return std::vector<double>(n, y); }

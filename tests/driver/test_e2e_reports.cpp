@@ -22,40 +22,20 @@
 #include <vector>
 
 #include "common/model.h"
-#include "driver/torvale.h"
+#include "run_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurpFile(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : text) {
-    if (c == '\n') {
-      out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) out.push_back(cur + "<no line end>");
-  return out;
-}
+using tvtest::readFile;
+using tvtest::splitLines;
 
 // Sections of expected.txt: "=== <file>" starts the expected lines of one file; lines starting
 // with '#' before the first section are remarks.
 std::map<std::string, std::vector<std::string>> readExpected(const fs::path& p) {
   std::map<std::string, std::vector<std::string>> sec;
   std::string name;
-  for (const auto& l : splitLines(slurpFile(p))) {
+  for (const auto& l : splitLines(readFile(p.string()))) {
     if (l.rfind("=== ", 0) == 0) {
       name = l.substr(4);
       sec[name];
@@ -151,15 +131,9 @@ TEST_P(E2eReports, PrintoutAndResultFilesMatchTheWorkedCase) {
   const auto expected = readExpected(caseDir / "expected.txt");
   ASSERT_TRUE(expected.count("run.out"));
 
-  fs::current_path(dir);
   auto m = std::make_unique<tv::Model>();
   std::string console;
-  m->io.captureConsole(&console);
-  m->io.setDefaultDir(dir.string());
-  std::string prog = "torvale", arg = "run.tor";
-  char* argv[] = {prog.data(), arg.data(), nullptr};
-  const int rc = tv::runProgram(2, argv, *m);
-  fs::current_path(cwd0);
+  const int rc = tvtest::runInFolder(*m, dir.string(), console);
   EXPECT_EQ(rc, 0) << console;
 
   for (const auto& [name, lines] : expected) {
@@ -168,7 +142,7 @@ TEST_P(E2eReports, PrintoutAndResultFilesMatchTheWorkedCase) {
       diffs = findInOrder(lines, splitLines(console));
     } else {
       ASSERT_TRUE(fs::exists(dir / name)) << name;
-      diffs = compareLines(lines, splitLines(slurpFile(dir / name)));
+      diffs = compareLines(lines, splitLines(readFile((dir / name).string())));
     }
     std::string all;
     for (const auto& d : diffs) all += d + "\n";

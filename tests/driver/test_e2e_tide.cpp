@@ -12,73 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "driver/torvale.h"
-#include "startup_fixture.h"
+#include "run_fixture.h"
 
-using namespace startup_test;
+using namespace tvtest;
 
 namespace {
 
-// A flat initial shoreline of n cells at y metres: four header lines, then ten values a line.
-std::string flatShore(int n, double y) {
-  std::string s = "tide shoreline\nmetres\nfrom the baseline\n\n";
-  char buf[32];
-  for (int i = 0; i < n; ++i) {
-    std::snprintf(buf, sizeof buf, "%10.4f", y);
-    s += buf;
-    if (i % 10 == 9 || i + 1 == n) s += "\n";
-  }
-  return s;
-}
-
-// Rows of the net-transport result file after its title line: the value fields (16 columns)
-// after the date (8 columns), as printed.
-std::vector<std::vector<std::string>> qtrRows(const std::string& path) {
-  std::istringstream in(readFile(path));
-  std::string line;
-  std::vector<std::vector<std::string>> rows;
-  std::getline(in, line);  // title
-  while (std::getline(in, line)) {
-    if (line.empty()) continue;
-    std::vector<std::string> r;
-    for (std::size_t p = 8; p + 16 <= line.size(); p += 16) r.push_back(line.substr(p, 16));
-    rows.push_back(r);
-  }
-  return rows;
-}
-
-struct E2ETide : ::testing::Test {
-  std::unique_ptr<tv::Model> mp;
-  std::string console;
-  std::string dir;
-  std::filesystem::path cwd0;
-
-  void SetUp() override {
-    dir = freshDir("tide");
-    cwd0 = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(cwd0);
-    std::filesystem::remove_all(dir);
-  }
+struct E2ETide : RunFolder {
+  E2ETide() : RunFolder("tide") {}
   // A metre run of 20 cells of 100 m, 6-hour steps with a result row at every step, waves
   // straight onto a flat beach 100 m out, and the extra configuration lines.
   int run(const std::string& extra, const std::string& simdate = "20000103") {
-    mp = std::make_unique<tv::Model>();
-    console.clear();
-    mp->io.captureConsole(&console);
-    mp->io.setDefaultDir(dir);
-    writeFile("shore.dat", flatShore(20, 100.0));
-    writeFile("waves.dat", "1.2 8.0 0.0\n");
-    writeFile("run.tor",
-              "TORVALE:\nTITLE: tidal currents\nTORUNITS: (m)\nWAVUNITS: (m)\nPRFILE: run.out\n"
-              "INIFILE: shore.dat\nSIMDATS: 20000101\nSIMDATE: " + simdate + "\nDT: 6.0\nDTSAVE: 6.0\n"
-              "NX: 20\nDX: 100.0\nX0: 0.0\nAZIMUTH: 0.0\nD50: 0.3\nK1: 0.5\nK2: 0.25\nBERMHT: 1.0\n"
-              "DCLOS: 8.0\nNUMWAVES: 1\nWAVEID: 1 10.0 0 waves.dat\n" + extra);
-    std::string prog = "torvale", arg = "run.tor";
-    char* argv[] = {prog.data(), arg.data(), nullptr};
-    return tv::runProgram(2, argv, *mp);
+    const RunConfig cfg("tidal currents", simdate, "6.0");
+    return RunFolder::run(cfg.text() + extra, std::vector<double>(20, 100.0), "1.2 8.0 0.0\n");
   }
   // The transport of the formula for a current v at wall i under the step's final breaking
   // wave, on a straight beach under normal waves (a = 0, no gradient term):
@@ -115,21 +61,21 @@ TEST_F(E2ETide, UniformCurrentFollowsItsRecordsAndMovesNoSand) {
 
   // Step by step the rate follows the current: records 1 and 2 are opposite, record 3 twice
   // record 1, and the series starts again after record 3.
-  const auto rows = qtrRows(dir + "/run.qtr");
-  ASSERT_EQ(rows.size(), 9u);  // the first row and one a step
+  const auto qtr = rows("qtr");
+  ASSERT_EQ(qtr.size(), 9u);  // the first row and one a step
   for (std::size_t w = 1; w < 20; ++w) {
     SCOPED_TRACE(w + 1);
-    const std::string& r1 = rows[1][w];
+    const std::string& r1 = qtr[1].text[w];
     const double q1 = std::stod(r1);
     EXPECT_GT(q1, 0.0);
-    const std::string neg = rows[2][w];
+    const std::string neg = qtr[2].text[w];
     EXPECT_DOUBLE_EQ(std::stod(neg), -q1);
-    EXPECT_NEAR(std::stod(rows[3][w]), 2.0 * q1, 1.0);  // whole cubic metres a year
-    EXPECT_EQ(rows[4][w], r1);
-    EXPECT_EQ(rows[5][w], rows[2][w]);
-    EXPECT_EQ(rows[6][w], rows[3][w]);
-    EXPECT_EQ(rows[7][w], r1);
-    EXPECT_EQ(rows[8][w], rows[2][w]);
+    EXPECT_NEAR(std::stod(qtr[3].text[w]), 2.0 * q1, 1.0);  // whole cubic metres a year
+    EXPECT_EQ(qtr[4].text[w], r1);
+    EXPECT_EQ(qtr[5].text[w], qtr[2].text[w]);
+    EXPECT_EQ(qtr[6].text[w], qtr[3].text[w]);
+    EXPECT_EQ(qtr[7].text[w], r1);
+    EXPECT_EQ(qtr[8].text[w], qtr[2].text[w]);
   }
 }
 

@@ -11,25 +11,18 @@
 #include "driver/runend.h"
 #include "tests/driver/report_model.h"
 
+using tvtest::cols;
 using tvtest::rj;
 using tvtest::slurp;
 
 namespace {
 
-std::string cols(std::vector<std::string> v, int w) {
-  std::string s;
-  for (auto& x : v) s += rj(x, w);
-  return s + "\n";
-}
-
-struct EndFixture {
-  std::string dir = tvtest::freshDir();
-  std::unique_ptr<tv::Model> m = tvtest::smallModel();
+struct EndFixture : tvtest::PrintoutModel {
   std::string console;
   explicit EndFixture(bool openResults = true) {
     m->io.captureConsole(&console);
     m->io.setDefaultDir(dir);
-    m->io.openOut(tv::IUPRT, dir + "/print.out");
+    openPrintout();
     m->iof.OUTBASE = dir + "/r.";
     if (openResults) {
       tv::openResultFiles(*m);
@@ -65,10 +58,6 @@ struct EndFixture {
     m->clk.ITS = 4;
     m->clk.INXDATE = 20000105;
     tv::volumeChange(*m);
-  }
-  std::string printout() {
-    m->io.closeAll();
-    return slurp(dir + "/print.out");
   }
 };
 

@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "driver/klem.h"
-#include "driver/torvale.h"
 #include "tests/driver/report_model.h"
+#include "tests/driver/run_fixture.h"
 
 using tvtest::rj;
 using tvtest::slurp;
+using tvtest::splitLines;
 
 namespace {
 
@@ -31,21 +32,6 @@ std::string R4(const std::string& digits) { return rj(digits, 11) + b(4); }
 std::string R8(const std::string& digits) { return rj(digits, 19) + b(5); }
 const std::string Z4 = "  0.0000000E+00";
 const std::string Z8 = "  0.000000000000000E+000";
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : text) {
-    if (c == '\n') {
-      out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) out.push_back(cur + "<no line end>");
-  return out;
-}
 
 // The lines of the header box and of the closing, as free-format records.
 std::vector<std::string> header() {
@@ -71,9 +57,7 @@ void expectLines(const std::vector<std::string>& exp, const std::vector<std::str
 
 // A model of 40 cells in metres with a run of 730 days (two years of 365.0 days), the print-out
 // in a fresh directory.
-struct KlemFixture {
-  std::string dir = tvtest::freshDir();
-  std::unique_ptr<tv::Model> m = tvtest::smallModel();
+struct KlemFixture : tvtest::PrintoutModel {
   explicit KlemFixture(bool feet = false) {
     m->grid.N = m->grid.NX = 40;
     m->rl.NDAYS = 730;
@@ -85,7 +69,7 @@ struct KlemFixture {
       m->cfg.UNITV = 0.9144f;
       m->cfg.VOLUNIT = "CY";
     }
-    m->io.openOut(tv::IUPRT, dir + "/print.out");
+    openPrintout();
   }
   void inlet(int j, int s, int e, const std::string& name) {
     m->inl.NINL = std::max(m->inl.NINL, j);
@@ -95,8 +79,7 @@ struct KlemFixture {
   }
   std::vector<std::string> report() {
     tv::KLEMOUT(*m);
-    m->io.closeAll();
-    return splitLines(slurp(dir + "/print.out"));
+    return splitLines(printout());
   }
 };
 
@@ -501,16 +484,9 @@ TEST(KlemWholeRun, CalmRunWithFillsAndBypassing) {
   write("shore.dat", "Calm test beach\n4 cells of 100 m\nstraight\nvalues\n  100.0  110.0  120.0  130.0\n");
   write("calm.dat", "0.0 8.0 0.0\n");
 
-  const fs::path cwd0 = fs::current_path();
-  fs::current_path(dir);
   auto m = std::make_unique<tv::Model>();
   std::string console;
-  m->io.captureConsole(&console);
-  m->io.setDefaultDir(dir.string());
-  std::string prog = "torvale", arg = "run.tor";
-  char* argv[] = {prog.data(), arg.data(), nullptr};
-  const int rc = tv::runProgram(2, argv, *m);
-  fs::current_path(cwd0);
+  const int rc = tvtest::runInFolder(*m, dir.string(), console);
   ASSERT_EQ(rc, 0) << console;
 
   const std::vector<std::string> out = splitLines(slurp((dir / "run.out").string()));

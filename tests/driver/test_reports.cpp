@@ -9,16 +9,10 @@
 #include "driver/resultfiles.h"
 #include "tests/driver/report_model.h"
 
-using tvtest::rj;
+using tvtest::cols;
 using tvtest::slurp;
 
 namespace {
-
-std::string cols(std::vector<std::string> v, int w) {
-  std::string s;
-  for (auto& x : v) s += rj(x, w);
-  return s + "\n";
-}
 
 std::string rep(const std::string& s, int k) {
   std::string r;
@@ -27,12 +21,10 @@ std::string rep(const std::string& s, int k) {
 }
 
 // Model with open print-out and result files, period sums set.
-struct ReportFixture {
-  std::string dir = tvtest::freshDir();
-  std::unique_ptr<tv::Model> m = tvtest::smallModel();
+struct ReportFixture : tvtest::PrintoutModel {
   ReportFixture() {
     m->iof.OUTBASE = dir + "/r.";
-    m->io.openOut(tv::IUPRT, dir + "/print.out");
+    openPrintout();
     tv::openResultFiles(*m);
     tv::buildRowFormats(*m);
     const float net[4] = {10.4f, -20.6f, 0.0f, 152.91f};
@@ -46,10 +38,6 @@ struct ReportFixture {
       m->acc.PERGROSS(i) = gross[i - 1];
     }
     tv::volumeChange(*m);
-  }
-  std::string printout() {
-    m->io.closeAll();
-    return slurp(dir + "/print.out");
   }
 };
 

@@ -7,32 +7,23 @@
 #include <string>
 
 #include "driver/startup.h"
-#include "driver/torvale.h"
-#include "startup_fixture.h"
+#include "run_fixture.h"
 
-using namespace startup_test;
+using namespace tvtest;
 
 namespace {
 
-struct StartupRun : ::testing::Test {
-  std::unique_ptr<tv::Model> mp = std::make_unique<tv::Model>();
-  std::string console;
-  std::string dir;
-  std::filesystem::path cwd0;
+// One model for the test, with its shoreline, cell-spacing and wave files in the run folder.
+struct StartupRun : RunFolder {
+  StartupRun() : RunFolder("run") {}
   void SetUp() override {
-    dir = freshDir("run");
-    cwd0 = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
+    RunFolder::SetUp();
     mp->io.captureConsole(&console);
     mp->io.setDefaultDir(dir);
     const std::string hdr = "h1\nh2\nh3\nh4\n";
     writeFile("shore.dat", hdr + "100 100 100 100 100 100 100 100 100 100\n");
     writeFile("dx.dat", hdr + "50 50 50 50 50 100 100 100 100 100\n");
     writeFile("waves.dat", "1.0 8.0 10.0\n");
-  }
-  void TearDown() override {
-    std::filesystem::current_path(cwd0);
-    std::filesystem::remove_all(dir);
   }
   std::string config(const std::string& extra) {
     return "TORVALE:\nTITLE: start-up test\nTORUNITS: (m)\nWAVUNITS: (m)\nPRFILE: run.out\n"
@@ -42,9 +33,7 @@ struct StartupRun : ::testing::Test {
   }
   int run(const std::string& cfgText) {
     writeFile("run.cfg", cfgText);
-    std::string prog = "torvale", arg = "run.cfg";
-    char* argv[] = {prog.data(), arg.data(), nullptr};
-    return tv::runProgram(2, argv, *mp);
+    return runProgramOn(*mp, "run.cfg");
   }
 };
 

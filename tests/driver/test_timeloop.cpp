@@ -7,28 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "driver/torvale.h"
-#include "loop_fixture.h"
+#include "run_fixture.h"
 
-using namespace loop_test;
+using namespace tvtest;
 
 namespace {
 
-struct TimeLoopRun : ::testing::Test {
-  std::unique_ptr<tv::Model> mp = std::make_unique<tv::Model>();
+// One model for the test, run in the run folder.
+struct TimeLoopRun : RunFolder {
   tv::Model& m = *mp;
-  std::string console;
-  std::string dir;
-  std::filesystem::path home;
+  TimeLoopRun() : RunFolder("run") {}
   void SetUp() override {
-    dir = freshDir("run");
-    home = std::filesystem::current_path();
-    std::filesystem::current_path(dir);  // the configuration names its files relative to here
+    RunFolder::SetUp();  // the configuration names its files relative to the run folder
     m.io.captureConsole(&console);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(home);
-    std::filesystem::remove_all(dir);
   }
   // A straight beach of 20 cells under one oblique constant wave; extra keyword lines appended.
   int run(const std::string& dates, const std::string& extra, float dx = 100.0f) {
@@ -40,9 +31,7 @@ struct TimeLoopRun : ::testing::Test {
                       "DTSAVE: 24.0\nNX: 20\nDX: " + std::to_string(dx) +
                       "\nD50: 0.3\nK1: 0.5\nK2: 0.25\nBERMHT: 1.0\nDCLOS: 8.0\nNUMWAVES: 1\nWAVEID: 1 10.0 0 waves.dat\n" + extra;
     writeFile(dir + "/run.tor", cfg);
-    std::string prog = "torvale", arg = "run.tor";
-    std::vector<char*> argv{prog.data(), arg.data(), nullptr};
-    return tv::runProgram(2, argv.data(), m);
+    return runProgramOn(m);
   }
   std::string printout() { return readFile(dir + "/run.out"); }
 };

@@ -1,0 +1,36 @@
+// Spreading of station values over the cell walls: for each wall the two stations around it and
+// the weight of the second, so that a value is linear in the wall position between the stations
+// and the outermost station's value outside them. Used by the wave and tidal-current readers.
+#pragma once
+#include "common/array1.h"
+#include "common/rec_grid.h"
+
+namespace tv {
+
+// The two stations around one wall and the weight r of the second.
+struct StationPair {
+  int a = 1;       // last station on or before the wall (the first station before them all)
+  int b = 1;       // the station after a, or a itself outside the stations
+  float r = 0.0f;  // weight of station b
+  // The value at the wall: v = v(a) + (v(b) - v(a)) r.
+  float of(const Arr<float>& v) const { return v(a) + (v(b) - v(a)) * r; }
+};
+
+// Walks walls 1..NX+1 over nst stations standing on the ascending walls `wall(1..nst)`.
+class StationSpread {
+ public:
+  StationSpread(const GRID& g, const Arr<int>& wall, int nst) : g_(g), wall_(wall), nst_(nst) {}
+  // The stations around wall i; called for i = 1, 2, ... in ascending order.
+  StationPair at(int i);
+
+ private:
+  // Position of wall i as the grid holds it; the last wall lies one cell width past XCELL(NX).
+  float pos(int i) const;
+
+  const GRID& g_;
+  const Arr<int>& wall_;
+  int nst_;
+  int a_ = 1;
+};
+
+}  // namespace tv
