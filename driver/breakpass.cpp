@@ -35,6 +35,10 @@ void BRKSTAT(Model& m) {
   for (int i = 1; i <= nw; ++i) acc.ABSUM(i) += a(i);
   // Q = CGB ALPHA1 HB**2 sin(2 (THB - PSIB)); the wall N+1 has no ALPHA1 and carries none
   for (int i = 1; i <= n; ++i) acc.QBSUM(i) += b.CGB(i) * a1(i) * b.HB(i) * b.HB(i) * s2(i);
+  // The sums (and the table's 100 x transport) must stay finite to be reported.
+  for (int i = 1; i <= nw; ++i)
+    if (!std::isfinite(acc.HBSUM(i)) || !std::isfinite(acc.ABSUM(i)) || !std::isfinite(acc.QBSUM(i) * 100.0f))
+      nonFiniteStop(m);
   if (m.clk.ITS >= m.rl.NTS) BRKTAB(m);
 }
 

@@ -114,7 +114,10 @@ void resultsFinite(Model& m) {
   for (const Arr<float>* w : {&a.QNETYR, &a.PERNET, &a.PERLEFT, &a.PERRIGHT, &a.PERGROSS, &a.RUNNET,
                               &a.RUNLEFT, &a.RUNRIGHT})
     scan(*w, n + 1);
-  if (ok) return;
+  if (!ok) nonFiniteStop(m);
+}
+
+void nonFiniteStop(Model& m) {
   // An overflowed transport or shoreline (an unstable scheme or input values far out of range)
   // cannot be reported: end the run rather than write NaN or Infinity to the results.
   const char* first = " ERROR. SHORELINE OR TRANSPORT NO LONGER A FINITE NUMBER.";

@@ -45,6 +45,9 @@ void writeFirstRows(Model& m);
 // about to be reported is not a finite number.
 void resultsFinite(Model& m);
 
+// The error stop of resultsFinite: the message on the console and the print-out, then ERRSTOP.
+[[noreturn]] void nonFiniteStop(Model& m);
+
 // Every step: volumeChange, resultsFinite, then writeSaveRows when isSaveStep.
 void stepResults(Model& m);
 

@@ -6,16 +6,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "common/stops.h"
 #include "common/textio.h"
 #include "common/units.h"
+#include "tests/driver/run_files.h"
 
 namespace {
 
 using tv::RdStat;
+using tvtest::readFile;
 
 std::string b(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
@@ -33,13 +34,6 @@ struct TmpDir {
     return f;
   }
 };
-
-std::string slurp(const std::string& f) {
-  std::ifstream in(f, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 TEST(TextReadFields, I8) {
   struct {
@@ -307,7 +301,7 @@ TEST(TextFiles, OpensForReading) {  // G1, G2
   EXPECT_EQ(io.readLine(tv::IUBYP, line), RdStat::OK);
   EXPECT_EQ(line, "x");
   EXPECT_EQ(io.readLine(tv::IUBYP, line), RdStat::END);
-  EXPECT_EQ(slurp(f), "x\n");
+  EXPECT_EQ(readFile(f), "x\n");
   std::string g = d.file("missing.dat");
   ASSERT_TRUE(io.openIn(tv::IUBYP, g));  // reopening closes the first file
   EXPECT_EQ(io.name(tv::IUBYP), g);
@@ -332,7 +326,7 @@ TEST(TextFiles, OpensForWriting) {  // G3
   io.list(tv::IUQTR, {"A", 1});
   io.fmt(tv::IUQTR, "(I3)", {2});
   io.flushAll();
-  EXPECT_EQ(slurp(f), " A           1\n  2\n");
+  EXPECT_EQ(readFile(f), " A           1\n  2\n");
   io.close(tv::IUQTR);
   EXPECT_FALSE(io.isOpen(tv::IUQTR));
 }
@@ -346,12 +340,12 @@ TEST(TextFiles, DefaultUnitFiles) {  // G4
   io.list(tv::IUPRT, {"first"});
   io.list(tv::unitWave1(3), {"wave"});
   io.flushAll();
-  EXPECT_EQ(slurp(d.file("unit2.dat")), " first\n");
-  EXPECT_EQ(slurp(d.file("unit103.dat")), " wave\n");
+  EXPECT_EQ(readFile(d.file("unit2.dat")), " first\n");
+  EXPECT_EQ(readFile(d.file("unit103.dat")), " wave\n");
   io.close(tv::IUPRT);
   io.list(tv::IUPRT, {"second"});  // added to, not emptied again
   io.closeAll();
-  EXPECT_EQ(slurp(d.file("unit2.dat")), " first\n second\n");
+  EXPECT_EQ(readFile(d.file("unit2.dat")), " first\n second\n");
 }
 
 TEST(TextFiles, ConsoleCapture) {
@@ -375,7 +369,7 @@ TEST(TextStops, ErrstopLineAndFilesKept) {  // X26, G5
   EXPECT_THROW(tv::ERRSTOP(io, "Cannot not open config file"), tv::RunStop);
   EXPECT_EQ(cap, "ERROR: Cannot not open config file" + b(46) + "\n");
   io.closeAll();  // what every exit path does
-  EXPECT_EQ(slurp(f), " line one\n line two\n");
+  EXPECT_EQ(readFile(f), " line one\n line two\n");
   cap.clear();
   EXPECT_THROW(tv::ERRSTOP(io, std::string(100, 'M')), tv::RunStop);
   EXPECT_EQ(cap, "ERROR: " + std::string(73, 'M') + "\n");
@@ -394,7 +388,7 @@ TEST(TextStops, UncheckedBadValueKeepsFiles) {  // G6
   float v = 0;
   EXPECT_THROW(io.readChecked(tv::IUWL, {v}, "water level"), tv::IoFailure);
   io.flushAll();
-  EXPECT_EQ(slurp(f), " before\n");
+  EXPECT_EQ(readFile(f), " before\n");
 }
 
 }  // namespace

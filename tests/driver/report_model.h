@@ -2,30 +2,14 @@
 // reports, the banner and echo and the end-of-run tables, with a temporary directory for files,
 // its print-out read back, and the columns of a printed line.
 #pragma once
-#include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/model.h"
+#include "run_files.h"
 
 namespace tvtest {
-
-// A fresh directory under /tmp.
-inline std::string freshDir() {
-  char tmpl[] = "/tmp/torvale_reports_XXXXXX";
-  char* d = mkdtemp(tmpl);
-  return d ? std::string(d) : std::string("/tmp");
-}
-
-inline std::string slurp(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
 
 // Right-justifies a text in w columns.
 inline std::string rj(const std::string& s, int w) {
@@ -77,13 +61,13 @@ inline std::unique_ptr<tv::Model> smallModel() {
 
 // The small model with its print-out file, print.out, in a fresh directory.
 struct PrintoutModel {
-  std::string dir = freshDir();
+  std::string dir = freshDir("reports");
   std::unique_ptr<tv::Model> m = smallModel();
   void openPrintout() { m->io.openOut(tv::IUPRT, dir + "/print.out"); }
   // The print-out, read back once every file is closed.
   std::string printout() {
     m->io.closeAll();
-    return slurp(dir + "/print.out");
+    return readFile(dir + "/print.out");
   }
 };
 

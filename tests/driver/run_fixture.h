@@ -124,14 +124,16 @@ inline int runInFolder(tv::Model& m, const std::string& where, std::string& cons
 }
 
 // A fresh run folder, made the current folder for the test and removed after it
-// (TV_E2E_KEEP=1 keeps it for a look at the files); each run takes a fresh model.
-struct RunFolder : ::testing::Test {
+// (TV_E2E_KEEP=1 keeps it for a look at the files); each run takes a fresh model. `Base` is the
+// test class: ::testing::Test, or ::testing::TestWithParam<...> for a table of runs.
+template <class Base = ::testing::Test>
+struct RunFolderOf : Base {
   std::unique_ptr<tv::Model> mp = std::make_unique<tv::Model>();
   std::string console;
   std::string dir;
   std::filesystem::path cwd0;
 
-  explicit RunFolder(std::string tag) : tag_(std::move(tag)) {}
+  explicit RunFolderOf(std::string tag) : tag_(std::move(tag)) {}
   void SetUp() override {
     dir = freshDir(tag_);
     cwd0 = std::filesystem::current_path();
@@ -171,6 +173,14 @@ struct RunFolder : ::testing::Test {
     const bool wall = suffix == "qtr" || suffix == "mqn" || suffix == "mqr" || suffix == "mql";
     return readRows((std::filesystem::path(dir) / sub / ("run." + suffix)).string(), wall ? 16 : 14);
   }
+  // Sand volume gained by cells a..b since the start (m3): DX (Y - YINIT) (DCLOS + BERMHT)
+  // summed over the cells, on cells `dx` wide and a profile `height` high (by default those of
+  // RunConfig: 100 m, 8 + 1 m).
+  double volume(int a, int b, double dx = 100.0, double height = 9.0) const {
+    double v = 0.0;
+    for (int i = a; i <= b; ++i) v += dx * (mp->sh.Y(i) - mp->sh.YINIT(i)) * height;
+    return v;
+  }
   // The run went through the loop to its normal end.
   void expectCompleted() const {
     EXPECT_NE(console.find("Time Simulation begins ..."), std::string::npos) << console;
@@ -181,5 +191,7 @@ struct RunFolder : ::testing::Test {
  private:
   std::string tag_;
 };
+
+using RunFolder = RunFolderOf<>;
 
 }  // namespace tvtest

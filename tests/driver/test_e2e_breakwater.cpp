@@ -9,64 +9,32 @@
 // energy into the lee. Without those two one-sided rules the run is an exact mirror image.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "driver/torvale.h"
-#include "startup_fixture.h"
+#include "run_fixture.h"
 
-using namespace startup_test;
+using namespace tvtest;
 
 namespace {
 
 constexpr int kN = 30;
 
-std::string baseConfig() {
-  return "TORVALE:\n"
-         "TITLE: detached breakwater salient\n"
-         "TORUNITS: (m)\nWAVUNITS: (m)\n"
-         "PRFILE: run.out\nINIFILE: shore.dat\n"
-         "SIMDATS: 20000101\nSIMDATE: 20000301\n"
-         "DT: 6.0\nDTSAVE: 24.0\n"
-         "NX: 30\nDX: 50.0\nX0: 0.0\nAZIMUTH: 0.0\n"
-         "D50: 0.3\nK1: 0.5\nK2: 0.25\nBERMHT: 1.0\nDCLOS: 8.0\n"
-         "NUMWAVES: 1\nWAVEID: 1 10.0 0 waves.dat\n"
-         // Breakwater from wall 13 to wall 19 (lee cells 13..18), 80 m off the shoreline.
-         "DBI1: 13\nDBY1: 180.0\nDBDEP1: 3.0\n"
-         "DBI2: 19\nDBY2: 180.0\nDBDEP2: 3.0\n";
+// 30 cells of 50 m over two months, a result row a day.
+RunConfig baseConfig() {
+  RunConfig c("detached breakwater salient", "20000301", "24.0");
+  c.set("NX", "30").set("DX", "50.0");
+  // Breakwater from wall 13 to wall 19 (lee cells 13..18), 80 m off the shoreline.
+  c.add("DBI1", "13").add("DBY1", "180.0").add("DBDEP1", "3.0");
+  c.add("DBI2", "19").add("DBY2", "180.0").add("DBDEP2", "3.0");
+  return c;
 }
 
-struct E2EBreakwater : ::testing::Test {
-  std::unique_ptr<tv::Model> mp = std::make_unique<tv::Model>();
-  std::string console, dir;
-  std::filesystem::path cwd0;
-  void SetUp() override {
-    dir = freshDir("e2e_db");
-    cwd0 = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(cwd0);
-    if (std::getenv("TV_E2E_KEEP") == nullptr) std::filesystem::remove_all(dir);
-  }
-  int run(const std::string& cfg) {
-    mp->io.captureConsole(&console);
-    mp->io.setDefaultDir(dir);
-    std::string shore = "breakwater case\nmetres\nfrom the baseline\n\n";
-    for (int i = 1; i <= kN; ++i) shore += (i % 10 == 0) ? "  100.0\n" : "  100.0";
-    writeFile("shore.dat", shore);
-    writeFile("waves.dat", "1.0 8.0 0.0\n");
-    writeFile("run.tor", cfg);
-    std::string prog = "torvale", arg = "run.tor";
-    char* argv[] = {prog.data(), arg.data(), nullptr};
-    return tv::runProgram(2, argv, *mp);
-  }
+struct E2EBreakwater : RunFolder {
+  E2EBreakwater() : RunFolder("e2e_db") {}
+  // A straight beach 100 m off the baseline under waves straight onshore.
+  int run(const RunConfig& cfg) { return RunFolder::run(cfg, std::vector<double>(kN, 100.0), "1.0 8.0 0.0\n"); }
   // The salient: every lee cell gains and the beach's seawardmost point lies in the lee,
   // behind the breakwater line; the cells beside the lee give sand; the sand in the cells is
   // what entered through the end walls.
@@ -91,15 +59,14 @@ struct E2EBreakwater : ::testing::Test {
     EXPECT_EQ(m.sh.Y(1), m.sh.YINIT(1));
     EXPECT_EQ(m.sh.Y(kN), m.sh.YINIT(kN));
     // Volume in the cells (profile height 9 m, DX 50 m) against the run totals at the end walls.
-    double dv = 0.0;
-    for (int i = 1; i <= kN; ++i) dv += 9.0 * 50.0 * (m.sh.Y(i) - m.sh.YINIT(i));
+    const double dv = volume(1, kN, 50.0);
     const double in = double(m.acc.RUNNET(1)) - double(m.acc.RUNNET(kN + 1));
     EXPECT_NEAR(dv, in, 1e-3 * (std::fabs(in) + 1.0));
   }
 };
 
 TEST_F(E2EBreakwater, ConstantTransmissionBuildsASalient) {
-  ASSERT_EQ(run(baseConfig() + "TRANDB: 0.3\n"), 0);
+  ASSERT_EQ(run(baseConfig().add("TRANDB", "0.3")), 0);
   expectSalient();
   const std::string out = readFile("run.out");
   EXPECT_NE(out.find(rec(" X-COORDINATES OF DETACHED BREAKWATER TIPS")), std::string::npos);
@@ -111,7 +78,13 @@ TEST_F(E2EBreakwater, ConstantTransmissionBuildsASalient) {
 TEST_F(E2EBreakwater, ComputedTransmissionWithWaterLevels) {
   // Six-hourly levels, one record per step: 0, 0.5, 0, 0.5 m, repeated.
   writeFile("wl.dat", "20000101 0000 0.0\n20000101 0600 0.5\n20000101 1200 0.0\n20000101 1800 0.5\n");
-  ASSERT_EQ(run(baseConfig() + "KTMETDB: 2\nHDB: 2.5\nBDB: 5.0\nSSDB: 0.5\nSHSDB: 0.5\nWLFILE: 4 wl.dat\n"), 0);
+  ASSERT_EQ(run(baseConfig()
+                    .add("KTMETDB", "2")
+                    .add("HDB", "2.5")
+                    .add("BDB", "5.0")
+                    .add("SSDB", "0.5")
+                    .add("SHSDB", "0.5")
+                    .add("WLFILE", "4 wl.dat")), 0);
   expectSalient();
   const tv::Model& m = *mp;
   EXPECT_EQ(m.acc.NKTEV, 240);

@@ -5,108 +5,29 @@
 // so the waves are those of the same beach without it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "driver/torvale.h"
-#include "startup_fixture.h"
+#include "run_fixture.h"
 
-using namespace startup_test;
+using namespace tvtest;
 
 namespace {
 
-std::string shoreFile(const std::vector<double>& y) {
-  std::string s = "diffraction shoreline\nmetres\nfrom the baseline\n\n";
-  char buf[32];
-  for (std::size_t i = 0; i < y.size(); ++i) {
-    std::snprintf(buf, sizeof buf, "%10.4f", y[i]);
-    s += buf;
-    if (i % 10 == 9 || i + 1 == y.size()) s += "\n";
-  }
-  return s;
-}
-
 // 20 cells of 100 m, 6-hour steps, D50 0.3 mm, profile 8 + 1 m; waves 1 m, 8 s from 15 degrees
 // (running to the right) at a 10 m reference depth.
-struct Config {
-  std::vector<std::pair<std::string, std::string>> lines = {
-      {"TORVALE", ""},         {"TITLE", "diffraction case"}, {"TORUNITS", "(m)"}, {"WAVUNITS", "(m)"},
-      {"PRFILE", "run.out"},   {"INIFILE", "shore.dat"},      {"SIMDATS", "20000101"},
-      {"SIMDATE", "20000131"}, {"DT", "6.0"},                 {"DTSAVE", "24.0"},
-      {"NX", "20"},            {"DX", "100.0"},               {"X0", "0.0"},
-      {"AZIMUTH", "0.0"},      {"D50", "0.3"},                {"K1", "0.5"},
-      {"K2", "0.25"},          {"BERMHT", "1.0"},             {"DCLOS", "8.0"},
-      {"NUMWAVES", "1"},       {"WAVEID", "1 10.0 0 waves.dat"}};
-  Config& set(const std::string& k, const std::string& v) {
-    for (auto& l : lines)
-      if (l.first == k) {
-        l.second = v;
-        return *this;
-      }
-    lines.emplace_back(k, v);
-    return *this;
-  }
-  Config& diffGroin(int wall, double y, double depth, double p) {
-    lines.emplace_back("IXDG", std::to_string(wall));
-    lines.emplace_back("YDG", std::to_string(y));
-    lines.emplace_back("DDG", std::to_string(depth));
-    lines.emplace_back("PDG", std::to_string(p));
-    return *this;
-  }
-  std::string text() const {
-    std::string s;
-    for (const auto& l : lines) s += l.first + ": " + l.second + "\n";
-    return s;
-  }
+struct Config : RunConfig {
+  Config() : RunConfig("diffraction case", "20000131", "24.0") {}
 };
 
 constexpr int kN = 20;
-constexpr double kHeight = 9.0;  // DCLOS + BERMHT
-constexpr double kDx = 100.0;
 const std::string kRightward = "1.0 8.0 40.0\n";
 
-struct E2EDiffraction : ::testing::Test {
-  std::unique_ptr<tv::Model> mp;
-  std::string console, dir;
-  std::filesystem::path cwd0;
-
-  void SetUp() override {
-    dir = freshDir("e2e_diffraction");
-    cwd0 = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(cwd0);
-    if (std::getenv("TV_E2E_KEEP") == nullptr) std::filesystem::remove_all(dir);
-  }
-  int run(const Config& cfg, const std::vector<double>& shore, const std::string& sub) {
-    std::filesystem::create_directories(std::filesystem::path(dir) / sub);
-    std::filesystem::current_path(std::filesystem::path(dir) / sub);
-    mp = std::make_unique<tv::Model>();
-    console.clear();
-    mp->io.captureConsole(&console);
-    mp->io.setDefaultDir(std::filesystem::current_path().string());
-    writeFile("shore.dat", shoreFile(shore));
-    writeFile("waves.dat", kRightward);
-    writeFile("run.tor", cfg.text());
-    std::string prog = "torvale", arg = "run.tor";
-    char* argv[] = {prog.data(), arg.data(), nullptr};
-    const int rc = tv::runProgram(2, argv, *mp);
-    std::filesystem::current_path(dir);
-    return rc;
-  }
-  void expectCompleted() {
-    EXPECT_NE(console.find("Time Simulation begins ..."), std::string::npos) << console;
-    EXPECT_NE(console.find(rec("Model run completed")), std::string::npos) << console;
-    EXPECT_EQ(console.find("ERROR"), std::string::npos) << console;
-  }
-  double volume(int a, int b) const {
-    double v = 0.0;
-    for (int i = a; i <= b; ++i) v += kDx * (mp->sh.Y(i) - mp->sh.YINIT(i)) * kHeight;
-    return v;
+struct E2EDiffraction : RunFolder {
+  E2EDiffraction() : RunFolder("e2e_diffraction") {}
+  int run(const RunConfig& cfg, const std::vector<double>& shore, const std::string& sub) {
+    return RunFolder::run(cfg, shore, kRightward, sub);
   }
 };
 

@@ -26,18 +26,10 @@ struct Config : RunConfig {
 };
 
 constexpr int kN = 20;
-constexpr double kHeight = 9.0;  // DCLOS + BERMHT
-constexpr double kDx = 100.0;
 constexpr double kYear = 31557600.0;
 
 struct E2EGroins : RunFolder {
   E2EGroins() : RunFolder("e2e_groins") {}
-  // Sand volume gained by cells a..b since the start (m3).
-  double volume(int a, int b) const {
-    double v = 0.0;
-    for (int i = a; i <= b; ++i) v += kDx * (mp->sh.Y(i) - mp->sh.YINIT(i)) * kHeight;
-    return v;
-  }
 };
 
 // Rightward waves: 1 m, 8 s, 15 degrees at every wall.

@@ -24,17 +24,10 @@ struct Cfg : RunConfig {
   Cfg() : RunConfig("structures case", "20000131", "6.0") {}
 };
 
-constexpr double kHeight = 9.0;  // DCLOS 8 m + BERMHT 1 m
-
 struct StructRun : RunFolder {
   StructRun() : RunFolder("swinl") {}
-  // Sum over cells of DX (Y - YINIT) (DCLOS + BERMHT): the beach volume change (m3).
-  double beachChange() const {
-    double a = 0.0;
-    for (int i = 1; i <= mp->grid.N; ++i)
-      a += static_cast<double>(mp->grid.DX(i)) * (mp->sh.Y(i) - mp->sh.YINIT(i));
-    return a * kHeight;
-  }
+  // The beach volume change over all cells (m3).
+  double beachChange() const { return volume(1, mp->grid.N); }
 };
 
 // A beach turned toward the waves at its left end and straight at its right end: under waves

@@ -18,7 +18,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "common/model.h"
@@ -112,10 +111,7 @@ struct E2eReports : ::testing::TestWithParam<const char*> {
   fs::path dir;
   void SetUp() override {
     cwd0 = fs::current_path();
-    dir = fs::temp_directory_path() /
-          ("tv_e2er_" + std::string(GetParam()) + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = tvtest::freshDir(std::string("e2er_") + GetParam());
   }
   void TearDown() override {
     fs::current_path(cwd0);

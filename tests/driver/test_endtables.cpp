@@ -13,7 +13,7 @@
 
 using tvtest::cols;
 using tvtest::rj;
-using tvtest::slurp;
+using tvtest::readFile;
 
 namespace {
 
@@ -114,15 +114,15 @@ TEST(EndTablesTest, FinoutMetresWholeText) {
 
   EXPECT_EQ(m.acc.MEANNET(1), 9131.25);
   EXPECT_EQ(m.acc.DVSUM, -50.0f);
-  EXPECT_EQ(slurp(f.dir + "/r.mqn"),
+  EXPECT_EQ(readFile(f.dir + "/r.mqn"),
             "Mean Annual Net Transport Rate\n20000105" + cols({"9131.", "-18263.", "0.", "36525."}, 16));
-  EXPECT_EQ(slurp(f.dir + "/r.mql"),
+  EXPECT_EQ(readFile(f.dir + "/r.mql"),
             "Mean Annual Transport Rate to the Left\n20000105" + cols({"-913.", "-18263.", "0.", "0."}, 16));
-  EXPECT_EQ(slurp(f.dir + "/r.mqr"),
+  EXPECT_EQ(readFile(f.dir + "/r.mqr"),
             "Mean Annual Transport Rate to the Right\n20000105" + cols({"10044.", "0.", "0.", "36525."}, 16));
   // the last step was a save step (4 of NSAVE 2): no closing row in the other files
-  EXPECT_EQ(slurp(f.dir + "/r.slo"), "Shoreline Position Output\n");
-  EXPECT_EQ(slurp(f.dir + "/r.vcc"), "Volume Change Per Cell\n");
+  EXPECT_EQ(readFile(f.dir + "/r.slo"), "Shoreline Position Output\n");
+  EXPECT_EQ(readFile(f.dir + "/r.vcc"), "Volume Change Per Cell\n");
 }
 
 TEST(EndTablesTest, FinoutFeetHeadingsAndUnits) {
@@ -185,15 +185,15 @@ TEST(EndTablesTest, ClosingRowsOnlyWhenTheLastStepWasNoSaveStep) {
     const std::string date = std::to_string(20000101 + c.its);
     tv::FINOUT(m);
     m.io.closeAll();
-    const std::string slo = slurp(f.dir + "/r.slo");
-    const std::string vcc = slurp(f.dir + "/r.vcc");
+    const std::string slo = readFile(f.dir + "/r.slo");
+    const std::string vcc = readFile(f.dir + "/r.vcc");
     if (c.closing) {
       EXPECT_EQ(slo, "Shoreline Position Output\n" + date + cols({"110.25", "194.50", "300.13"}, 14));
       EXPECT_EQ(vcc, "Volume Change Per Cell\n" + date + cols({"50.00", "0.00", "-100.00"}, 14));
-      EXPECT_EQ(slurp(f.dir + "/r.qtr"), "Net Transport Rate\n" + date + cols({"0.", "0.", "0.", "0."}, 16));
-      EXPECT_EQ(slurp(f.dir + "/r.off"),
+      EXPECT_EQ(readFile(f.dir + "/r.qtr"), "Net Transport Rate\n" + date + cols({"0.", "0.", "0.", "0."}, 16));
+      EXPECT_EQ(readFile(f.dir + "/r.off"),
                 "Calculated Offshore Contour\n" + date + cols({"400.00", "510.00", "620.00"}, 14));
-      EXPECT_EQ(slurp(f.dir + "/r.vcx"),
+      EXPECT_EQ(readFile(f.dir + "/r.vcx"),
                 "Volume Change Per Linear Distance Unit Alongshore\n" + date + cols({"5.00", "0.00", "-10.00"}, 14));
     } else {
       EXPECT_EQ(slo, "Shoreline Position Output\n");
@@ -201,7 +201,7 @@ TEST(EndTablesTest, ClosingRowsOnlyWhenTheLastStepWasNoSaveStep) {
     }
     // the mean files always close, over the planned NTS: 100 / 5 x 365.25 = 7305
     const std::string mean0 = c.nts == 5 ? "7305." : "9131.";
-    EXPECT_EQ(slurp(f.dir + "/r.mqn").substr(0, 31 + 8 + 16),
+    EXPECT_EQ(readFile(f.dir + "/r.mqn").substr(0, 31 + 8 + 16),
               "Mean Annual Net Transport Rate\n" + date + rj(mean0, 16));
   }
 }
@@ -293,7 +293,7 @@ TEST(EndTablesTest, RunEndLinesAndClosing) {
     EXPECT_FALSE(m.io.isOpen(tv::IUPRT));
     EXPECT_FALSE(m.io.isOpen(tv::IUMQN));
     EXPECT_TRUE(m.io.isOpen(tv::IUSLO));  // the others close at the program's end
-    EXPECT_EQ(slurp(f.dir + "/print.out"),
+    EXPECT_EQ(readFile(f.dir + "/print.out"),
               std::string("\n") + c.line + "  SIGN CONVENTION:  EROSION (-), ACCRETION (+)\n");
     EXPECT_EQ(f.console, " <<<Simulation finished>>>\n Model run completed\n");
     m.io.closeAll();

@@ -23,12 +23,8 @@ double bypass(double L) { return std::clamp(1.0 - 0.1 * std::pow(L, 0.667) / kHb
 // breaker at 0.2 rad (a > 0, rightward transport).
 std::unique_ptr<tv::Model> groinBeach(int wall, float reach, int code, float perm = 0.0f) {
   auto m = tvtest::makeBeach(kN);
-  for (int i = 1; i <= kN + 1; ++i) {
-    m->wb.HBF(i) = 1.0f;
-    m->wb.THBF(i) = 0.2f;
-    m->wb.CGBF(i) = 3.0f;
-    m->sh.PSIB(i) = 0.0f;
-  }
+  tvtest::uniformWave(*m, 1.0f, 0.2f, 3.0f);
+  for (int i = 1; i <= kN + 1; ++i) m->sh.PSIB(i) = 0.0f;
   m->scfg.NGRO = 1;
   m->scfg.IXG(1) = wall;
   m->scfg.YG(1) = 100.0f + reach;

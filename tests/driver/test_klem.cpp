@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "driver/klem.h"
@@ -18,7 +17,7 @@
 #include "tests/driver/run_fixture.h"
 
 using tvtest::rj;
-using tvtest::slurp;
+using tvtest::readFile;
 using tvtest::splitLines;
 
 namespace {
@@ -462,9 +461,7 @@ TEST(KlemReport, ReversedBudgetCellWritesZeros) {
 
 TEST(KlemWholeRun, CalmRunWithFillsAndBypassing) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("tv_klem_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  const fs::path dir = tvtest::freshDir("klem");
   auto write = [&](const char* name, const std::string& text) {
     std::ofstream(dir / name) << text;
   };
@@ -489,7 +486,7 @@ TEST(KlemWholeRun, CalmRunWithFillsAndBypassing) {
   const int rc = tvtest::runInFolder(*m, dir.string(), console);
   ASSERT_EQ(rc, 0) << console;
 
-  const std::vector<std::string> out = splitLines(slurp((dir / "run.out").string()));
+  const std::vector<std::string> out = splitLines(readFile((dir / "run.out").string()));
   const std::string title = " *" + b(25) + "KLEM OUTPUT" + b(25) + "*";
   size_t at = 0;
   while (at < out.size() && out[at] != title) ++at;

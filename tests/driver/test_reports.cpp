@@ -10,7 +10,7 @@
 #include "tests/driver/report_model.h"
 
 using tvtest::cols;
-using tvtest::slurp;
+using tvtest::readFile;
 
 namespace {
 
@@ -70,11 +70,11 @@ TEST(ReportsTest, IntermediatePrintMetres) {
       cols({"5.00", "0.00", "-10.00"}, 11) + "\n" +
       " CALCULATED TOTAL VOLUMETRIC CHANGE =    -5.0000E+01 (M3)\n" + "\n";
   EXPECT_EQ(f.printout(), expect);
-  EXPECT_EQ(slurp(f.dir + "/r.mqn"),
+  EXPECT_EQ(readFile(f.dir + "/r.mqn"),
             "Mean Annual Net Transport Rate\n20000102" + cols({"10.", "-21.", "0.", "153."}, 16));
-  EXPECT_EQ(slurp(f.dir + "/r.mql"),
+  EXPECT_EQ(readFile(f.dir + "/r.mql"),
             "Mean Annual Transport Rate to the Left\n20000102" + cols({"-1.", "-30.", "0.", "-0."}, 16));
-  EXPECT_EQ(slurp(f.dir + "/r.mqr"),
+  EXPECT_EQ(readFile(f.dir + "/r.mqr"),
             "Mean Annual Transport Rate to the Right\n20000102" + cols({"11.", "9.", "0.", "153."}, 16));
   // the period sums are not touched by the print
   EXPECT_EQ(m.acc.PERNET(4), 152.91f);
@@ -106,7 +106,7 @@ TEST(ReportsTest, IntermediatePrintFeetInThousandsAfterLargeGross) {
             std::string::npos);
   // -50 m3 = -65.398 yd3
   EXPECT_NE(out.find(" CALCULATED TOTAL VOLUMETRIC CHANGE =    -6.5398E+01 (YARDS3)\n"), std::string::npos);
-  EXPECT_EQ(slurp(f.dir + "/r.mqn"),
+  EXPECT_EQ(readFile(f.dir + "/r.mqn"),
             "Mean Annual Net Transport Rate\n20000104" + cols({"152910.", "-21.", "0.", "153."}, 16));
 }
 
@@ -227,11 +227,11 @@ TEST(ReportsTest, AnniversaryReportMetres) {
                          "\n CALCULATED   1 YEARS  =     366 TIME STEPS.  DATE IS 20010101\n" +
                          std::string(47, ' ') + "\n " + stars + "\n " + waveB + "\n " + waveC + "\n");
 
-  EXPECT_EQ(slurp(f.dir + "/r.mqn"),
+  EXPECT_EQ(readFile(f.dir + "/r.mqn"),
             "Mean Annual Net Transport Rate\n20010101" + cols({"10.", "-21.", "0.", "153."}, 16));
-  EXPECT_EQ(slurp(f.dir + "/r.mql"),
+  EXPECT_EQ(readFile(f.dir + "/r.mql"),
             "Mean Annual Transport Rate to the Left\n20010101" + cols({"-1.", "-30.", "0.", "-0."}, 16));
-  EXPECT_EQ(slurp(f.dir + "/r.mqr"),
+  EXPECT_EQ(readFile(f.dir + "/r.mqr"),
             "Mean Annual Transport Rate to the Right\n20010101" + cols({"11.", "9.", "0.", "153."}, 16));
 
   // the report period starts anew
@@ -275,7 +275,7 @@ TEST(ReportsTest, AnniversaryReportThousandsAndShortRun) {
   EXPECT_NE(out.find(" TRANSPORT VOLUME TO THE RIGHT (YARDS3/1000) FROM 20000101 TO 20000103\n"), std::string::npos);
   EXPECT_NE(console.find("\n CALCULATED   0 YEARS  =      48 TIME STEPS.  DATE IS 20000103\n"), std::string::npos);
   // full units in the result file: 250000 and -20.6 back from thousands
-  EXPECT_EQ(slurp(f.dir + "/r.mqn"),
+  EXPECT_EQ(readFile(f.dir + "/r.mqn"),
             "Mean Annual Net Transport Rate\n20000103" + cols({"250000.", "-21.", "0.", "153."}, 16));
   EXPECT_EQ(m.acc.GROSSMAX, 250000.0f);
 }

@@ -3,32 +3,19 @@
 // or Infinity.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "driver/torvale.h"
-#include "run_files.h"
+#include "run_fixture.h"
 
 namespace {
 
-using tvtest::freshDir;
 using tvtest::readFile;
 using tvtest::rec;
 using tvtest::writeFile;
-
-// 20 cells of 100 m on a straight beach, 6-hour steps for ten days, one constant wave.
-std::string baseConfig() {
-  return "TORVALE:\nTITLE: robustness case\nTORUNITS: (m)\nWAVUNITS: (m)\n"
-         "PRFILE: run.out\nINIFILE: shore.dat\nSIMDATS: 20000101\nSIMDATE: 20000111\n"
-         "DT: 6.0\nDTSAVE: 24.0\nNX: 20\nDX: 100.0\nX0: 0.0\nAZIMUTH: 0.0\n"
-         "D50: 0.3\nK1: 0.5\nK2: 0.25\nBERMHT: 1.0\nDCLOS: 8.0\n"
-         "NUMWAVES: 1\nWAVEID: 1 10.0 0 waves.dat\n";
-}
 
 struct Case {
   const char* name;
@@ -37,31 +24,14 @@ struct Case {
   std::string message;                                     // expected first console error line
 };
 
-struct RobustRuns : ::testing::TestWithParam<Case> {
-  std::string dir, console;
-  std::filesystem::path cwd0;
-  void SetUp() override {
-    dir = freshDir("robust");
-    cwd0 = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(cwd0);
-    if (std::getenv("TV_E2E_KEEP") == nullptr) std::filesystem::remove_all(dir);
-  }
+struct RobustRuns : tvtest::RunFolderOf<::testing::TestWithParam<Case>> {
+  RobustRuns() : RunFolderOf("robust") {}
+  // 20 cells of 100 m on a straight beach, 6-hour steps for ten days, one constant wave, and
+  // the case's lines and files.
   int run(const Case& c) {
-    std::string shore = "straight beach\nmetres\nfrom the baseline\n\n";
-    for (int i = 1; i <= 20; ++i) shore += (i % 10 == 0) ? "  100.0\n" : "  100.0";
-    writeFile("shore.dat", shore);
-    writeFile("waves.dat", "1.0 8.0 15.0\n");
     for (const auto& f : c.files) writeFile(f.first, f.second);
-    writeFile("run.tor", baseConfig() + c.config);
-    auto m = std::make_unique<tv::Model>();
-    m->io.captureConsole(&console);
-    m->io.setDefaultDir(dir);
-    std::string prog = "torvale", arg = "run.tor";
-    char* argv[] = {prog.data(), arg.data(), nullptr};
-    return tv::runProgram(2, argv, *m);
+    const std::string base = tvtest::RunConfig("robustness case", "20000111", "24.0").text();
+    return RunFolderOf::run(base + c.config, std::vector<double>(20, 100.0), "1.0 8.0 15.0\n");
   }
 };
 
@@ -93,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         // parameter while the transport itself stays finite.
         Case{"HugeSecondCoefficient", "K2: 3.4e38\n", {},
              " ERROR. STABILITY PARAMETER NO LONGER A FINITE NUMBER."},
+        // A one-step run whose undiffracted transport overflows: the end-of-run breaking table,
+        // written on that same step, must not show it.
+        Case{"OverflowOnTheLastStep", "SIMDATE: 20000102\nDT: 24.0\nD50: 1e6\nK1: 3.4e38\n", {}, kFinite},
         // A berm height at the top of the range overflows the volume of the first fill.
         Case{"HugeBermHeightWithFill",
              "BERMHT: 3.4e38\nBFDATS: 20000103\nBFDATE: 20000105\nIBFS: 3\nIBFE: 6\nYADD: 10.0\n", {},

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,9 +14,11 @@
 #include "input/cfgin.h"
 #include "input/keywords.h"
 #include "input/textcase.h"
+#include "tests/driver/run_files.h"
 
 namespace fs = std::filesystem;
 using tv::padTo;
+using tvtest::readFile;
 
 namespace {
 
@@ -85,12 +86,6 @@ class CfginTest : public ::testing::Test {
     std::size_t end = con.size() - 1;
     std::size_t start = con.rfind('\n', end - 1);
     return con.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
-  }
-  std::string readFile(const std::string& path) const {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
   }
 
   std::string dir, cfg, con;

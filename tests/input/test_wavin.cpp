@@ -7,16 +7,17 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/model.h"
 #include "input/wavin.h"
+#include "tests/driver/run_files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using tvtest::count;
 
 struct Station { int wall; float depth; std::string text; };
 
@@ -61,15 +62,7 @@ class WavinTest : public testing::Test {
   }
   std::string printout() {
     m->io.flushAll();
-    std::ifstream f(dir_ + "/run.prt");
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-  }
-  static int count(const std::string& s, const std::string& what) {
-    int c = 0;
-    for (std::size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++c;
-    return c;
+    return tvtest::readFile(dir_ + "/run.prt");
   }
   std::string dir_;
   std::unique_ptr<tv::Model> m;

@@ -1,5 +1,6 @@
 // Small generated beaches for the physics tests: a straight uniform beach of N cells without
-// structures, seawalls or inlets, all arrays set as the start-up leaves them.
+// structures, seawalls or inlets, all arrays set as the start-up leaves them, and a uniform
+// breaking wave along it.
 #pragma once
 #include <memory>
 
@@ -28,6 +29,15 @@ inline std::unique_ptr<tv::Model> makeBeach(int N, float dx = 50.0f) {
   }
   for (int i = 1; i <= N; ++i) m->tr.ALPHA1(i) = m->cell.K1(i) / 37.79317f;
   return m;
+}
+
+// The same breaking wave on every wall 1..N+1: height h, angle th (rad), group velocity cg.
+inline void uniformWave(tv::Model& m, float h, float th, float cg) {
+  for (int i = 1; i <= m.grid.N + 1; ++i) {
+    m.wb.HBF(i) = h;
+    m.wb.THBF(i) = th;
+    m.wb.CGBF(i) = cg;
+  }
 }
 
 }  // namespace tvtest

@@ -256,13 +256,7 @@ struct InlresQstep : ::testing::Test {
     in.VVSAL(1) = in.VVSAR(1) = 200.0f;
     for (int i = 8; i <= 10; ++i) m->sst.INLCELL(i) = 1;
   }
-  void wave(float th) {
-    for (int i = 1; i <= 21; ++i) {
-      m->wb.HBF(i) = 1.0f;
-      m->wb.THBF(i) = th;
-      m->wb.CGBF(i) = 3.0f;
-    }
-  }
+  void wave(float th) { tvtest::uniformWave(*m, 1.0f, th, 3.0f); }
 };
 
 TEST_F(InlresQstep, SandFromTheLeftPassesTheInlet) {

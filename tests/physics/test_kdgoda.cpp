@@ -9,11 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 #include "physics/kdgoda.h"
+#include "tests/driver/run_files.h"
 #include "tests/physics/beach.h"
 
 namespace {
@@ -395,11 +394,8 @@ TEST_F(KdgodaTest, NonConvergenceSetsIerr) {
   EXPECT_NEAR(m.kdw.KDS1(11), 0.70710677f, 1e-6f);  // wall 11 (on the shadow line) was done
   EXPECT_EQ(m.kdw.KDS1(12), 0.0f);                  // wall 12 failed: left as cleared
   m.io.close(tv::IUPRT);
-  std::ifstream f(prt);
-  std::stringstream ss;
-  ss << f.rdbuf();
   // free-format records: a leading blank, then the text
-  EXPECT_EQ(ss.str(), "  ERROR IN \"KDGODA\".\n  KD CALCULATION DID NOT CONVERGE\n");
+  EXPECT_EQ(tvtest::readFile(prt), "  ERROR IN \"KDGODA\".\n  KD CALCULATION DID NOT CONVERGE\n");
   std::filesystem::remove_all(dir);
 }
 

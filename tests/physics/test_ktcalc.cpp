@@ -17,7 +17,7 @@ namespace {
 
 struct KtFix {
   std::unique_ptr<tv::Model> m = std::make_unique<tv::Model>();
-  std::string dir = tvtest::freshDir();
+  std::string dir = tvtest::freshDir("results");
   float T = 8.0f, HRF = 1.0f, KBW = 0.0f, CGBW = 0.0f;
   KtFix() {
     m->wp.OMEGA = 2.0f * m->pc.PI / T;
@@ -29,7 +29,7 @@ struct KtFix {
   }
   std::string printout() {
     m->io.close(tv::IUPRT);
-    return tvtest::slurp(dir + "/print.out");
+    return tvtest::readFile(dir + "/print.out");
   }
   // Incident height and wave length at depth d, as the structure sees them.
   void incident(float d, float& Hi, float& L) const {

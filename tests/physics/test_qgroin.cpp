@@ -14,17 +14,10 @@
 namespace {
 
 using tvtest::makeBeach;
+using tvtest::uniformWave;
 
 constexpr int kN = 20;
 constexpr int kWall = 10;
-
-void uniformWave(tv::Model& m, float h, float th, float cg) {
-  for (int i = 1; i <= m.grid.N + 1; ++i) {
-    m.wb.HBF(i) = h;
-    m.wb.THBF(i) = th;
-    m.wb.CGBF(i) = cg;
-  }
-}
 
 struct Out {
   float pass = -1.0f, q = -1.0f, byp = -1.0f;

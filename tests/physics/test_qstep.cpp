@@ -14,6 +14,7 @@
 namespace {
 
 using tvtest::makeBeach;
+using tvtest::uniformWave;
 
 // Q = S H**1.5 Cg cos a [ (4/2.7) ALPHA1 2.7 UM sin a - (8/37.79317) K2 UM D / (DX GAMMA GRAV TANB) ],
 // worked in double precision from the inputs.
@@ -27,14 +28,6 @@ double handQ(const tv::Model& m, int i, double D) {
           (8.0 / 37.79317) * m.cell.K2(i) * um * D / (m.grid.DX(i) * gam * g * m.tr.TANB));
 }
 double U(const tv::Model& m, int i) { return 0.25 * m.cfg.GAMMA * 9.806 * m.wb.HBF(i) / 1.416; }
-
-void uniformWave(tv::Model& m, float h, float th, float cg) {
-  for (int i = 1; i <= m.grid.N + 1; ++i) {
-    m.wb.HBF(i) = h;
-    m.wb.THBF(i) = th;
-    m.wb.CGBF(i) = cg;
-  }
-}
 
 TEST(QstepTransport, OneBreakingWaveMatchesTheFormula) {
   auto m = makeBeach(10);

@@ -14,12 +14,8 @@ using tvtest::makeBeach;
 
 std::unique_ptr<tv::Model> waves(int N, float dx = 50.0f) {
   auto m = makeBeach(N, dx);
-  for (int i = 1; i <= N + 1; ++i) {
-    m->wb.HBF(i) = 1.0f;
-    m->wb.CGBF(i) = 3.0f;
-    m->wb.THBF(i) = 0.1f;
-    m->tr.ALPHA2(i) = 0.05f;
-  }
+  tvtest::uniformWave(*m, 1.0f, 0.1f, 3.0f);
+  for (int i = 1; i <= N + 1; ++i) m->tr.ALPHA2(i) = 0.05f;
   return m;
 }
 
