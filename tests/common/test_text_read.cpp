@@ -50,7 +50,9 @@ TEST(TextReadFields, I8) {
   for (const auto& c : cases) {
     std::int32_t v = -99;
     EXPECT_EQ(tv::readI8(c.text, v), c.st) << c.text;
-    if (c.st == RdStat::OK) EXPECT_EQ(v, c.v) << c.text;
+    if (c.st == RdStat::OK) {
+      EXPECT_EQ(v, c.v) << c.text;
+    }
   }
 }
 

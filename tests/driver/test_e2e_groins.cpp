@@ -57,7 +57,9 @@ TEST_F(E2EGroins, ImpermeableGroinBuildsUpTheUpdriftBeach) {
   for (const Row& r : qtr) {
     ASSERT_EQ(r.v.size(), static_cast<std::size_t>(kN + 1));
     EXPECT_EQ(r.v[10], 0.0) << r.date;
-    if (&r != &qtr.front()) EXPECT_GT(r.v[0], 0.0) << r.date;
+    if (&r != &qtr.front()) {
+      EXPECT_GT(r.v[0], 0.0) << r.date;
+    }
   }
   // Updrift accretion against the groin, downdrift erosion beside it.
   EXPECT_GT(m.sh.Y(10), 100.0 + 5.0);
