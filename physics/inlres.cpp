@@ -34,6 +34,19 @@ void TRIWGT(Model& m, int IB1, int IB2, int NB) {
   }
 }
 
+// One bar of the chain: it holds at least 1.0E-5, passes on the fraction (V / Vq) of what it
+// receives and spills whatever would overfill it. Returns its output rate.
+static float barStep(float& V, float Vq, float Qin, float dt) {
+  if (V < 1.0e-5f) V = 1.0e-5f;
+  float Qout = (V / Vq) * Qin;  // Qout = (V / Vq) Qin
+  V = V + (Qin - Qout) * dt;
+  if (V > Vq) {
+    Qout = Qout + (V - Vq) / dt;
+    V = Vq;
+  }
+  return Qout;
+}
+
 void INLRES(Model& m, int IDIR, float& QIN, int KINL, float DTS, float& QOUT) {
   const int N = m.grid.N;
   INLETS& in = m.inl;
@@ -93,23 +106,9 @@ void INLRES(Model& m, int IDIR, float& QIN, int KINL, float DTS, float& QOUT) {
     E = Eq;
   }
 
-  // 7. Bypass bar: output (B / Bq) Qe plus any overfill.
-  if (B < 1.0e-5f) B = 1.0e-5f;
-  float Qb = (B / Bq) * Qe;
-  B = B + (Qe - Qb) * dt;
-  if (B > Bq) {
-    Qb = Qb + (B - Bq) / dt;
-    B = Bq;
-  }
-
-  // 8. Attachment bar: output (A / Aq) Qb plus any overfill.
-  if (A < 1.0e-5f) A = 1.0e-5f;
-  float Qo = (A / Aq) * Qb;
-  A = A + (Qb - Qo) * dt;
-  if (A > Aq) {
-    Qo = Qo + (A - Aq) / dt;
-    A = Aq;
-  }
+  // 7. Bypass bar, then 8. attachment bar.
+  const float Qb = barStep(B, Bq, Qe, dt);
+  const float Qo = barStep(A, Aq, Qb, dt);
   QOUT = Qo;
   fx.VOUTLET(k) = fx.VOUTLET(k) + Qo * dt;
 
