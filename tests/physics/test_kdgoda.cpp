@@ -330,13 +330,12 @@ TEST_F(KdgodaTest, TipAtDepthZero) {
   }
 }
 
-// The two open compartments beside a breakwater (tips on walls 6 and 16, lee KT 0.3) are not
-// mirror images. Left of it the grid-end side sets KDS1 = 1 on every wall, so the heights are
-// the tip's coefficient times HB. Right of it the grid-end side sets KDS2 = 1 only from the tip
-// wall on; on the walls left of the tip KDS2 still holds the side-1 working value, so there the
-// height is the coefficient squared. Behind a straight beach with waves normal to it the lee
-// therefore gets more wave energy from its left tip than from its right one.
-TEST_F(KdgodaTest, OpenCompartmentsBesideABreakwaterAreNotMirrorImages) {
+// The two open compartments beside a breakwater (tips on walls 6 and 16, lee KT 0.3) are mirror
+// images. Left of it the grid-end side sets KDS1 = 1 on every wall, so the heights are the tip's
+// coefficient times HB; right of it the grid-end side sets KDS2 = 1 on every wall of the range,
+// so the heights are again the tip's coefficient times HB, the coefficient taken once (not
+// squared inside the lee), and the coefficient of wall 16 - d is that of wall 6 + d.
+TEST_F(KdgodaTest, OpenCompartmentsBesideABreakwaterAreMirrorImages) {
   sources({-1, 6, 16, -2}, {1.0f, 0.3f, 1.0f});
   // compartment 1: grid end, then the left tip
   tv::KDARGS a1 = args(1, 1, 1);
@@ -366,14 +365,14 @@ TEST_F(KdgodaTest, OpenCompartmentsBesideABreakwaterAreNotMirrorImages) {
   b2.IRIGHT = b1.IRIGHT;
   tv::KDGODA(m, b2);
   ASSERT_EQ(m.IERR, 0);
-  for (int i = 16; i <= 21; ++i) EXPECT_FLOAT_EQ(m.dw.HBD(i), k1[i]) << i;
-  for (int i = 1; i <= 15; ++i) EXPECT_FLOAT_EQ(m.dw.HBD(i), k1[i] * k1[i]) << i;
-  // the tips mirror each other: the coefficient of wall 16 - d is that of wall 6 + d
-  for (int d = 1; d <= 5; ++d) {
-    EXPECT_NEAR(k1[16 - d], left[6 + d], 1e-6f) << d;
-    EXPECT_NEAR(m.dw.HBD(16 - d), left[6 + d] * left[6 + d], 1e-6f) << d;
+  for (int i = 1; i <= 21; ++i) {
+    EXPECT_EQ(m.kdw.KDS2(i), 1.0f) << i;
+    EXPECT_FLOAT_EQ(m.dw.HBD(i), k1[i]) << i;
   }
-  EXPECT_LT(m.dw.HBD(15), 0.9f * left[7]);
+  for (int d = 0; d <= 5; ++d) {
+    EXPECT_NEAR(k1[16 - d], left[6 + d], 1e-6f) << d;
+    EXPECT_NEAR(m.dw.HBD(16 - d), left[6 + d], 1e-6f) << d;
+  }
 }
 
 // When 74 tries have not converged the print-out gets the two error lines, IERR is set and the
