@@ -538,7 +538,11 @@ int sweepWall(KdCall& c, int i, int pass) {
       combine(c, i);
       return 0;
     }
-    if (c.markFar) {
+    // The marks of a groin source end where the compartment does, on either side: past its far
+    // end (beyond the left source in the pass of side 2 that runs into the compartment, the
+    // mirror of the walls beyond hi) the coefficient is computed.
+    const bool pastLeftEnd = side == 2 && pass == 2 && i <= c.lo && i != c.start;
+    if (c.markFar && !pastLeftEnd) {
       if (side == 1) c.KDS1(i) = 1.0f;
       else c.KDS2(i) = 1.0f;
       marked = true;
