@@ -407,4 +407,30 @@ TEST_F(InlresQstep, EdgeWallCodeChoosesTheArrivingTransport) {
   }
 }
 
+// A structure on an edge wall whose own transport points out of the inlet (here a
+// non-diffracting groin wall under a wave turned the other way) passes no sand: the reservoirs
+// would otherwise have to give out what they never took in. Either edge: the wall carries
+// nothing, nothing enters, and beach and inlet keep their sand.
+TEST_F(InlresQstep, EdgeWallTransportOutOfTheInletPassesNothing) {
+  for (int side : {+1, -1}) {
+    SCOPED_TRACE(side > 0 ? "left edge" : "right edge");
+    m = inletBeach();
+    SetUp();
+    wave(0.1f * static_cast<float>(side));
+    const int edge = side > 0 ? 8 : 11;
+    m->wb.THBF(edge) = -0.1f * static_cast<float>(side);
+    m->sst.CWTYPE(edge) = -1;
+    m->sst.CWTYPE(side > 0 ? 11 : 8) = -1;
+    int is0 = 1;
+    tv::QSTEP(*m, is0, 1, 1);
+    EXPECT_EQ(m->ifx.VINLET(1), 0.0f);
+    EXPECT_EQ(m->inl.VVSE(1), 1000.0f);
+    EXPECT_EQ(m->inl.VVSF(1), 1000.0f);
+    double dv = 0.0;
+    for (int i = 1; i <= 20; ++i) dv += (m->sh.Y(i) - 100.0) * 50.0 * 10.0;
+    EXPECT_NEAR(dv, 3600.0 * (double(m->tr.QNET(1)) - m->tr.QNET(21)) - m->ifx.VINLET(1) + m->ifx.VOUTLET(1),
+                1e-3);
+  }
+}
+
 }  // namespace
