@@ -30,14 +30,6 @@ struct StructRun : RunFolder {
   double beachChange() const { return volume(1, mp->grid.N); }
 };
 
-// A beach turned toward the waves at its left end and straight at its right end: under waves
-// from 12 degrees its left part erodes by metres within the month.
-std::vector<double> turnedBeach() {
-  std::vector<double> y(20);
-  for (int i = 0; i < 20; ++i) y[i] = i < 8 ? 100.0 + 10.0 * (i + 1) : 180.0 + 0.5 * (i - 7);
-  return y;
-}
-
 TEST_F(StructRun, SeawallHoldsEveryCellAtItsLine) {
   const std::vector<double> y = turnedBeach();
   ASSERT_EQ(run(Cfg(), y, "1.0 8.0 12.0\n", "free"), 0);
@@ -204,18 +196,6 @@ struct InletSetup {
 struct InletBalance : RunFolderOf<::testing::TestWithParam<InletSetup>> {
   InletBalance() : RunFolderOf("inlbal") {}
 };
-
-// The swinging daily waves of January 2000 (and the record of 1 February).
-std::string swingingWaves() {
-  std::string w;
-  for (int d = 1; d <= 32; ++d) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "2000%02d%02d 0000 1.0 8.0 %s\n", d <= 31 ? 1 : 2, d <= 31 ? d : 1,
-                  (d / 3) % 2 == 0 ? "12.0" : "-8.0");
-    w += buf;
-  }
-  return w;
-}
 
 // Initial and equilibrium reservoir volumes of the base set-up, in the file's volume unit.
 const std::vector<std::pair<std::string, std::string>> kVolumes = {

@@ -584,16 +584,7 @@ TEST_F(KlemWavesRun, BudgetClosesWithWavesFillsBypassingAndAnInlet) {
   cfg.add("IMOR", "4").add("IDREDS", "20000120").add("IDREDE", "20000123").add("DRDAY", "4.0").add("DREDV", "400.0");
   cfg.add("IKLEMV1", "1").add("IKLEMV2", "20").add("IKLEMQ1", "1").add("IKLEMQ2", "21");
   cfg.add("IKLEMQ1", "9").add("IKLEMQ2", "12");
-  std::string waves;
-  for (int d = 1; d <= 32; ++d) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "2000%02d%02d 0000 1.0 8.0 %s\n", d <= 31 ? 1 : 2, d <= 31 ? d : 1,
-                  (d / 3) % 2 == 0 ? "12.0" : "-8.0");
-    waves += buf;
-  }
-  std::vector<double> y(20);
-  for (int i = 0; i < 20; ++i) y[i] = i < 8 ? 100.0 + 10.0 * (i + 1) : 180.0 + 0.5 * (i - 7);
-  ASSERT_EQ(run(cfg, y, waves), 0);
+  ASSERT_EQ(run(cfg, tvtest::turnedBeach(), tvtest::swingingWaves()), 0);
   expectCompleted();
   const tv::Model& m = *mp;
   const std::vector<std::string> out = splitLines(file("run.out"));
