@@ -478,7 +478,7 @@ void cfgDredge(Model& m, const KeyRow& r) {
   if (r.form == KForm::FREE) {  // DREDV
     float v = 0.0f;
     readValue(m, r, v);
-    if (!w.DRDAYSEEN || w.DRDAY == 0.0f) invalidLine(m);  // no duration to spread it over
+    if (!w.DRDAYSEEN || !(w.DRDAY > 0.0f)) invalidLine(m);  // no duration to spread it over
     float rate = v / w.DRDAY / 24.0f * m.cfg.DT;         // DREDRATE = DREDV / DRDAY / 24 x DT
     if (inside) m.ev.DREDRATEE(j) = rate;
     return;

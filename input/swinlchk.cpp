@@ -2,7 +2,9 @@
 // last cell, the inlet geometry reads the beach cells on both sides of an inlet, the transport
 // step reads the walls from two before an inlet to three after it, and the reservoirs divide by
 // their equilibrium volumes and place sand on their receiving cells: each of these must lie on
-// the grid, or the run stops here with a message rather than reading outside it.
+// the grid, or the run stops here with a message rather than reading outside it. The shoal
+// volumes start at zero or more, and every inlet has a receiving range on either side, apart
+// from its own cells, so that the sand its bars give back stays on the beach.
 #include "input/swinlchk.h"
 
 #include <algorithm>
@@ -42,11 +44,26 @@ void SWINLCHK(Model& m) {
         setupStop(m, {" ERROR. EQUILIBRIUM SHOAL VOLUMES MUST BE GREATER THAN ZERO.",
                       " PLEASE CORRECT \"VVSEQ\", \"VVSFQ\", \"VVSBQL\", \"VVSBQR\",",
                       " \"VVSAQL\" AND \"VVSAQR\" IN YOUR .cfg FILE."});
+    const float vol[6] = {in.VVSE(j), in.VVSF(j), in.VVSBL(j), in.VVSBR(j), in.VVSAL(j), in.VVSAR(j)};
+    for (float v : vol)
+      if (!(v >= 0.0f))
+        setupStop(m, {" ERROR. INITIAL SHOAL VOLUMES MUST NOT BE NEGATIVE.",
+                      " PLEASE CORRECT \"VVSE\", \"VVSF\", \"VVSBL\", \"VVSBR\",",
+                      " \"VVSAL\" AND \"VVSAR\" IN YOUR .cfg FILE."});
+    // The attachment bars give sand back to the beach on both sides: each side needs a range of
+    // beach cells to take it, on the grid and clear of the inlet's own cells, which never move.
     const int r[2][2] = {{in.IBYPL1(j), in.IBYPL2(j)}, {in.IBYPR1(j), in.IBYPR2(j)}};
     for (const auto& p : r) {
-      const bool unset = p[0] == 0 && p[1] == 0;
-      if (!unset && p[1] >= p[0] && (p[0] < 1 || p[1] > nx))
+      if ((p[0] == 0 && p[1] == 0) || p[1] < p[0])
+        setupStop(m, {" ERROR. INLET NEEDS CELLS RECEIVING ITS BYPASSED SAND ON BOTH SIDES.",
+                      " PLEASE GIVE \"IBYPL1\", \"IBYPL2\", \"IBYPR1\" AND \"IBYPR2\"",
+                      " IN YOUR .cfg FILE."});
+      if (p[0] < 1 || p[1] > nx)
         setupStop(m, {" ERROR. INLET BYPASS CELLS ARE OUTSIDE CALCULATION GRID.",
+                      " PLEASE CHANGE \"IBYPL1\", \"IBYPL2\", \"IBYPR1\" OR \"IBYPR2\"",
+                      " IN YOUR .cfg FILE."});
+      if (p[0] <= b && p[1] >= a)
+        setupStop(m, {" ERROR. INLET BYPASS CELLS OVERLAP THE CELLS OF THE INLET.",
                       " PLEASE CHANGE \"IBYPL1\", \"IBYPL2\", \"IBYPR1\" OR \"IBYPR2\"",
                       " IN YOUR .cfg FILE."});
     }

@@ -6,6 +6,7 @@
 // once, whatever would overfill it. Also the dredging events of an inlet.
 #include "physics/inlres.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace tv {
@@ -34,11 +35,16 @@ void TRIWGT(Model& m, int IB1, int IB2, int NB) {
   }
 }
 
+// Fill ratio V / Vq of a reservoir, taken in [0, 1]: a reservoir above its equilibrium volume
+// passes on all it receives and spills the excess at once, instead of draining more than it
+// holds in one step.
+static float fillRatio(float V, float Vq) { return std::clamp(V / Vq, 0.0f, 1.0f); }
+
 // One bar of the chain: it holds at least 1.0E-5, passes on the fraction (V / Vq) of what it
 // receives and spills whatever would overfill it. Returns its output rate.
 static float barStep(float& V, float Vq, float Qin, float dt) {
   if (V < 1.0e-5f) V = 1.0e-5f;
-  float Qout = (V / Vq) * Qin;  // Qout = (V / Vq) Qin
+  float Qout = fillRatio(V, Vq) * Qin;  // Qout = (V / Vq) Qin
   V = V + (Qin - Qout) * dt;
   if (V > Vq) {
     Qout = Qout + (V - Vq) / dt;
@@ -73,17 +79,20 @@ void INLRES(Model& m, int IDIR, float& QIN, int KINL, float DTS, float& QOUT) {
   QIN = Q;
   fx.VINLET(k) = fx.VINLET(k) + Q * dt;
 
-  // 3. Fill ratios and the split of the captured sand between ebb and flood shoal.
+  // 3. Fill ratios and the split of the captured sand between ebb and flood shoal. A shoal
+  // above its equilibrium volume (set so, or raised by a placement) routes like a full one and
+  // spills its excess below; so no share is negative and no reservoir gives more than it holds
+  // plus what it receives.
   float& E = in.VVSE(k);
   float& F = in.VVSF(k);
   const float Eq = in.VVSEQ(k), Fq = in.VVSFQ(k);
-  const float rE = E / Eq;
-  const float rF = F / Fq;
-  const float rT = (E + F) / (Eq + Fq);
+  const float rE = fillRatio(E, Eq);
+  const float rF = fillRatio(F, Fq);
+  const float rT = fillRatio(E + F, Eq + Fq);
   float P = 1.0f;
   const float den = 2.0f - rF - rE;
   // P = (1 - rE) / (2 - rF - rE); 1 when both shoals are full (or no shoal has room left)
-  if (!(rE == 1.0f && rF == 1.0f) && den != 0.0f) P = (1.0f - rE) / den;
+  if (!(rE == 1.0f && rF == 1.0f) && den != 0.0f) P = std::clamp((1.0f - rE) / den, 0.0f, 1.0f);
 
   // 4. Passed and captured sand.
   const float Qp = rT * Q;
@@ -151,6 +160,20 @@ void INLRES(Model& m, int IDIR, float& QIN, int KINL, float DTS, float& QOUT) {
   }
 }
 
+// The reservoir that dredging code IMOR names (1 VVSAL, 2 VVSBL, 3 VVSE, 4 VVSF, 5 VVSBR,
+// 6 VVSAR), or none.
+static float* dredgedReservoir(INLETS& in, int imor, int k) {
+  switch (imor) {
+    case 1: return &in.VVSAL(k);
+    case 2: return &in.VVSBL(k);
+    case 3: return &in.VVSE(k);
+    case 4: return &in.VVSF(k);
+    case 5: return &in.VVSBR(k);
+    case 6: return &in.VVSAR(k);
+    default: return nullptr;
+  }
+}
+
 void DREDINL(Model& m, int k) {
   if (k < 1 || k > MAXINL) return;
   const EVENTS& ev = m.ev;
@@ -161,17 +184,18 @@ void DREDINL(Model& m, int k) {
   for (int j = 1; j <= last; ++j) {
     const int s = ev.IDREDS(k, j);
     if (s == 0 || s > idate || idate > ev.IDREDE(k, j)) continue;
+    float* V = dredgedReservoir(in, ev.IMOR(k, j), k);
+    if (V == nullptr) continue;  // a code that names no reservoir moves no sand
     const float v = ev.DREDRATE(k, j);
-    if (v > 0.0f) fx.DREDRM(k) = fx.DREDRM(k) - v;
-    else fx.DREDPL(k) = fx.DREDPL(k) + v;
-    switch (ev.IMOR(k, j)) {
-      case 1: in.VVSAL(k) = in.VVSAL(k) - v; break;
-      case 2: in.VVSBL(k) = in.VVSBL(k) - v; break;
-      case 3: in.VVSE(k) = in.VVSE(k) - v; break;
-      case 4: in.VVSF(k) = in.VVSF(k) - v; break;
-      case 5: in.VVSBR(k) = in.VVSBR(k) - v; break;
-      case 6: in.VVSAR(k) = in.VVSAR(k) - v; break;
-      default: break;
+    if (v > 0.0f) {
+      // A removal takes at most what the reservoir holds; the removals count what was taken.
+      const float take = std::min(v, std::max(*V, 0.0f));
+      *V = *V - take;
+      fx.DREDRM(k) = fx.DREDRM(k) - take;
+    } else {
+      // A placement (a negative rate) adds -v to the reservoir and counts as a positive volume.
+      *V = *V - v;
+      fx.DREDPL(k) = fx.DREDPL(k) - v;
     }
   }
 }

@@ -20,9 +20,11 @@ void INLRES(Model& m, int IDIR, float& QIN, int KINL, float DTS, float& QOUT);
 void TRIWGT(Model& m, int IB1, int IB2, int NB);
 
 // Dredging of inlet k at the step's date m.clk.IDATE: every event j = 1..NDRINL(k) of the inlet
-// with IDREDS(k,j) != 0 and IDREDS <= IDATE <= IDREDE takes DREDRATE(k,j) from the reservoir
-// that IMOR(k,j) names (1 VVSAL, 2 VVSBL, 3 VVSE, 4 VVSF, 5 VVSBR, 6 VVSAR) and adds it to the
-// removals DREDRM (positive rate) or the placements DREDPL (otherwise). Volumes are not floored.
+// with IDREDS(k,j) != 0 and IDREDS <= IDATE <= IDREDE works on the reservoir that IMOR(k,j)
+// names (1 VVSAL, 2 VVSBL, 3 VVSE, 4 VVSF, 5 VVSBR, 6 VVSAR; any other code moves nothing). A
+// positive DREDRATE(k,j) is a removal: it takes at most what the reservoir holds, and the volume
+// taken is added to the removals DREDRM as a negative number. A negative rate is a placement: the
+// reservoir gains -DREDRATE, and the placements DREDPL count it as a positive number.
 void DREDINL(Model& m, int k);
 
 }  // namespace tv

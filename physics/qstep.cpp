@@ -35,6 +35,9 @@ void inletEdges(Model& m, Arr<float>& Q, int N) {
     if (L - 1 >= 1 && L <= N + 1) {
       if (Q(L - 1) > 0.0f) {
         if (CW(L) == 0 || CW(L) == 4) Q(L) = Q(L - 1);
+        // A structure wall whose own transport points out of the inlet passes none: the
+        // reservoirs take sand in at their edges and cannot give it out there.
+        if (Q(L) < 0.0f) Q(L) = 0.0f;
         INLRES(m, +1, Q(L), k, DTS, qout);
       } else {
         Q(L) = 0.0f;
@@ -44,6 +47,7 @@ void inletEdges(Model& m, Arr<float>& Q, int N) {
     if (R >= 1 && R + 1 <= N + 1) {
       if (Q(R + 1) < 0.0f) {
         if (CW(R) == 0 || CW(R) == 4) Q(R) = Q(R + 1);
+        if (Q(R) > 0.0f) Q(R) = 0.0f;  // out of the inlet: none, as at the left edge
         // The reservoir takes the arriving rate as a positive quantity; the edge wall keeps its
         // leftward transport, so the cell right of the inlet loses what the inlet receives
         // instead of gaining it a second time.

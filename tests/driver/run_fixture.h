@@ -32,6 +32,28 @@ inline std::string shoreFile(const std::vector<double>& y) {
   return s;
 }
 
+// A beach of 20 cells turned toward the waves at its left end and nearly straight at its right
+// end: 110, 120, ..., 180 m, then 180.5, 181, ..., 186 m from the baseline.
+inline std::vector<double> turnedBeach() {
+  std::vector<double> y(20);
+  for (int i = 0; i < 20; ++i) y[i] = i < 8 ? 100.0 + 10.0 * (i + 1) : 180.0 + 0.5 * (i - 7);
+  return y;
+}
+
+// Daily wave records of 1 m and 8 s from 1 January to 1 February 2000 (32 records) whose
+// direction swings every three days between 12 degrees and -8 degrees, so that the transport
+// runs both ways along a beach.
+inline std::string swingingWaves() {
+  std::string w;
+  for (int d = 1; d <= 32; ++d) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "2000%02d%02d 0000 1.0 8.0 %s\n", d <= 31 ? 1 : 2, d <= 31 ? d : 1,
+                  (d / 3) % 2 == 0 ? "12.0" : "-8.0");
+    w += buf;
+  }
+  return w;
+}
+
 // One row of a result file: the date and the value fields as printed and as numbers.
 struct Row {
   int date = 0;

@@ -30,14 +30,6 @@ struct StructRun : RunFolder {
   double beachChange() const { return volume(1, mp->grid.N); }
 };
 
-// A beach turned toward the waves at its left end and straight at its right end: under waves
-// from 12 degrees its left part erodes by metres within the month.
-std::vector<double> turnedBeach() {
-  std::vector<double> y(20);
-  for (int i = 0; i < 20; ++i) y[i] = i < 8 ? 100.0 + 10.0 * (i + 1) : 180.0 + 0.5 * (i - 7);
-  return y;
-}
-
 TEST_F(StructRun, SeawallHoldsEveryCellAtItsLine) {
   const std::vector<double> y = turnedBeach();
   ASSERT_EQ(run(Cfg(), y, "1.0 8.0 12.0\n", "free"), 0);
@@ -183,5 +175,131 @@ TEST_F(StructRun, InletWithoutBeachCellBesideIsRefused) {
       << console;
   EXPECT_EQ(console.find("Model run completed"), std::string::npos);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Sand balance of beach and inlet over a table of inlet set-ups. Each runs a month of 6-hour
+// steps on the turned beach under daily waves that swing between 12 degrees from one side and
+// 8 degrees from the other, so that sand reaches both edges of the inlet. The beach's gain plus
+// the reservoirs' gain must equal the net transport through the end walls plus the dredged
+// placements less the removals, to 1e-5 of the gross transport through wall 1; every reservoir
+// stays within [0, its equilibrium volume] on every day; and the inlet change of the budget
+// report (one budget cell over the whole grid) is the reservoirs' change.
+
+struct InletSetup {
+  const char* name;
+  int first, last;                                          // the inlet's cells
+  int l1, l2, r1, r2;                                       // its receiving ranges
+  std::vector<std::pair<std::string, std::string>> extra;   // keys set after the base
+  std::string note = "";                                    // a console note the set-up gives
+};
+
+struct InletBalance : RunFolderOf<::testing::TestWithParam<InletSetup>> {
+  InletBalance() : RunFolderOf("inlbal") {}
+};
+
+// Initial and equilibrium reservoir volumes of the base set-up, in the file's volume unit.
+const std::vector<std::pair<std::string, std::string>> kVolumes = {
+    {"VVSE", "2000.0"}, {"VVSEQ", "5000.0"}, {"VVSF", "1000.0"},  {"VVSFQ", "3000.0"},
+    {"VVSBL", "100.0"}, {"VVSBQL", "1000.0"}, {"VVSBR", "100.0"}, {"VVSBQR", "1000.0"},
+    {"VVSAL", "100.0"}, {"VVSAQL", "500.0"}, {"VVSAR", "100.0"},  {"VVSAQR", "500.0"}};
+
+TEST_P(InletBalance, BeachAndReservoirsKeepEverySandGrain) {
+  const InletSetup& c = GetParam();
+  Cfg cfg;
+  cfg.set("WAVEID", "1 10.0 32 waves.dat").set("DTSAVE", "24.0");
+  cfg.add("IINLS", std::to_string(c.first)).add("IINLE", std::to_string(c.last));
+  cfg.add("IBYPL1", std::to_string(c.l1)).add("IBYPL2", std::to_string(c.l2));
+  cfg.add("IBYPR1", std::to_string(c.r1)).add("IBYPR2", std::to_string(c.r2));
+  std::vector<std::pair<std::string, std::string>> keys = kVolumes;
+  keys.insert(keys.end(), c.extra.begin(), c.extra.end());
+  for (const auto& kv : keys) {
+    if (kv.first == "IXNDG" || kv.first == "YNDG" || kv.first == "PNDG" || kv.first == "IMOR" ||
+        kv.first.rfind("IDRED", 0) == 0 || kv.first == "DRDAY" || kv.first == "DREDV")
+      cfg.add(kv.first, kv.second);
+    else
+      cfg.set(kv.first, kv.second);
+  }
+  cfg.add("IKLEMV1", "1").add("IKLEMV2", "20");
+  ASSERT_EQ(run(cfg, turnedBeach(), swingingWaves()), 0);
+  expectCompleted();
+  const tv::Model& m = *mp;
+  ASSERT_EQ(m.clk.ITS, 120);
+  if (!c.note.empty()) EXPECT_NE(console.find("\n " + c.note), std::string::npos) << console;
+  // every volume and rate of the inlet file fits its field
+  EXPECT_EQ(file("Inlet1.irv").find('*'), std::string::npos);
+  const tv::INLETS& in = m.inl;
+  const tv::INLFLUX& f = m.ifx;
+  const float u3 = m.cfg.UNITV * m.cfg.UNITV * m.cfg.UNITV;  // the report unit in m3
+
+  // The initial reservoir volumes as the set-up holds them (m3).
+  double res0 = 0.0;
+  for (const char* k : {"VVSE", "VVSF", "VVSBL", "VVSBR", "VVSAL", "VVSAR"}) {
+    float v = 0.0f;  // the key's last value
+    for (const auto& kv : keys)
+      if (kv.first == k) v = std::stof(kv.second);
+    res0 += static_cast<double>(v * u3);
+  }
+  const float vol[6] = {in.VVSE(1), in.VVSF(1), in.VVSBL(1), in.VVSBR(1), in.VVSAL(1), in.VVSAR(1)};
+  const float eq[6] = {in.VVSEQ(1), in.VVSFQ(1), in.VVSBQL(1), in.VVSBQR(1), in.VVSAQL(1), in.VVSAQR(1)};
+  double res = 0.0;
+  for (int r = 0; r < 6; ++r) {
+    res += vol[r];
+    EXPECT_GE(vol[r], 0.0f) << "reservoir " << r;
+    EXPECT_LE(vol[r], eq[r]) << "reservoir " << r;
+  }
+  // ... and on every day of the run, as the inlet file shows the volumes (in the file's unit,
+  // rounded to whole units): columns 3 L_Attach, 5 L_Bypass, 7 Ebb, 9 Flood, 12 R_Bypass,
+  // 14 R_Attach.
+  const auto irv = lines(file("Inlet1.irv"));
+  ASSERT_EQ(irv.size(), 2u + 30u);
+  const int col[6] = {7, 9, 5, 12, 3, 14};
+  for (std::size_t row = 2; row < irv.size(); ++row)
+    for (int r = 0; r < 6; ++r) {
+      const double v = std::stod(irv[row].substr(9 + 14 * (col[r] - 1), 14));
+      EXPECT_GE(v, 0.0) << "reservoir " << r << " on row " << row;
+      EXPECT_LE(v, eq[r] / u3 + 0.5) << "reservoir " << r << " on row " << row;
+    }
+
+  double beach = 0.0;
+  for (int i = 1; i <= 20; ++i)
+    beach += static_cast<double>(m.grid.DX(i)) * (m.sh.Y(i) - m.sh.YINIT(i)) *
+             (static_cast<double>(m.cell.DCLOS(i)) + m.cell.BERMHT(i));
+  const double through = (static_cast<double>(m.acc.RUNNET(1)) - m.acc.RUNNET(21)) * u3;
+  const double dredged = static_cast<double>(f.DREDPL(1)) + f.DREDRM(1);
+  const double gross = (static_cast<double>(m.acc.RUNRIGHT(1)) - m.acc.RUNLEFT(1)) * u3;
+  ASSERT_GT(f.VINLET(1), 0.01f * gross) << "sand must reach the inlet";
+  ASSERT_GT(f.VOUTL(1), 0.0f);
+  ASSERT_GT(f.VOUTR(1), 0.0f);
+  EXPECT_NEAR(beach + (res - res0), through + dredged, 1e-5 * gross)
+      << "beach " << beach << ", reservoirs " << res - res0 << ", through the ends " << through
+      << ", dredged " << dredged << ", gross at wall 1 " << gross;
+  // The budget report's inlet change is the reservoirs' real change.
+  EXPECT_NEAR(f.DVINLET(1), res - res0, 1e-5 * gross);
+}
+
+const std::vector<std::pair<std::string, std::string>> kGroins = {
+    {"IXNDG", "9"}, {"YNDG", "190.0"}, {"PNDG", "0.2"}, {"IXNDG", "12"}, {"YNDG", "190.0"}, {"PNDG", "0.2"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Inlets, InletBalance,
+    ::testing::Values(
+        InletSetup{"PlainEdges", 9, 11, 5, 7, 13, 15, {}},
+        InletSetup{"GroinsOnBothEdgeWalls", 9, 11, 5, 7, 13, 15, kGroins},
+        InletSetup{"OneCellFromTheRightEnd", 17, 19, 13, 15, 20, 20, {}},
+        InletSetup{"OneCellFromTheLeftEnd", 2, 4, 1, 1, 6, 8, {}},
+        // 20000 m3 in an ebb shoal of 1 m3 at equilibrium: one step brings it more than that
+        InletSetup{"EbbShoalAboveEquilibrium", 9, 11, 5, 7, 13, 15, {{"VVSE", "20000.0"}, {"VVSEQ", "1.0"}}},
+        // 400 m3 taken from the ebb shoal on days 5 to 8, 300 m3 placed on the flood shoal on
+        // days 10 to 12, and 5000 m3 asked of the left bypass bar on days 14 and 15, more than
+        // it holds
+        InletSetup{"RemovalAndPlacement", 9, 11, 5, 7, 13, 15,
+                   {{"IMOR", "3"}, {"IDREDS", "20000105"}, {"IDREDE", "20000108"}, {"DRDAY", "4.0"},
+                    {"DREDV", "400.0"}, {"IMOR", "4"}, {"IDREDS", "20000110"}, {"IDREDE", "20000112"},
+                    {"DRDAY", "3.0"}, {"DREDV", "-300.0"}, {"IMOR", "2"}, {"IDREDS", "20000114"},
+                    {"IDREDE", "20000115"}, {"DRDAY", "2.0"}, {"DREDV", "5000.0"}}},
+        InletSetup{"ZeroEquilibriumVolume", 9, 11, 5, 7, 13, 15, {{"VVSE", "20000.0"}, {"VVSEQ", "0.0"}},
+                   "VVSEQ cannot = 0; resetting to 0.00001"},
+        InletSetup{"FeetRun", 9, 11, 5, 7, 13, 15, {{"TORUNITS", "(ft)"}}}),
+    [](const ::testing::TestParamInfo<InletSetup>& i) { return std::string(i.param.name); });
 
 }  // namespace

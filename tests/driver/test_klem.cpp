@@ -1,11 +1,14 @@
 // The KLEM sediment-budget report: a hand-built model with budget cells, inlets and a flux arrow
 // checked line by line against texts worked out from the report's layout; the thresholds of the
 // optional blocks, the run length in years of 365.0 days, a report with flux arrows only, a run
-// in feet, a blank inlet name, a reversed budget cell; and a whole calm run with fills and
-// bypassing operations whose volumes are exact, from the command line to the run end.
+// in feet, a blank inlet name, a reversed budget cell; a whole calm run with fills and
+// bypassing operations whose volumes are exact, from the command line to the run end; and a
+// whole run with waves, fills, an excavation, bypassing and a dredged inlet whose report closes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -534,6 +537,116 @@ TEST(KlemWholeRun, CalmRunWithFillsAndBypassing) {
                "  SIGN CONVENTION:  EROSION (-), ACCRETION (+)"});
   expectLines(exp, got);
   if (!::testing::Test::HasFailure()) fs::remove_all(dir);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A month of 6-hour steps under waves that swing between 12 degrees from the left and 8 from the
+// right, on 20 cells of 100 m with a profile of 8 + 1 m, with an inlet on cells 9..11 and every
+// kind of placement and removal. By hand:
+//   fill on cells 2..3, 4 m over 5 and 6 January (8 steps of 0.5 m): 2 x 100 x 4 x 9 = 7200 m3;
+//   excavation on cell 18, -1 m over 10 January (4 steps): -900 m3;
+//   bypass source on cells 16..17, 20 m3/h over 15 to 19 January (20 steps of 120 m3): 2400 m3;
+//   bypass sink on cell 4, -10 m3/h over the same days: -1200 m3;
+//   dredged placement on the ebb shoal, -600 m3 over 3 days (10 to 12 January): 600 m3;
+//   dredged removal from the flood shoal, 400 m3 over 4 days (20 to 23 January): -400 m3.
+// The report must close: the budget cell over the whole grid gains, with the inlet inside it,
+// what the end walls let in plus all placements less all removals; the inlet gains what came in
+// less what went out plus the placement less the removal, as the reservoirs really did; and the
+// flux arrow over the inlet shows the same inflow and outflow split by side.
+
+// The number at the end of the print-out line that begins with `label` (after the record's
+// leading blank); NaN when there is none.
+double reportValue(const std::vector<std::string>& out, const std::string& label, int nth = 1) {
+  for (const std::string& l : out)
+    if (l.rfind(" " + label, 0) == 0 && --nth == 0) return std::stod(l.substr(label.size() + 1));
+  return std::nan("");
+}
+
+struct KlemWavesRun : tvtest::RunFolder {
+  KlemWavesRun() : RunFolderOf("klemw") {}
+};
+
+TEST_F(KlemWavesRun, BudgetClosesWithWavesFillsBypassingAndAnInlet) {
+  tvtest::RunConfig cfg("budget with waves", "20000201", "24.0");
+  cfg.set("WAVEID", "1 10.0 32 waves.dat");
+  cfg.add("BFDATS", "20000105").add("BFDATE", "20000107").add("IBFS", "2").add("IBFE", "3").add("YADD", "4.0");
+  cfg.add("BFDATS", "20000110").add("BFDATE", "20000111").add("IBFS", "18").add("IBFE", "18").add("YADD", "-1.0");
+  cfg.add("BPDATS", "20000115").add("BPDATE", "20000120").add("IBPS", "16").add("IBPE", "17").add("QBP", "20.0");
+  cfg.add("BPDATS", "20000115").add("BPDATE", "20000120").add("IBPS", "4").add("IBPE", "4").add("QBP", "-10.0");
+  cfg.add("IINLS", "9").add("IINLE", "11").add("INLNAME", "Gap");
+  cfg.add("IBYPL1", "5").add("IBYPL2", "7").add("IBYPR1", "13").add("IBYPR2", "15");
+  const std::vector<std::pair<std::string, float>> start = {
+      {"VVSE", 2000.0f}, {"VVSF", 1000.0f}, {"VVSBL", 100.0f}, {"VVSBR", 100.0f}, {"VVSAL", 100.0f}, {"VVSAR", 100.0f}};
+  for (const auto& v : start) cfg.add(v.first, std::to_string(v.second));
+  cfg.add("VVSEQ", "5000.0").add("VVSFQ", "3000.0").add("VVSBQL", "1000.0").add("VVSBQR", "1000.0");
+  cfg.add("VVSAQL", "500.0").add("VVSAQR", "500.0");
+  cfg.add("IMOR", "3").add("IDREDS", "20000110").add("IDREDE", "20000112").add("DRDAY", "3.0").add("DREDV", "-600.0");
+  cfg.add("IMOR", "4").add("IDREDS", "20000120").add("IDREDE", "20000123").add("DRDAY", "4.0").add("DREDV", "400.0");
+  cfg.add("IKLEMV1", "1").add("IKLEMV2", "20").add("IKLEMQ1", "1").add("IKLEMQ2", "21");
+  cfg.add("IKLEMQ1", "9").add("IKLEMQ2", "12");
+  ASSERT_EQ(run(cfg, tvtest::turnedBeach(), tvtest::swingingWaves()), 0);
+  expectCompleted();
+  const tv::Model& m = *mp;
+  const std::vector<std::string> out = splitLines(file("run.out"));
+  auto val = [&](const std::string& label, int nth = 1) {
+    const double v = reportValue(out, label, nth);
+    EXPECT_FALSE(std::isnan(v)) << "no line " << label << " (" << nth << ")";
+    return v;
+  };
+
+  // The placements and removals, by hand.
+  const double fill = val("    BEACH FILL VOLUME PLACEMENT (M3):    ");
+  const double exc = val("    BEACH EXCAVATION VOLUME REMOVAL (M3):");
+  const double src = val("    BYPASS SOURCE VOLUME PLACEMENT (M3): ");
+  const double snk = val("    BYPASS SINK VOLUME REMOVAL (M3):     ");
+  const double placed = val("    DREDGED VOLUME PLACEMENT (M3):       ");
+  const double removed = val("    DREDGED VOLUME REMOVAL (M3): " + b(8));
+  EXPECT_NEAR(fill, 7200.0, 1e-6);
+  EXPECT_NEAR(exc, -900.0, 1e-6);
+  EXPECT_NEAR(src, 2400.0, 1e-6);
+  EXPECT_NEAR(snk, -1200.0, 1e-6);
+  EXPECT_NEAR(placed, 600.0, 1e-3);
+  EXPECT_NEAR(removed, -400.0, 1e-3);
+  // YRS = 31 / 365.0: the rates are the volumes over that many years.
+  const double yrs = 31.0 / 365.0;
+  EXPECT_NEAR(val("    AVG. DREDGED PLACEMENT RATE (M3/YR): "), 600.0 / yrs, 1e-2);
+  EXPECT_NEAR(val("    AVG. DREDGED REMOVAL RATE (M3/YR):   "), -400.0 / yrs, 1e-2);
+
+  // The inlet's own budget, and the reservoirs' real change.
+  const double into = val("    VOLUME TRANSPORTED INTO INLET (M3):  ");
+  const double from = val("    VOLUME TRANSPORTED FROM INLET (M3):  ");
+  const double dvin = val("    INLET VOLUME CHANGE (M3):    " + b(8));
+  ASSERT_GT(into, 1000.0);
+  EXPECT_NEAR(dvin, into - from + placed + removed, 1e-6 * into);
+  double res = 0.0;
+  for (float v : {m.inl.VVSE(1), m.inl.VVSF(1), m.inl.VVSBL(1), m.inl.VVSBR(1), m.inl.VVSAL(1), m.inl.VVSAR(1)})
+    res += v;
+  for (const auto& v : start) res -= v.second;
+  EXPECT_NEAR(dvin, res, 1e-5 * into);
+
+  // The flux arrow over the inlet: block L at wall 9, block R at wall 12, signed by direction.
+  const double inL = val("        VOL. INTO INLET LEFT TO RIGHT (M3):");
+  const double outL = val("        VOL. FROM INLET RIGHT TO LEFT (M3):");
+  const double inR = val("        VOL. INTO INLET RIGHT TO LEFT (M3):");
+  const double outR = val("        VOL. FROM INLET LEFT TO RIGHT (M3):");
+  EXPECT_GT(inL, 0.0);
+  EXPECT_LT(inR, 0.0);
+  EXPECT_LT(outL, 0.0);
+  EXPECT_GT(outR, 0.0);
+  EXPECT_NEAR(into, inL - inR, 1e-6 * into);
+  EXPECT_NEAR(from, outR - outL, 1e-6 * into);
+
+  // The whole grid: beach and inlet gain what the end walls let in plus every placement less
+  // every removal.
+  const double dv = val("    VOLUME CHANGE (M3):             " + b(5));
+  const double r1 = val("        VOLUME TO RIGHT (M3):     " + b(7), 1);
+  const double l1 = val("        VOLUME TO LEFT  (M3):     " + b(7), 1);
+  const double r21 = val("        VOLUME TO RIGHT (M3):     " + b(7), 2);
+  const double l21 = val("        VOLUME TO LEFT (M3):      " + b(7), 1);
+  const double gross = r1 - l1;
+  ASSERT_GT(gross, 1000.0);
+  EXPECT_NEAR(dv + dvin, (r1 + l1) - (r21 + l21) + fill + exc + src + snk + placed + removed, 1e-5 * gross)
+      << "beach " << dv << ", inlet " << dvin << ", wall 1 " << r1 + l1 << ", wall 21 " << r21 + l21;
 }
 
 }  // namespace

@@ -266,6 +266,7 @@ TEST_F(CfginTest, DredgingCompanionsNeedTheirEvent) {
       {"IINLS: 5", "IMOR: 3", "IINLS: 9", "IDREDE: 20000105"},  // latest inlet has no event
       {"IINLS: 5", "IMOR: 3", "DREDV: 100"},                     // no DRDAY
       {"IINLS: 5", "IMOR: 3", "DRDAY: 0", "DREDV: 100"},         // DRDAY of 0
+      {"IINLS: 5", "IMOR: 3", "DRDAY: -4", "DREDV: 100"},        // a negative DRDAY
   };
   for (const Lines& b : bad) {
     fresh();

@@ -142,6 +142,7 @@ TEST_F(ChkinpFixture, AdaptiveStepDefaults) {
 TEST_F(ChkinpFixture, InletVolumesAndDredgingRatesInCubicMetres) {
   // Feet input: volumes in cubic yards become cubic metres (x 0.9144^3).
   ASSERT_EQ(run("TORUNITS: (ft)\nIINLS: 20\nIINLE: 22\nVVSE: 1000\nVVSAR: 40\nVVSAQR: 80\n"
+                "IBYPL1: 15\nIBYPL2: 18\nIBYPR1: 24\nIBYPR2: 27\n"
                 "VVSEQ: 1\nVVSFQ: 1\nVVSBQL: 1\nVVSBQR: 1\nVVSAQL: 1\n"
                 "IMOR: 3\nIDREDS: 20000201\nIDREDE: 20000301\nDRDAY: 10\nDREDV: 2400\n"),
             RunResult::OK)

@@ -1,6 +1,7 @@
 // Set-up checks of seawall and inlet cells: seawalls off the grid, reversed inlets, inlets
-// without a beach cell beside them, equilibrium volumes not above zero and receiving ranges off
-// the grid stop the run; the unset receiving range and inlets one cell in from the ends run.
+// without a beach cell beside them, equilibrium volumes not above zero, negative initial shoal
+// volumes, and receiving ranges that are missing, empty, off the grid or overlapping the inlet
+// stop the run; inlets one cell in from the ends, with both ranges, run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +32,14 @@ TEST_F(SwinlchkTest, CellsOffTheGridAreRefused) {
   const std::vector<std::string> byp = {" ERROR. INLET BYPASS CELLS ARE OUTSIDE CALCULATION GRID.",
                                         " PLEASE CHANGE \"IBYPL1\", \"IBYPL2\", \"IBYPR1\" OR \"IBYPR2\"",
                                         " IN YOUR .cfg FILE."};
+  const std::vector<std::string> none = {" ERROR. INLET NEEDS CELLS RECEIVING ITS BYPASSED SAND ON BOTH SIDES.",
+                                         " PLEASE GIVE \"IBYPL1\", \"IBYPL2\", \"IBYPR1\" AND \"IBYPR2\"",
+                                         " IN YOUR .cfg FILE."};
+  const std::vector<std::string> over = {" ERROR. INLET BYPASS CELLS OVERLAP THE CELLS OF THE INLET.",
+                                         " PLEASE CHANGE \"IBYPL1\", \"IBYPL2\", \"IBYPR1\" OR \"IBYPR2\"",
+                                         " IN YOUR .cfg FILE."};
+  const std::string inl = "IINLS: 20\nIINLE: 22\n" + kEq;
+  const std::string left = "IBYPL1: 15\nIBYPL2: 18\n", right = "IBYPR1: 24\nIBYPR2: 27\n";
   const std::vector<Case> cases = {
       {"seawall past the last cell", "ISWBEG: 45\nISWEND: 51\nSWY1: 50\nSWY2: 50\n", sw},
       {"seawall end not given", "ISWBEG: 45\nSWY1: 50\nSWY2: 50\n", sw},
@@ -43,8 +52,19 @@ TEST_F(SwinlchkTest, CellsOffTheGridAreRefused) {
        {" ERROR. EQUILIBRIUM SHOAL VOLUMES MUST BE GREATER THAN ZERO.",
         " PLEASE CORRECT \"VVSEQ\", \"VVSFQ\", \"VVSBQL\", \"VVSBQR\",",
         " \"VVSAQL\" AND \"VVSAQR\" IN YOUR .cfg FILE."}},
-      {"right range past the grid", "IINLS: 20\nIINLE: 22\nIBYPR1: 48\nIBYPR2: 51\n" + kEq, byp},
-      {"left range from cell 0", "IINLS: 20\nIINLE: 22\nIBYPL1: 0\nIBYPL2: 5\n" + kEq, byp},
+      {"right range past the grid", inl + left + "IBYPR1: 48\nIBYPR2: 51\n", byp},
+      {"left range from cell 0", inl + right + "IBYPL1: 0\nIBYPL2: 5\n", byp},
+      {"no receiving ranges", inl, none},
+      {"right range missing", inl + left, none},
+      {"left range missing", inl + right, none},
+      {"empty left range", inl + right + "IBYPL1: 18\nIBYPL2: 15\n", none},
+      {"left range reaching the inlet's first cell", inl + right + "IBYPL1: 16\nIBYPL2: 20\n", over},
+      {"right range inside the inlet", inl + left + "IBYPR1: 21\nIBYPR2: 21\n", over},
+      {"right range over the whole inlet", inl + left + "IBYPR1: 19\nIBYPR2: 23\n", over},
+      {"negative initial ebb shoal", inl + left + right + "VVSE: -5\n",
+       {" ERROR. INITIAL SHOAL VOLUMES MUST NOT BE NEGATIVE.",
+        " PLEASE CORRECT \"VVSE\", \"VVSF\", \"VVSBL\", \"VVSBR\",",
+        " \"VVSAL\" AND \"VVSAR\" IN YOUR .cfg FILE."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -58,12 +78,17 @@ TEST_F(SwinlchkTest, UsableSeawallsAndInletsRun) {
             RunResult::OK)
       << out;
   EXPECT_EQ(m->scfg.ISWFLAG, 1);
-  // an inlet one cell in from either end, receiving ranges unset (0..0) and on the grid
-  ASSERT_EQ(run("IINLS: 2\nIINLE: 4\nIBYPR1: 5\nIBYPR2: 9\nIINLS: 40\nIINLE: 49\n" + kEq + kEq),
+  // an inlet one cell in from either end, with one-cell ranges beside it and ranges that end
+  // at the grid ends and right next to the inlet
+  ASSERT_EQ(run("IINLS: 2\nIINLE: 4\nIBYPL1: 1\nIBYPL2: 1\nIBYPR1: 5\nIBYPR2: 9\n"
+                "IINLS: 40\nIINLE: 49\nIBYPL1: 30\nIBYPL2: 39\nIBYPR1: 50\nIBYPR2: 50\n" + kEq + kEq),
             RunResult::OK)
       << out;
   // a zero equilibrium volume is replaced by 0.00001 with its note and runs
-  ASSERT_EQ(run("IINLS: 20\nIINLE: 22\n" + kEq + "VVSEQ: 0\n"), RunResult::OK) << out;
+  ASSERT_EQ(run("IINLS: 20\nIINLE: 22\nIBYPL1: 15\nIBYPL2: 18\nIBYPR1: 24\nIBYPR2: 27\n" + kEq +
+                "VVSEQ: 0\n"),
+            RunResult::OK)
+      << out;
   EXPECT_NE(out.find(" VVSEQ cannot = 0; resetting to 0.00001"), std::string::npos) << out;
 }
 

@@ -1,8 +1,10 @@
 // Inlet shoal reservoirs: the triangular weights, one reservoir step for sand arriving from
 // either side (values worked out from the reservoir rules by hand), full and empty reservoirs,
-// overflow, and the dredging events of an inlet.
+// overflow, reservoirs above their equilibrium volumes kept within bounds with sand conserved,
+// and the dredging events of an inlet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -186,16 +188,74 @@ TEST(InlresStep, OverflowIsPassedOnAtOnce) {
   EXPECT_LE(in.VVSAR(1), 200.0f);
 }
 
-// Receiving range left unset (0..0): the output leaves the attachment bar, no cell is changed.
-TEST(InlresStep, UnsetReceivingRangePlacesNothing) {
+// Reservoirs at or above their equilibrium volumes route like full ones: no share is negative,
+// every reservoir ends the call within [0, its equilibrium volume], and the sand the call took in
+// plus what the reservoirs lost is exactly what reached the beach.
+TEST(InlresStep, ReservoirsStayBoundedAndConserveSand) {
+  struct Start {
+    const char* name;
+    float E, Eq, F, Fq, B, Bq, A, Aq;
+  };
+  const std::vector<Start> starts = {
+      // an ebb shoal of 20000 m3 over the replacement 0.00001 of a zero equilibrium volume
+      {"ebb far above a zero equilibrium", 20000.0f, 1.0e-5f, 250.0f, 1000.0f, 100.0f, 400.0f, 50.0f, 200.0f},
+      {"flood shoal above equilibrium", 500.0f, 1000.0f, 1500.0f, 1000.0f, 100.0f, 400.0f, 50.0f, 200.0f},
+      {"both shoals above equilibrium", 3000.0f, 1000.0f, 2500.0f, 1000.0f, 100.0f, 400.0f, 50.0f, 200.0f},
+      {"bars above equilibrium", 500.0f, 1000.0f, 250.0f, 1000.0f, 900.0f, 400.0f, 700.0f, 200.0f},
+      {"everything empty", 0.0f, 1000.0f, 0.0f, 1000.0f, 0.0f, 400.0f, 0.0f, 200.0f},
+      {"every equilibrium replaced", 20.0f, 1.0e-5f, 30.0f, 1.0e-5f, 40.0f, 1.0e-5f, 50.0f, 1.0e-5f},
+  };
+  for (const Start& st : starts) {
+    SCOPED_TRACE(st.name);
+    auto m = inletBeach();
+    tv::INLETS& in = m->inl;
+    in.VVSE(1) = st.E, in.VVSEQ(1) = st.Eq, in.VVSF(1) = st.F, in.VVSFQ(1) = st.Fq;
+    in.VVSBR(1) = st.B, in.VVSBQR(1) = st.Bq, in.VVSAR(1) = st.A, in.VVSAQR(1) = st.Aq;
+    // the bars are floored at 1.0E-5 before use: that much sand may appear in an empty bar
+    const double held0 = double(st.E) + st.F + std::max(st.B, 1.0e-5f) + std::max(st.A, 1.0e-5f);
+    float qin = 0.01f, qout = 0.0f;
+    tv::INLRES(*m, +1, qin, 1, 3600.0f, qout);
+    const tv::INLFLUX& f = m->ifx;
+    for (float v : {f.R_Qie(1), f.QCAPR(1), f.Qce(1), f.Qfe(1), f.R_Qeb(1), f.R_Qba(1), f.R_Qout(1)})
+      EXPECT_GE(v, 0.0f);
+    EXPECT_GE(in.VVSE(1), 0.0f);
+    EXPECT_LE(in.VVSE(1), in.VVSEQ(1));
+    EXPECT_GE(in.VVSF(1), 0.0f);
+    EXPECT_LE(in.VVSF(1), in.VVSFQ(1));
+    EXPECT_GE(in.VVSBR(1), 0.0f);
+    EXPECT_LE(in.VVSBR(1), in.VVSBQR(1));
+    EXPECT_GE(in.VVSAR(1), 0.0f);
+    EXPECT_LE(in.VVSAR(1), in.VVSAQR(1));
+    const double held = double(in.VVSE(1)) + in.VVSF(1) + in.VVSBR(1) + in.VVSAR(1);
+    const double out = double(f.VOUTLET(1));
+    const double tol = 1e-6 * (held0 + 36.0) + 1e-3;
+    EXPECT_NEAR(36.0 + held0 - held, out, tol);  // 0.01 m3/s over an hour came in
+    // the beach (DX 50 m, DTDEP 360 s/m: a profile 10 m high) gains the output
+    double beach = 0.0;
+    for (int i = 1; i <= 20; ++i) beach += (m->sh.Y(i) - 100.0) * 50.0 * 10.0;
+    EXPECT_NEAR(beach, out, tol);
+  }
+}
+
+// The ebb shoal of 20000 m3 over an equilibrium of 0.00001: rE and rT are taken as 1, so P = 0,
+// all arriving sand passes straight on, and the ebb shoal spills 20000 - 0.00001 m3 at once; the
+// bypass bar (100 of 400 m3) and the attachment bar (50 of 200 m3) fill up on the way, so the
+// beach receives 36 + 20000 - 300 - 150 = 19586 m3.
+TEST(InlresStep, OverfullEbbShoalSpillsItsExcessOnce) {
   auto m = inletBeach();
-  m->inl.IBYPR1(1) = m->inl.IBYPR2(1) = 0;
-  m->inl.VVSAR(1) = 200.0f;
-  m->inl.VVSBR(1) = 400.0f;
+  tv::INLETS& in = m->inl;
+  in.VVSE(1) = 20000.0f;
+  in.VVSEQ(1) = 1.0e-5f;
   float qin = 0.01f, qout = 0.0f;
   tv::INLRES(*m, +1, qin, 1, 3600.0f, qout);
-  EXPECT_GT(qout, 0.0f);
-  for (int i = 1; i <= 20; ++i) EXPECT_EQ(m->sh.Y(i), 100.0) << i;
+  EXPECT_EQ(m->ifx.QCAPR(1), 0.0f);
+  EXPECT_FLOAT_EQ(m->ifx.R_Qie(1), 0.01f);
+  EXPECT_EQ(in.VVSF(1), 250.0f);
+  EXPECT_EQ(in.VVSE(1), 1.0e-5f);
+  EXPECT_NEAR(m->ifx.R_Qeb(1), 0.01 + 20000.0 / 3600.0, 1e-5);
+  EXPECT_EQ(in.VVSBR(1), 400.0f);
+  EXPECT_EQ(in.VVSAR(1), 200.0f);
+  EXPECT_NEAR(m->ifx.VOUTLET(1), 19586.0, 0.01);
 }
 
 // Dredging events: only the inlet's own events, only inside their windows, a removal and a
@@ -227,19 +287,25 @@ TEST(InlresDredge, EventsInsideTheirWindowsOnly) {
   EXPECT_FLOAT_EQ(m->inl.VVSAR(1), 60.0f);
   EXPECT_FLOAT_EQ(m->inl.VVSF(1), 250.0f);
   EXPECT_FLOAT_EQ(m->inl.VVSE(2), 500.0f);
-  EXPECT_FLOAT_EQ(m->ifx.DREDRM(1), -32.0f);
-  EXPECT_FLOAT_EQ(m->ifx.DREDPL(1), -10.0f);
+  // the removal counts negative, the placement positive; code 7 moves and counts nothing
+  EXPECT_FLOAT_EQ(m->ifx.DREDRM(1), -30.0f);
+  EXPECT_FLOAT_EQ(m->ifx.DREDPL(1), 10.0f);
 
   m->clk.IDATE = 20000111;  // after the first window: the flood-shoal and code-7 events act
   tv::DREDINL(*m, 1);
   EXPECT_FLOAT_EQ(m->inl.VVSE(1), 470.0f);
   EXPECT_FLOAT_EQ(m->inl.VVSF(1), 249.0f);
-  EXPECT_FLOAT_EQ(m->ifx.DREDRM(1), -35.0f);
-  // removals go on below zero
+  EXPECT_FLOAT_EQ(m->ifx.DREDRM(1), -31.0f);
+  // a removal takes no more than the reservoir holds, and counts what it took
   m->inl.VVSE(1) = 10.0f;
   m->clk.IDATE = 20000105;
   tv::DREDINL(*m, 1);
-  EXPECT_FLOAT_EQ(m->inl.VVSE(1), -20.0f);
+  EXPECT_EQ(m->inl.VVSE(1), 0.0f);
+  EXPECT_FLOAT_EQ(m->ifx.DREDRM(1), -41.0f);
+  tv::DREDINL(*m, 1);
+  EXPECT_EQ(m->inl.VVSE(1), 0.0f);
+  EXPECT_FLOAT_EQ(m->ifx.DREDRM(1), -41.0f);
+  EXPECT_FLOAT_EQ(m->ifx.DREDPL(1), 10.0f);
 }
 
 
@@ -338,6 +404,32 @@ TEST_F(InlresQstep, EdgeWallCodeChoosesTheArrivingTransport) {
     ASSERT_GT(std::fabs(own - left), 1e-3f * left) << code;
     const float arriving = (code == -1) ? own : left;
     EXPECT_FLOAT_EQ(m->ifx.VINLET(1), arriving * 3600.0f) << code;
+  }
+}
+
+// A structure on an edge wall whose own transport points out of the inlet (here a
+// non-diffracting groin wall under a wave turned the other way) passes no sand: the reservoirs
+// would otherwise have to give out what they never took in. Either edge: the wall carries
+// nothing, nothing enters, and beach and inlet keep their sand.
+TEST_F(InlresQstep, EdgeWallTransportOutOfTheInletPassesNothing) {
+  for (int side : {+1, -1}) {
+    SCOPED_TRACE(side > 0 ? "left edge" : "right edge");
+    m = inletBeach();
+    SetUp();
+    wave(0.1f * static_cast<float>(side));
+    const int edge = side > 0 ? 8 : 11;
+    m->wb.THBF(edge) = -0.1f * static_cast<float>(side);
+    m->sst.CWTYPE(edge) = -1;
+    m->sst.CWTYPE(side > 0 ? 11 : 8) = -1;
+    int is0 = 1;
+    tv::QSTEP(*m, is0, 1, 1);
+    EXPECT_EQ(m->ifx.VINLET(1), 0.0f);
+    EXPECT_EQ(m->inl.VVSE(1), 1000.0f);
+    EXPECT_EQ(m->inl.VVSF(1), 1000.0f);
+    double dv = 0.0;
+    for (int i = 1; i <= 20; ++i) dv += (m->sh.Y(i) - 100.0) * 50.0 * 10.0;
+    EXPECT_NEAR(dv, 3600.0 * (double(m->tr.QNET(1)) - m->tr.QNET(21)) - m->ifx.VINLET(1) + m->ifx.VOUTLET(1),
+                1e-3);
   }
 }
 
