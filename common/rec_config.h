@@ -41,8 +41,13 @@ struct IOFILES {
 struct RUNLEN {
   float STEPDAY = 0.0f;  // 24/DT
   int IDATE0 = 0, IDATEN = 0, NDAYS = 0, NTS = 0;
-  int IYEAR = 0, IMONTH = 0;  // year and month of the start date
-  float DAY = 0.0f;          // day of month of the start date
+  int IYEAR = 0, IMONTH = 0;  // year and month of the calendar (before the loop: the start date's)
+  // The day counter: the whole day of the month DAYNO (before the loop the start date's day,
+  // possibly 0, which reads as the first day) and the seconds DAYSEC (0 <= DAYSEC < 86400)
+  // elapsed in it. DAY is its single-precision image DAYNO + DAYSEC / 86400.
+  float DAY = 0.0f;
+  int DAYNO = 0;
+  double DAYSEC = 0.0;
 };
 
 }  // namespace tv

@@ -1,7 +1,8 @@
-// The ways a run ends early. ERRSTOP and the plain stops end with exit status 0 after their
-// console text; a failure of the text layer itself (an unreadable value or an unexpected end of
-// file in a read whose status nobody checks) ends with status 2. Each is an exception that main
-// catches, so that every file is flushed and closed and tests can call code that stops.
+// The ways a run ends early. ERRSTOP, the plain stops and the error stop at a test point end
+// with exit status 1 after their console text; a failure of the text layer itself (an
+// unreadable value or an unexpected end of file in a read whose status nobody checks, an output
+// file that cannot be opened) ends with status 2. Each is an exception that main catches, so
+// that every file is flushed and closed and tests can call code that stops.
 #pragma once
 #include <stdexcept>
 #include <string>
@@ -11,7 +12,8 @@ namespace tv {
 
 class Files;
 
-// Thrown by ERRSTOP and by the plain stops; the console text has been written already.
+// Thrown by ERRSTOP, by the plain stops and by the error stop after its end-of-run output; the
+// console text has been written already.
 struct RunStop : std::runtime_error {
   explicit RunStop(const std::string& why) : std::runtime_error(why) {}
 };
@@ -22,10 +24,10 @@ struct IoFailure : std::runtime_error {
 };
 
 // Fatal stop: writes "ERROR: " and the first 73 characters of msg, blank-padded to 80 columns,
-// to the console with no leading blank, then ends the run with exit status 0.
+// to the console with no leading blank, then ends the run with exit status 1.
 [[noreturn]] void ERRSTOP(Files& io, std::string_view msg);
 
-// Plain stop (after its caller's own message), exit status 0.
+// Plain stop (after its caller's own message), exit status 1.
 [[noreturn]] void STOPRUN(std::string_view why = "stop");
 
 }  // namespace tv

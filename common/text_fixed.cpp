@@ -227,7 +227,9 @@ std::string normalised(std::string_view layout) {
       }
     }
   }
-  return "(" + std::string(core) + ")";
+  std::string wrapped = "(";
+  wrapped.append(core).append(")");
+  return wrapped;
 }
 
 // The table of parsed layouts: entries are added once and never changed or removed.

@@ -32,7 +32,7 @@ std::string repeat(const std::string& s, int k) {
   for (int i = 0; i < k; ++i) r += s;
   return r;
 }
-std::string waveA() { return "-" + repeat(".,_,.~``~", 6) + ".,_,.~``"; }
+std::string waveA() { return std::string("-").append(repeat(".,_,.~``~", 6)).append(".,_,.~``"); }
 std::string waveB() { return repeat(")`~-.,_", 6) + ")`~-.," + repeat(")`~-.,_", 2) + ")"; }
 std::string waveC() { return "``~-.,_,.~``" + repeat("~.,_,.~``", 5) + "~.,_,."; }
 

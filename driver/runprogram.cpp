@@ -1,4 +1,6 @@
-// Maps the ways a run ends to exit codes, flushing and closing every file on each of them.
+// Maps the ways a run ends to exit codes, flushing and closing every file on each of them: 0 for
+// a run that completes, 1 for every stop that ends it early, 2 for a failure of the text layer,
+// 3 for an internal error.
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -8,21 +10,21 @@
 namespace tv {
 
 int runProgram(int argc, char** argv, Model& m) {
-  int rc = 0;
+  int rc = EXIT_COMPLETED;
   try {
     runMain(argc, argv, m);
   } catch (const RunStop&) {
-    rc = 0;
+    rc = EXIT_STOPPED;
   } catch (const IoFailure& e) {
     m.io.flushAll();
     std::cerr << e.what() << std::endl;
-    rc = 2;
+    rc = EXIT_IOFAIL;
   } catch (const std::exception& e) {
     // Anything else is a fault of the program itself: keep what was written, say so, and end
     // with a non-zero status rather than abort with files unflushed.
     m.io.flushAll();
     std::cerr << "Torvale internal error: " << e.what() << std::endl;
-    rc = 3;
+    rc = EXIT_INTERNAL;
   }
   m.io.closeAll();
   std::fflush(stdout);

@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "driver/timeloop.h"
 #include "driver/wavepass.h"
 #include "physics/stabpar.h"
 
@@ -88,7 +89,6 @@ void DTREDERIVE(Model& m, float dtOld) {
   SIMCLK& c = m.clk;
   const float dt = cfg.DT;
   const float stepdayOld = rl.STEPDAY;
-  const float dtdayOld = c.DTDAY;
 
   // Fill advances and the stable-step count keep their meaning in days.
   for (int k = 1; k <= MAXBF; ++k) m.ev.YADD(k) = m.ev.YADD(k) * stepdayOld;
@@ -99,7 +99,7 @@ void DTREDERIVE(Model& m, float dtOld) {
 
   // The calendar advance of this step is replaced by one of the new length, and so are the
   // elapsed hours, so that the renumbered steps cover the configured duration.
-  rl.DAY = rl.DAY - dtdayOld + 1.0f / rl.STEPDAY;
+  CALSHIFT(m, stepSeconds(dt) - stepSeconds(dtOld));
   c.DTDAY = 1.0f / rl.STEPDAY;
   m.lw.HRSRUN += static_cast<double>(dt) - static_cast<double>(dtOld);
   c.THOURS = static_cast<float>(m.lw.HRSRUN);

@@ -76,6 +76,8 @@ void RUNERRSTOP(Model& m) {
   m.io.list(IUPRT, {" EXECUTION STOPPED DURING TIME STEP", m.clk.ITS});
   // A stop before the result files are open skips their closing rows (FINOUT tests RESOPEN).
   RUNENDSEQ(m);
+  // The end-of-run output is complete; the run still ended early.
+  STOPRUN("error flag");
 }
 
 void runMain(int argc, char** argv, Model& m) {

@@ -7,8 +7,8 @@ namespace tv {
 // Initial values of the shared state that are not zero (constants, sentinels, counters).
 void INITVAL(Model& m);
 // The error stop: writes " EXECUTION STOPPED DURING TIME STEP" and ITS to the print-out, then
-// the end-of-run output (RUNENDSEQ).
-void RUNERRSTOP(Model& m);
+// the end-of-run output (RUNENDSEQ), then ends the run with exit status 1 (RunStop).
+[[noreturn]] void RUNERRSTOP(Model& m);
 // End-of-run output: end tables, the budget report when configured, the run end.
 void RUNENDSEQ(Model& m);
 

@@ -1,4 +1,4 @@
-// The time loop: advances the clock and the fixed-month calendar, clears the source/sink rates
+// The time loop: advances the clock and the calendar, clears the source/sink rates
 // and applies the bypassing operations, hands the step to the wave pass, then has the result
 // rows and the reports written, and tests for the last step and the shared error flag.
 #include "driver/timeloop.h"
@@ -16,37 +16,75 @@ namespace tv {
 
 namespace {
 
-// Month length of the calendar table; a month outside 1..12 (never produced by the set-up)
-// reads as 31 days so that the table is never read out of range.
-float monthLength(const PHYSCON& pc, int imonth) {
-  if (imonth < 1 || imonth > 12) return 31.0f;
-  return pc.MONDAYS[imonth];
+constexpr double DAYSECS = 86400.0;
+// Whole days a single step may carry the day counter: far beyond any calendar a run can have,
+// so that an absurd step can never overflow the day number.
+constexpr double MAXSTEPDAYS = 4.0e6;
+
+// Month length of the calendar table, with 29 February in every year divisible by 4 (there is
+// no century rule); a month outside 1..12 (never produced by the set-up) reads as 31 days so
+// that the table is never read out of range.
+int monthLength(const PHYSCON& pc, int imonth, int iyear) {
+  if (imonth < 1 || imonth > 12) return 31;
+  const int len = static_cast<int>(pc.MONDAYS[imonth]);
+  return (imonth == 2 && iyear % 4 == 0) ? len + 1 : len;
 }
 
-// Month-end rule of the calendar, shared by the step's date and the date one step later:
-// a day number past the month's length starts the next month, except 29 February of a year
-// divisible by 4. Returns true when the month advanced.
-bool monthEnd(const PHYSCON& pc, int& d, int& imonth, int& iyear) {
-  if (static_cast<float>(d) > monthLength(pc, imonth)) {
-    if (!(iyear % 4 == 0 && d == 29)) {
-      d = 1;
-      imonth += 1;
-      if (imonth == 13) {
-        imonth = 1;
-        iyear += 1;
-      }
-      return true;
+// Adds s seconds (either sign) to the day counter and carries the whole days into the day
+// number; afterwards 0 <= daysec < 86400. The quotient is corrected so that a sum that reaches
+// a day boundary exactly is on the new day.
+void addSeconds(int& dayno, double& daysec, double s) {
+  daysec += s;
+  if (daysec >= 0.0 && daysec < DAYSECS) return;
+  if (!std::isfinite(daysec)) {  // never from a step the set-up accepts
+    daysec = 0.0;
+    return;
+  }
+  double whole = std::floor(daysec / DAYSECS);
+  if (whole * DAYSECS > daysec) whole -= 1.0;
+  else if ((whole + 1.0) * DAYSECS <= daysec) whole += 1.0;
+  whole = std::clamp(whole, -MAXSTEPDAYS, MAXSTEPDAYS);
+  daysec = std::clamp(daysec - whole * DAYSECS, 0.0, std::nextafter(DAYSECS, 0.0));
+  dayno += static_cast<int>(whole);
+}
+
+// Month ends: while the day number passes the month's length, the next month begins with the
+// days left over. Returns the passages from December into January.
+int monthEnds(const PHYSCON& pc, int& dayno, int& imonth, int& iyear) {
+  int years = 0;
+  for (int len = monthLength(pc, imonth, iyear); dayno > len; len = monthLength(pc, imonth, iyear)) {
+    dayno -= len;
+    imonth += 1;
+    if (imonth > 12) {
+      imonth = 1;
+      iyear += 1;
+      years += 1;
     }
   }
-  return false;
+  return years;
 }
+
+// The single-precision image of the day counter.
+float dayImage(const RUNLEN& r) { return static_cast<float>(static_cast<double>(r.DAYNO) + r.DAYSEC / DAYSECS); }
 
 }  // namespace
 
-int NEXTDATE(const PHYSCON& pc, float day, int imonth, int iyear, float dtday) {
-  int e = static_cast<int>(day + dtday);
-  monthEnd(pc, e, imonth, iyear);
-  return 10000 * iyear + 100 * imonth + e;
+double stepSeconds(float dt) {
+  const double s = static_cast<double>(dt) * 3600.0;
+  const double whole = std::nearbyint(s);
+  if (whole >= 1.0 && std::fabs(s - whole) <= 1.0e-6 * s) return whole;
+  return s;
+}
+
+int NEXTDATE(const PHYSCON& pc, int dayno, double daysec, int imonth, int iyear, double seconds) {
+  addSeconds(dayno, daysec, seconds);
+  monthEnds(pc, dayno, imonth, iyear);
+  return 10000 * iyear + 100 * imonth + dayno;
+}
+
+void CALSHIFT(Model& m, double seconds) {
+  addSeconds(m.rl.DAYNO, m.rl.DAYSEC, seconds);
+  m.rl.DAY = dayImage(m.rl);
 }
 
 void LOOPINIT(Model& m) {
@@ -79,18 +117,16 @@ void STEPCLOCK(Model& m) {
   c.THOURS = static_cast<float>(m.lw.HRSRUN);
   c.ITS += 1;
 
-  // Calendar.
-  if (c.IANNDONE == 1) c.IANNDAY = static_cast<int>(r.DAY);
-  r.DAY += c.DTDAY;
-  int d = static_cast<int>(std::max(1.0f, r.DAY));
-  if (c.IANNDONE == 1 && d != c.IANNDAY) c.IANNDONE = 0;
-  const int yearBefore = r.IYEAR;
-  if (monthEnd(m.pc, d, r.IMONTH, r.IYEAR)) {
-    r.DAY = 1.0f;  // the fraction of a day carried by DAY is dropped
-    if (r.IYEAR != yearBefore) c.NYEARS += 1;
-  }
-  c.IDATE = 10000 * r.IYEAR + 100 * r.IMONTH + d;
-  c.INXDATE = NEXTDATE(m.pc, r.DAY, r.IMONTH, r.IYEAR, c.DTDAY);
+  // Calendar: the day counter advances by the step's length in seconds, so that a day
+  // boundary falls on the step that reaches it, and a month end keeps the time of day.
+  if (c.IANNDONE == 1) c.IANNDAY = r.DAYNO;
+  const double secs = stepSeconds(dt);
+  addSeconds(r.DAYNO, r.DAYSEC, secs);
+  if (c.IANNDONE == 1 && std::max(1, r.DAYNO) != c.IANNDAY) c.IANNDONE = 0;
+  c.NYEARS += monthEnds(m.pc, r.DAYNO, r.IMONTH, r.IYEAR);
+  r.DAY = dayImage(r);
+  c.IDATE = 10000 * r.IYEAR + 100 * r.IMONTH + std::max(1, r.DAYNO);
+  c.INXDATE = NEXTDATE(m.pc, r.DAYNO, r.DAYSEC, r.IMONTH, r.IYEAR, secs);
 }
 
 void STEPSCHED(Model& m) {

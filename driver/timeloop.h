@@ -15,7 +15,7 @@ void TIMELOOP(Model& m);
 // starting DT) used when DT changes, and clears the elapsed-time counters. Idempotent.
 void LOOPINIT(Model& m);
 
-// Items 1 and 2 of a step: ITS, THOURS, the day counter DAY/IMONTH/IYEAR (record RUNLEN),
+// Items 1 and 2 of a step: ITS, THOURS, the day counter DAYNO/DAYSEC/DAY, IMONTH, IYEAR (RUNLEN),
 // NYEARS, IANNDONE/IANNDAY, IDATE and INXDATE.
 void STEPCLOCK(Model& m);
 
@@ -27,8 +27,18 @@ void STEPSCHED(Model& m);
 // the step found IERR = 1 (the step is then left where it stood).
 int TIMESTEP(Model& m);
 
-// The date after advancing the day counter `day` of month `imonth`, year `iyear` by `dtday` days,
-// by the calendar's month-end rule (copies: nothing is stored back). Used for INXDATE.
-int NEXTDATE(const PHYSCON& pc, float day, int imonth, int iyear, float dtday);
+// Length of a step of dt hours in seconds: the whole number of seconds when dt holds one to
+// the precision of a single-precision hour count (0.96 h is 3456 s), else the exact product.
+double stepSeconds(float dt);
+
+// The date of the day counter (day dayno of month imonth, year iyear, daysec seconds into the
+// day) advanced by `seconds`, over month ends (copies: nothing is stored back); the day number
+// is not raised to 1, so a counter on day 0 can give day 0. Used for INXDATE.
+int NEXTDATE(const PHYSCON& pc, int dayno, double daysec, int imonth, int iyear, double seconds);
+
+// Moves the day counter by `seconds` (either sign) without a month end, which the next step's
+// advance makes: the adaptive step replaces the advance of the step that changes DT by one of
+// the new length.
+void CALSHIFT(Model& m, double seconds);
 
 }  // namespace tv

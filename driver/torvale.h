@@ -8,8 +8,13 @@ namespace tv {
 // RunStop or IoFailure, which main (or runProgram) turns into the documented exit status.
 void runMain(int argc, char** argv, Model& m);
 
-// runMain with the stops mapped to exit codes and every file flushed and closed: 0 for the
-// orderly end and every documented stop, 2 for a failure of the text layer.
+// Exit statuses of the program.
+constexpr int EXIT_COMPLETED = 0;  // the run completed
+constexpr int EXIT_STOPPED = 1;    // a stop ended it early (ERRSTOP, a plain stop, the error stop)
+constexpr int EXIT_IOFAIL = 2;     // the text layer failed (unreadable value, end of file, open)
+constexpr int EXIT_INTERNAL = 3;   // a fault of the program itself
+
+// runMain with the stops mapped to the exit statuses above and every file flushed and closed.
 int runProgram(int argc, char** argv, Model& m);
 
 }  // namespace tv

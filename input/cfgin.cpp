@@ -6,6 +6,7 @@
 #include "input/cfgin.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <filesystem>
 #include <type_traits>
@@ -36,6 +37,24 @@ void note(Model& m, std::string_view text) {
   m.crd.ERRMSG = padTo(text, 73);
   m.io.list(CONSOLE, {m.crd.ERRMSG});
   m.io.list(IUPRT, {m.crd.ERRMSG});
+}
+
+// The console warning of a line whose keyword field is one word (letters, digits, underscores,
+// trailing blanks aside) that is no keyword. Fields holding blanks or other characters are
+// remarks and pass in silence, and so does a keyword followed by so many blanks that its field
+// is longer than 15 characters.
+void unknownKeyword(Model& m, int lineNo, const std::string& field) {
+  const std::string word = trimRight(field);
+  if (word.empty()) return;
+  std::string upper = word;
+  for (char& c : upper) {
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return;
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  if (keywordRow(upper) >= 0) return;  // a keyword in a field over 15 characters: matches nothing
+  std::string n = listItem(lineNo);
+  n.erase(0, n.find_first_not_of(' '));
+  m.io.list(CONSOLE, {"WARNING: line " + n + ": " + word + " is not a keyword; line skipped"});
 }
 
 // Quote rule of file and inlet names: an opening double quote is dropped and the first double
@@ -504,7 +523,7 @@ int CFGIN(Model& m, const std::string& cfgfile) {
   m.io.list(CONSOLE, {"Reading CONFIGFILE: ", cfgName});
 
   std::string line;
-  for (;;) {
+  for (int lineNo = 1;; ++lineNo) {
     RdStat st = m.io.readLine(IUCFG, line);
     if (st == RdStat::END) break;
     if (st != RdStat::OK) ERRSTOP(m.io, "Specify a config file");
@@ -517,6 +536,10 @@ int CFGIN(Model& m, const std::string& cfgfile) {
     UPCASE(w.CFGKEY, 15);
     std::string key = field.size() <= 15 ? trimRight(w.CFGKEY) : std::string();
     if (key == "TORVALE") w.TORVALESEEN = true;
+
+    // A single word before the colon that names no keyword is a misspelt keyword far more
+    // often than a remark: the line is still skipped, with a warning.
+    if (colon != std::string::npos && (key.empty() || keywordRow(key) < 0)) unknownKeyword(m, lineNo, field);
 
     // Value: everything after the first colon, left-justified; a blank value is skipped.
     w.CFGVAL = padTo(colon == std::string::npos ? w.CFGLINE : w.CFGLINE.substr(colon + 1), 255);

@@ -228,6 +228,8 @@ int CHKINP(Model& m, const std::string& cfgfile) {
   rl.IYEAR = y1;
   rl.IMONTH = m1;
   rl.DAY = static_cast<float>(d1);
+  rl.DAYNO = d1;
+  rl.DAYSEC = 0.0;
   if (m1 < 1 || m1 > 12 || d1 > 31)
     setupStop(m, {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.",
                   " PLEASE CORRECT YOUR .cfg FILE."});

@@ -41,7 +41,7 @@ TEST(TextFreeRecords, WrapAt80Columns) {
                         " points needed"}),
             "  Not enough tidal current data         120 points provided         121\n"
             "  points needed\n");                                                 // F10
-  const std::string klem = "*" + b(25) + "KLEM OUTPUT" + b(25) + "*";
+  const std::string klem = std::string("*").append(b(25)).append("KLEM OUTPUT").append(b(25)).append("*");
   EXPECT_EQ(listFormat({b(46), a(63), klem, a(63)}),
             b(47) + "\n " + a(63) + "\n " + klem + "\n " + a(63) + "\n");      // F11
   const std::string lng =

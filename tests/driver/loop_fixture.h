@@ -7,6 +7,7 @@ namespace loop_test {
 
 using tvtest::count;
 using tvtest::freshDir;
+using tvtest::numName;
 using tvtest::readFile;
 using tvtest::writeFile;
 
@@ -21,7 +22,9 @@ struct LoopFixture : tvtest::ModelFixture {
     m.rl.IDATE0 = start;
     m.rl.IYEAR = start / 10000;
     m.rl.IMONTH = start / 100 - 100 * m.rl.IYEAR;
-    m.rl.DAY = static_cast<float>(start - 10000 * m.rl.IYEAR - 100 * m.rl.IMONTH);
+    m.rl.DAYNO = start - 10000 * m.rl.IYEAR - 100 * m.rl.IMONTH;
+    m.rl.DAYSEC = 0.0;
+    m.rl.DAY = static_cast<float>(m.rl.DAYNO);
     m.clk.ITS = 0;
     m.clk.IANNDONE = 1;
   }

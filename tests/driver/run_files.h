@@ -69,6 +69,20 @@ inline int count(const std::string& hay, const std::string& needle) {
 // One free-format record of a text: the leading blank, the text, the line end.
 inline std::string rec(const std::string& text) { return " " + text + "\n"; }
 
+// A number as part of a test name: digits, '_' for the decimal point, "minus" for a sign
+// (1.5 gives "1_5").
+inline std::string numName(double v) {
+  std::ostringstream o;
+  o << v;
+  std::string s;
+  for (char c : o.str()) {
+    if (c == '.') s += '_';
+    else if (c == '-') s += "minus";
+    else if (c != '+') s += c;
+  }
+  return s;
+}
+
 // The console line of ERRSTOP for a summary.
 inline std::string errLine(const std::string& msg) {
   std::string l = "ERROR: " + msg.substr(0, 73);

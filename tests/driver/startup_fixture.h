@@ -7,6 +7,7 @@ namespace startup_test {
 
 using tvtest::errLine;
 using tvtest::freshDir;
+using tvtest::numName;
 using tvtest::readFile;
 using tvtest::rec;
 using tvtest::writeFile;

@@ -1,6 +1,7 @@
 // The calendar of the time loop: the step's date IDATE and the date one step later INXDATE over
 // month ends, leap days (every year divisible by 4, 1900 included), year ends, steps that do
-// not divide a day, and the step-count run whose start "date" 1000 is month 10, day 0.
+// not divide a day or whose length in days is inexact in binary, and the step-count run whose
+// start "date" 1000 is month 10, day 0.
 #include <gtest/gtest.h>
 
 #include "driver/timeloop.h"
@@ -51,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         CalCase{19000228, 24.0f, 1, 19000229, 19000301, 0},
         // Other years: 28 February is followed by 1 March.
         CalCase{20010227, 24.0f, 2, 20010301, 20010302, 0},
-        // Step longer than a day stops on the 29th only when the day number lands there.
-        CalCase{20040227, 48.0f, 1, 20040229, 20040301, 0}, CalCase{20040228, 48.0f, 1, 20040301, 20040303, 0},
+        // Steps of two days over the leap day (two days after 29 February is 2 March).
+        CalCase{20040227, 48.0f, 1, 20040229, 20040302, 0}, CalCase{20040228, 48.0f, 1, 20040301, 20040303, 0},
         // Year end: 31 December with DT = 24 h gives 1 January and NYEARS = 1.
         CalCase{20011231, 24.0f, 1, 20020101, 20020102, 1}, CalCase{20011230, 24.0f, 1, 20011231, 20020101, 0},
         // DT = 1 h and 0.5 h, away from the day boundaries.
@@ -63,24 +64,61 @@ INSTANTIATE_TEST_SUITE_P(
         CalCase{1000, 1.0f, 1, 1001, 1000, 0}, CalCase{1000, 1.0f, 30, 1001, 1001, 0},
         CalCase{1000, 1.0f, 50, 1002, 1002, 0}, CalCase{1000, 24.0f, 1, 1001, 1002, 0},
         // Day 31 of October in year 0, then November.
-        CalCase{1000, 24.0f, 31, 1031, 1101, 0}, CalCase{1000, 24.0f, 32, 1101, 1102, 0}));
+        CalCase{1000, 24.0f, 31, 1031, 1101, 0}, CalCase{1000, 24.0f, 32, 1101, 1102, 0}),
+    [](const ::testing::TestParamInfo<CalCase>& i) {
+      const CalCase& c = i.param;
+      return "From" + std::to_string(c.start) + "Dt" + numName(c.dt) + "hStep" + std::to_string(c.step);
+    });
 
-// A step that does not divide a day (5 h) drops the fraction carried in DAY at a month end.
-TEST_F(CalendarClock, FiveHourStepLosesFractionAtMonthEnd) {
+// A step that does not divide a day (5 h) keeps the time of day over a month end: the calendar
+// stays on the elapsed time.
+TEST_F(CalendarClock, FiveHourStepKeepsTimeOfDayOverMonthEnd) {
   clock(20010130, 5.0f);
   for (int s = 1; s <= 9; ++s) tv::STEPCLOCK(m);
-  EXPECT_EQ(m.clk.IDATE, 20010131);  // DAY = 30 + 9 x 5/24 = 31.875
-  tv::STEPCLOCK(m);                  // DAY = 32.083: month end
+  EXPECT_EQ(m.clk.IDATE, 20010131);  // 45 h after 30 January 00:00: 31 January 21:00
+  EXPECT_EQ(m.clk.INXDATE, 20010201);
+  tv::STEPCLOCK(m);  // 50 h: 1 February 02:00
   EXPECT_EQ(m.clk.IDATE, 20010201);
-  EXPECT_EQ(m.rl.DAY, 1.0f);  // 50 h after 30 January 00:00 is 1 February 02:00: 2 h lost
-  tv::STEPCLOCK(m);
-  EXPECT_FLOAT_EQ(m.rl.DAY, 1.0f + 5.0f / 24.0f);
-  // After 33 steps (165 h, true time 5 February 21:00) the calendar stands 2 h behind.
-  for (int s = 12; s <= 33; ++s) tv::STEPCLOCK(m);
-  EXPECT_EQ(m.clk.THOURS, 165.0f);
+  EXPECT_EQ(m.rl.DAYNO, 1);
+  EXPECT_EQ(m.rl.DAYSEC, 2.0 * 3600.0);
+  // After 33 steps (165 h) it is 5 February 21:00, and step 34 (170 h) is 6 February 02:00.
+  for (int s = 11; s <= 33; ++s) tv::STEPCLOCK(m);
   EXPECT_EQ(m.clk.IDATE, 20010205);
-  EXPECT_NEAR(m.rl.DAY, 5.875f - 2.0f / 24.0f, 1e-4f);
+  EXPECT_EQ(m.rl.DAYSEC, 21.0 * 3600.0);
+  EXPECT_FLOAT_EQ(m.rl.DAY, 5.0f + 21.0f / 24.0f);
+  tv::STEPCLOCK(m);
+  EXPECT_EQ(m.clk.IDATE, 20010206);
 }
+
+// Steps whose sum in days is inexact in binary (1/24 of a day, 0.96 h, 0.2 h) still put every
+// day boundary on the step that reaches it: a day after 1 January 00:00 is 2 January, a month
+// is 1 February, 31 days and 23 hours is still 1 February.
+struct InexactCase {
+  float dt;
+  int stepsPerDay;  // steps in 24 h
+};
+struct CalendarInexact : LoopFixture, ::testing::WithParamInterface<InexactCase> {};
+
+TEST_P(CalendarInexact, DayBoundaryOnTheStepThatReachesIt) {
+  const InexactCase c = GetParam();
+  clock(20010101, c.dt);
+  for (int day = 1; day <= 59; ++day) {
+    for (int s = 1; s < c.stepsPerDay; ++s) tv::STEPCLOCK(m);
+    const int before = m.clk.IDATE;
+    tv::STEPCLOCK(m);
+    // The step ending at midnight starts the next day: its date differs from the one before.
+    ASSERT_NE(m.clk.IDATE, before) << "day " << day;
+  }
+  EXPECT_EQ(m.clk.IDATE, 20010301);  // 59 days after 1 January
+  EXPECT_EQ(m.rl.DAYSEC, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calendar, CalendarInexact,
+                         ::testing::Values(InexactCase{1.0f, 24}, InexactCase{0.96f, 25}, InexactCase{0.2f, 120},
+                                           InexactCase{4.8f, 5}),
+                         [](const ::testing::TestParamInfo<InexactCase>& i) {
+                           return "Steps" + std::to_string(i.param.stepsPerDay) + "PerDay";
+                         });
 
 // The anniversary flag is cleared once the calendar day changes.
 TEST_F(CalendarClock, AnniversaryFlagClearedOnNextDay) {
@@ -93,12 +131,21 @@ TEST_F(CalendarClock, AnniversaryFlagClearedOnNextDay) {
   EXPECT_EQ(m.clk.IANNDONE, 0);
 }
 
-// NEXTDATE leaves its arguments' owners alone and applies the leap rule to copies.
+// NEXTDATE works on copies and applies the leap rule; the time of day is kept.
 TEST(CalendarNextDate, CopiesOnly) {
   tv::PHYSCON pc;
-  EXPECT_EQ(tv::NEXTDATE(pc, 28.5f, 2, 2004, 0.5f), 20040229);
-  EXPECT_EQ(tv::NEXTDATE(pc, 28.5f, 2, 2003, 0.5f), 20030301);
-  EXPECT_EQ(tv::NEXTDATE(pc, 31.5f, 12, 2003, 0.5f), 20040101);
+  EXPECT_EQ(tv::NEXTDATE(pc, 28, 43200.0, 2, 2004, 43200.0), 20040229);
+  EXPECT_EQ(tv::NEXTDATE(pc, 28, 43200.0, 2, 2003, 43200.0), 20030301);
+  EXPECT_EQ(tv::NEXTDATE(pc, 31, 43200.0, 12, 2003, 43200.0), 20040101);
+  EXPECT_EQ(tv::NEXTDATE(pc, 31, 0.0, 1, 2003, 3.0 * 86400.0), 20030203);  // three days on
+}
+
+// A step in seconds: whole seconds where the hours hold them to single precision.
+TEST(CalendarNextDate, StepSeconds) {
+  EXPECT_EQ(tv::stepSeconds(3.0f), 10800.0);
+  EXPECT_EQ(tv::stepSeconds(0.96f), 3456.0);
+  EXPECT_EQ(tv::stepSeconds(7.2f), 25920.0);
+  EXPECT_EQ(tv::stepSeconds(3.0f / 32.0f), 337.5);  // a binary fraction stays exact
 }
 
 }  // namespace

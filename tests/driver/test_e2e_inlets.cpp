@@ -70,7 +70,7 @@ TEST_F(StructRun, SeawallHoldsEveryCellAtItsLine) {
 TEST_F(StructRun, SeawallOutsideTheGridIsRefused) {
   Cfg cfg;
   cfg.add("ISWBEG", "15").add("ISWEND", "21").add("SWY1", "170.0").add("SWY2", "160.0");
-  ASSERT_EQ(run(cfg, turnedBeach(), "1.0 8.0 12.0\n", "out"), 0);
+  ASSERT_EQ(run(cfg, turnedBeach(), "1.0 8.0 12.0\n", "out"), 1);
   EXPECT_NE(console.find(rec(" ERROR. SEAWALL IS OUTSIDE CALCULATION GRID.")), std::string::npos) << console;
   EXPECT_NE(console.find(errLine(" ERROR. SEAWALL IS OUTSIDE CALCULATION GRID.")), std::string::npos);
 }
@@ -170,7 +170,7 @@ TEST_F(StructRun, InletReservoirsDredgingAndVolumeFile) {
 TEST_F(StructRun, InletWithoutBeachCellBesideIsRefused) {
   Cfg c = inletCfg();
   c.set("IINLS", "1");
-  ASSERT_EQ(run(c, std::vector<double>(20, 100.0), inletWaves(), "edge"), 0);
+  ASSERT_EQ(run(c, std::vector<double>(20, 100.0), inletWaves(), "edge"), 1);
   EXPECT_NE(console.find(errLine(" ERROR. INLET MUST HAVE A BEACH CELL ON EITHER SIDE")), std::string::npos)
       << console;
   EXPECT_EQ(console.find("Model run completed"), std::string::npos);

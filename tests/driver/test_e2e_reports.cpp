@@ -148,7 +148,7 @@ TEST_P(E2eReports, PrintoutAndResultFilesMatchTheWorkedCase) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, E2eReports, ::testing::Values("calm_bypass_m", "calm_bypass_ft",
-                                                             "move_left_m"));
+INSTANTIATE_TEST_SUITE_P(Cases, E2eReports, ::testing::Values("calm_bypass_m", "calm_bypass_ft", "move_left_m"),
+                         [](const auto& i) { return std::string(i.param); });
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(E2ETide, WaterLevelFileAloneIsOpenedAndNotRead) {
 TEST_F(E2ETide, TidalIntervalShorterThanTheStepEndsTheRun) {
   // Records 4 hours apart with 6-hour steps.
   writeFile("tide.dat", "20000101 0000 0.2\n20000101 0400 0.2\n");
-  ASSERT_EQ(run("TIDEFILE: 5 2 tide.dat\n"), 0);
+  ASSERT_EQ(run("TIDEFILE: 5 2 tide.dat\n"), 1);
   EXPECT_NE(console.find(errLine("ERROR. Simulation time step greater than tidal current time step.")),
             std::string::npos)
       << console;

@@ -37,7 +37,7 @@ struct RobustRuns : tvtest::RunFolderOf<::testing::TestWithParam<Case>> {
 
 TEST_P(RobustRuns, StopsWithAMessageAndWritesNoNonFiniteNumber) {
   const Case& c = GetParam();
-  ASSERT_EQ(run(c), 0);
+  ASSERT_EQ(run(c), 1);  // a stop ends the run early
   EXPECT_NE(console.find(rec(c.message)), std::string::npos) << console;
   EXPECT_EQ(console.find("Model run completed"), std::string::npos) << console;
   const std::regex nonFinite("(^|[^A-Za-z])(NaN|-?Inf(inity)?)([^A-Za-z]|$)");

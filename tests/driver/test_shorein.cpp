@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "driver/shorein.h"
@@ -247,6 +248,11 @@ INSTANTIATE_TEST_SUITE_P(
         RegangCase{0, 15, {}, {{1, 10}}, 10},               // cut to NX and stored back
         RegangCase{2, 0, {3, 8}, {{1, 5}, {6, 10}}, 0},      // midpoint (3+8)/2 = 5
         RegangCase{2, 0, {4}, {{1, 10}}, 0},                // one station: one block
-        RegangCase{7, 0, {}, {}, 0}));                      // no smoothing
+        RegangCase{7, 0, {}, {}, 0}),                       // no smoothing
+    [](const ::testing::TestParamInfo<RegangCase>& i) {
+      const RegangCase& c = i.param;
+      return "Wavregang" + std::to_string(c.wavregang) + "Ismooth" + std::to_string(c.ismooth) + "Stations" +
+             std::to_string(c.stations.size());
+    });
 
 }  // namespace

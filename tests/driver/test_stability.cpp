@@ -124,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Stability, HalvingTable,
                          ::testing::Values(HalveCase{1.0f, 0.0001, 0.25f},  // 0.5 (S 0.9), 0.25 (S 0.45)
                                            HalveCase{1.0f, 0.3, 0.3f},      // 0.5, then the floor 0.3
                                            HalveCase{1.0f, 0.5, 0.5f},      // floor reached at once
-                                           HalveCase{0.3f, 0.3, 0.3f}));    // at the floor already
+                                           HalveCase{0.3f, 0.3, 0.3f}),     // at the floor already
+                         [](const ::testing::TestParamInfo<HalveCase>& i) {
+                           return "From" + numName(i.param.dt0) + "hFloor" + numName(i.param.dtmin) + "h";
+                         });
 
 TEST_F(StabilityHalving, NewDtLinesText) {
   build(0.9f, 1.0f);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "driver/startchk.h"
 #include "startup_fixture.h"
@@ -60,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         WavdtCase{"20000131 2300 1 8 0\n20000201 0000 1 8 0\n", 0.0f,
                   "ERROR. Wave time step exceeds one month."},
         WavdtCase{"19991231 2300 1 8 0\n20000101 0000 1 8 0\n", 0.0f,
-                  "ERROR. Wave time step exceeds one year."}));
+                  "ERROR. Wave time step exceeds one year."}),
+    [](const ::testing::TestParamInfo<WavdtCase>& i) {
+      const WavdtCase& c = i.param;
+      return c.summary ? "Refused" + std::to_string(i.index) : "Every" + numName(c.dtwave) + "h";
+    });
 
 TEST_F(StartchkTest, WavdtRewindsTheFile) {
   waveFile("20000101 0000 1 8 0\n20000101 0300 1.2 8 12\n20000101 0600 1 8 0\n", 3);
@@ -172,7 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
         TschkCase{3.0f, 3.0f, 10.0f, 0, 0, "ERROR. DTSAVE not a multiple of simulation time step."},
         TschkCase{3.0f, 1.0f, 24.0f, 0, 0, "ERROR. Simulation time step greater than wave time step"},
         TschkCase{2.0f, 3.0f, 24.0f, 0, 0,
-                  "ERROR. Wave time step not a multiple of simulation time step"}));
+                  "ERROR. Wave time step not a multiple of simulation time step"}),
+    [](const ::testing::TestParamInfo<TschkCase>& i) {
+      const TschkCase& c = i.param;
+      return "Dt" + numName(c.dt) + "hWave" + numName(c.dtwave) + "hSave" + numName(c.dtsave) + "h";
+    });
 
 TEST_F(StartchkTest, DtsaveMessageInPrintout) {
   runDt(3.0f);
@@ -291,7 +300,13 @@ INSTANTIATE_TEST_SUITE_P(
         FillStopCase{10, 5, 0, 0, 0, "ERROR. Beach fill ends on or before its start."},
         FillStopCase{20000115, 20000315, 5, 10, 0,
                      "ERROR. Beach fill list mixes dates and time step numbers."},
-        FillStopCase{1, 100, 0, 0, 1, "ERROR. Beach fills by step number with adaptive time step."}));
+        FillStopCase{1, 100, 0, 0, 1, "ERROR. Beach fills by step number with adaptive time step."}),
+    [](const ::testing::TestParamInfo<FillStopCase>& i) {
+      const FillStopCase& c = i.param;
+      std::string n = "Fill" + std::to_string(c.s1) + "To" + std::to_string(c.e1);
+      if (c.s2 != 0) n += "And" + std::to_string(c.s2) + "To" + std::to_string(c.e2);
+      return c.dtadapt ? n + "Adaptive" : n;
+    });
 
 TEST_F(StartchkFillTest, DatedFillsAllowedWithAdaptiveStep) {
   runDt(1.0f);

@@ -1,5 +1,5 @@
 // The main program's command line: the title line, the argument-count and missing-file
-// messages with exit status 0, and the 256-character file name.
+// messages with exit status 1, and the 256-character file name.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,7 +37,7 @@ struct StartupArgs : ::testing::Test {
 TEST_F(StartupArgs, ArgumentCountOtherThanOne) {
   for (auto args : {std::vector<std::string>{}, std::vector<std::string>{"a.cfg", "b.cfg"}}) {
     console.clear();
-    EXPECT_EQ(run(args), 0);
+    EXPECT_EQ(run(args), 1);
     EXPECT_EQ(console, title() + rec("Please include a valid Torvale configuration file on the command line."));
     EXPECT_TRUE(dirEmpty());  // no print-out, no default unit file
   }
@@ -45,7 +45,7 @@ TEST_F(StartupArgs, ArgumentCountOtherThanOne) {
 
 TEST_F(StartupArgs, MissingConfigurationFile) {
   const std::string name = dir + "/nope.cfg";
-  EXPECT_EQ(run({name}), 0);
+  EXPECT_EQ(run({name}), 1);
   EXPECT_EQ(console, title() + " --> Cannot find the input file= " + name +
                          std::string(256 - name.size(), ' ') + "\n");
   EXPECT_TRUE(dirEmpty());
@@ -53,12 +53,12 @@ TEST_F(StartupArgs, MissingConfigurationFile) {
 
 TEST_F(StartupArgs, LongArgumentCutTo256Characters) {
   const std::string name = dir + "/" + std::string(300, 'x') + ".cfg";
-  EXPECT_EQ(run({name}), 0);
+  EXPECT_EQ(run({name}), 1);
   EXPECT_EQ(console, title() + " --> Cannot find the input file= " + name.substr(0, 256) + "\n");
 }
 
 TEST_F(StartupArgs, DirectoryIsNotAConfigurationFile) {
-  EXPECT_EQ(run({dir}), 0);
+  EXPECT_EQ(run({dir}), 1);
   EXPECT_NE(console.find(" --> Cannot find the input file= " + dir), std::string::npos);
 }
 

@@ -62,14 +62,14 @@ TEST_F(StartupRun, VariableSpacingRunReachesTheEnd) {
 }
 
 TEST_F(StartupRun, ConstantSpacingOtherThanMinusOne) {
-  EXPECT_EQ(run(config("DX: -1.5\n")), 0);
+  EXPECT_EQ(run(config("DX: -1.5\n")), 1);
   // -1.5 is no marker: the set-up takes it as a spacing (and refuses it as not above zero)
   EXPECT_EQ(console.find("Time Simulation begins"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists("run.slo"));
 }
 
 TEST_F(StartupRun, RejectedConfigurationLeavesNoResultFiles) {
-  EXPECT_EQ(run(config("DX: 100.0\nNX: 4001\n")), 0);
+  EXPECT_EQ(run(config("DX: 100.0\nNX: 4001\n")), 1);
   EXPECT_NE(console.find("ERROR: "), std::string::npos);
   EXPECT_EQ(console.find("Time Simulation begins"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists("run.slo"));
@@ -82,7 +82,7 @@ TEST_F(StartupRun, ErrorStopLineThenEndOfRun) {
   ASSERT_TRUE(mp->io.openOut(tv::IUPRT, "stop.out"));
   mp->clk.ITS = 17;
   mp->IERR = 1;
-  tv::RUNERRSTOP(*mp);
+  EXPECT_THROW(tv::RUNERRSTOP(*mp), tv::RunStop);  // the run still ends early: exit status 1
   mp->io.closeAll();
   const std::string prt = readFile("stop.out");
   EXPECT_EQ(prt.rfind("  EXECUTION STOPPED DURING TIME STEP          17\n", 0), 0u);

@@ -96,7 +96,7 @@ class CfginTest : public ::testing::Test {
 std::string errLine(const std::string& msg) { return "ERROR: " + padTo(msg.substr(0, std::min<std::size_t>(msg.size(), 73)), 73); }
 std::string invalidLine(const std::string& line) { return errLine("Invalid config data: " + padTo(line, 52).substr(0, 52)); }
 // A free-format record of one 73-character note.
-std::string noteRec(const std::string& t) { return " " + padTo(t, 73) + "\n"; }
+std::string noteRec(const std::string& t) { return std::string(" ").append(padTo(t, 73)).append("\n"); }
 
 }  // namespace
 
@@ -277,7 +277,7 @@ TEST_F(CfginTest, DredgingCompanionsNeedTheirEvent) {
 
 TEST_F(CfginTest, LinesThatAreSkipped) {
   Lines l = plus({"This line has no colon",
-                  "Remark: not a keyword",
+                  "A remark: not a keyword",
                   "DT:        ",
                   "TITLE           : sixteen characters before the colon",
                   "  NX: 99",
@@ -290,6 +290,30 @@ TEST_F(CfginTest, LinesThatAreSkipped) {
   EXPECT_EQ(con.find("sixteen"), std::string::npos);
   EXPECT_EQ(m->iof.INIFILE, p("C:ini.dat"));  // only the first colon separates
   EXPECT_EQ(m->io.name(tv::IUSHORL), p("C:ini.dat"));
+  // Remarks (blanks before the colon), indented keywords and over-long keyword fields pass in
+  // silence.
+  EXPECT_EQ(con.find("WARNING"), std::string::npos) << con;
+}
+
+// A single word before the colon that is no keyword is skipped with one console warning naming
+// its line; the reading goes on and the keyword it resembles keeps its value.
+TEST_F(CfginTest, UnknownKeywordsWarn) {
+  Lines l = plus({"DCLOSE: 8.0",      // line 10
+                  "KK1: 0.5",         // 11
+                  "torunit: (m)",     // 12: any case, named as written
+                  "Note_2 : check",   // 13: trailing blanks before the colon
+                  "NOTE:",            // 14: blank value
+                  "DCLOS: 6.0"});     // 15: the keyword itself
+  ASSERT_EQ(run(l), 1) << con;
+  const char* warned[][2] = {{"10", "DCLOSE"}, {"11", "KK1"}, {"12", "torunit"}, {"13", "Note_2"}, {"14", "NOTE"}};
+  for (const auto& w : warned) {
+    const std::string line = std::string(" WARNING: line ") + w[0] + ": " + w[1] + " is not a keyword; line skipped\n";
+    EXPECT_EQ(tvtest::count(con, line), 1) << line << con;
+  }
+  EXPECT_EQ(tvtest::count(con, "WARNING"), 5) << con;
+  EXPECT_EQ(m->cfg.TORUNITS.substr(0, 4), "(ft)");  // the default: feet
+  EXPECT_EQ(m->cell.DCLOS(1), 6.0f);
+  EXPECT_EQ(m->crd.K1SEG(1), 0.0f);
 }
 
 TEST_F(CfginTest, QuoteRuleAndOutbase) {

@@ -1,0 +1,91 @@
+// Exit statuses of the program as a script sees them: the built program run on small cases in
+// a fresh folder each. A run that completes exits 0; every stop that ends a run early exits 1
+// (the command-line stops, ERRSTOP of the configuration reader, of the set-up and of the
+// shoreline reader, the plain stop of the transmission method); a failure of the text layer
+// exits 2. The console text of each stop is the one the program documents.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "run_fixture.h"
+
+using namespace tvtest;
+
+namespace {
+
+// 30 cells of 50 m for ten days, a breakwater whose crest stands 2 m above the still water at
+// its tip, with a transmission method that only applies to submerged crests.
+std::string emergedCrest() {
+  RunConfig c("emerged crest", "20000111", "24.0");
+  c.set("NX", "30").set("DX", "50.0");
+  c.add("DBI1", "13").add("DBY1", "180.0").add("DBDEP1", "3.0");
+  c.add("DBI2", "19").add("DBY2", "180.0").add("DBDEP2", "3.0");
+  c.add("KTMETDB", "1").add("HDB", "5.0").add("BDB", "5.0").add("SSDB", "0.5").add("SHSDB", "0.5");
+  c.add("D50DB", "0.5").add("WLFILE", "2 wl.dat");
+  return c.text();
+}
+
+struct ExitCase {
+  const char* name;
+  std::string args;    // command-line arguments after the program name
+  std::string config;  // run.tor ("" writes none)
+  int cells;           // values in the shoreline file
+  std::string waves;   // waves.dat
+  int status;
+  const char* console;  // a text the console shows
+  const char* prt = "";  // a text the print-out run.out shows
+};
+
+std::string base(const std::string& extra = "") { return RunConfig("exit status", "20000103", "24.0").text() + extra; }
+
+std::vector<ExitCase> cases() {
+  const std::string wave = "1.0 8.0 10.0\n";
+  return {
+      {"Completed", "run.tor", base(), 20, wave, 0, " Model run completed\n"},
+      {"NoArgument", "", base(), 20, wave, 1, "Please include a valid Torvale configuration file on the command line."},
+      {"TwoArguments", "run.tor run.tor", base(), 20, wave, 1, "Please include a valid Torvale configuration"},
+      {"MissingConfiguration", "nope.tor", "", 20, wave, 1, " --> Cannot find the input file= nope.tor"},
+      {"NotATorvaleFile", "run.tor", "TITLE: no identifying line\n", 20, wave, 1,
+       "ERROR: Configuration file not targeted for Torvale"},
+      {"UnreadableValue", "run.tor", base("DT: three\n"), 20, wave, 1, "ERROR: Invalid config data: DT: three"},
+      {"SetUpCheck", "run.tor", base("NX: 1\n"), 20, wave, 1, "ERROR: "},
+      {"TooFewShorelineValues", "run.tor", base(), 19, wave, 1,
+       "ERROR: INITIAL SHORELINE FILE CONTAINS TOO FEW VALUES"},
+      {"PrintOutFolderMissing", "run.tor", base("PRFILE: no/such/folder/run.out\n"), 20, wave, 1,
+       "ERROR: Cannot not open prtfil file"},
+      {"SubmergedMethodOnEmergedCrest", "run.tor", emergedCrest(), 30, wave, 1, "",
+       " ERROR! SEABROOK & HALL ONLY APPLICABLE FOR SUBMERGED BREAKWATER\n"},
+      {"UnreadableWaveRecord", "run.tor", base(), 20, "1.0 eight 10.0\n", 2, "waves.dat"},
+  };
+}
+
+struct ExitStatus : ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(ExitStatus, OfTheProgram) {
+  const ExitCase& c = GetParam();
+  const std::string dir = freshDir(std::string("exit_") + c.name);
+  if (!c.config.empty()) writeFile(dir + "/run.tor", c.config);
+  writeFile(dir + "/shore.dat", shoreFile(std::vector<double>(c.cells, 100.0)));
+  writeFile(dir + "/waves.dat", c.waves);
+  writeFile(dir + "/wl.dat", "20000101 0000 0.0\n20000101 0600 0.0\n");
+  const std::string cmd = "cd '" + dir + "' && '" TORVALE_BINARY "' " + c.args + " > console.txt 2>&1";
+  const int raw = std::system(cmd.c_str());
+  const std::string console = readFile(dir + "/console.txt");
+  ASSERT_TRUE(WIFEXITED(raw)) << console;
+  EXPECT_EQ(WEXITSTATUS(raw), c.status) << console;
+  EXPECT_NE(console.find(c.console), std::string::npos) << console;
+  EXPECT_NE(readFile(dir + "/run.out").find(c.prt), std::string::npos);
+  if (c.status != 0) {
+    EXPECT_EQ(console.find("Model run completed"), std::string::npos) << console;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ExitStatus, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<ExitCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
