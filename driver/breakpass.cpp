@@ -39,10 +39,10 @@ void BRKSTAT(Model& m) {
   for (int i = 1; i <= n; ++i) acc.QBSUM(i) += b.CGB(i) * a1(i) * b.HB(i) * b.HB(i) * s2(i);
   // The sums (and the table's 100 x transport) must stay finite to be reported: one pass over
   // every wall, the run ended after it when any of them is not.
-  bool finite = true;
+  int bad = 0;
   for (int i = 1; i <= nw; ++i)
-    finite &= std::isfinite(acc.HBSUM(i)) & std::isfinite(acc.ABSUM(i)) & std::isfinite(acc.QBSUM(i) * 100.0f);
-  if (!finite) nonFiniteStop(m);
+    bad |= !std::isfinite(acc.HBSUM(i)) | !std::isfinite(acc.ABSUM(i)) | !std::isfinite(acc.QBSUM(i) * 100.0f);
+  if (bad != 0) nonFiniteStop(m);
   if (m.clk.ITS >= m.rl.NTS) BRKTAB(m);
 }
 
@@ -53,17 +53,14 @@ void ACCUMQ(Model& m) {
   const float v = m.clk.DTV;
   const float uv = m.cfg.UNITV;
   const float uv3 = uv * uv * uv;
-  for (int i = 1; i <= nw; ++i) {
-    acc.PERNET(i) += v * t.QNET(i);
-    acc.PERRIGHT(i) += v * t.QRIGHT(i);
-    acc.PERLEFT(i) += v * t.QLEFT(i);
-    acc.PERGROSS(i) += v * t.QGROSS(i);
-  }
-  for (int i = 1; i <= nw; ++i) {
-    acc.RUNNET(i) += v * t.QNET(i);
-    acc.RUNLEFT(i) += v * t.QLEFT(i);
-    acc.RUNRIGHT(i) += v * t.QRIGHT(i);
-  }
+  // One loop per total, so that each vectorises.
+  for (int i = 1; i <= nw; ++i) acc.PERNET(i) += v * t.QNET(i);
+  for (int i = 1; i <= nw; ++i) acc.PERRIGHT(i) += v * t.QRIGHT(i);
+  for (int i = 1; i <= nw; ++i) acc.PERLEFT(i) += v * t.QLEFT(i);
+  for (int i = 1; i <= nw; ++i) acc.PERGROSS(i) += v * t.QGROSS(i);
+  for (int i = 1; i <= nw; ++i) acc.RUNNET(i) += v * t.QNET(i);
+  for (int i = 1; i <= nw; ++i) acc.RUNLEFT(i) += v * t.QLEFT(i);
+  for (int i = 1; i <= nw; ++i) acc.RUNRIGHT(i) += v * t.QRIGHT(i);
   // QNETYR = QNET x 31557600 / UNITV**3 (a year of 365.25 days)
   for (int i = 1; i <= nw; ++i) acc.QNETYR(i) = t.QNET(i) * 31557600.0f / uv3;
 }
