@@ -26,8 +26,8 @@ struct LOOPWK {
   float S = 0.0f;
   // Smoothing copies of the diffraction pass.
   Arr<float> HSM{MAXWALL}, TSM{MAXWALL};
-  // Per-wall scratch of the split loops (angles, sines, scaled rows).
-  Arr<float> W1{MAXWALL}, W2{MAXWALL};
+  // Per-wall scratch of the split loops (angles, sines, scaled rows, stages of the wave passes).
+  Arr<float> W1{MAXWALL}, W2{MAXWALL}, W3{MAXWALL}, W4{MAXWALL};
 };
 
 }  // namespace tv

@@ -6,7 +6,9 @@
 // transport volumes. Each per-wall routine runs in a loop of its own over all walls.
 #include "driver/breakpass.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "common/wavtrn.h"
 #include "driver/diffpass.h"
@@ -35,10 +37,12 @@ void BRKSTAT(Model& m) {
   for (int i = 1; i <= nw; ++i) acc.ABSUM(i) += a(i);
   // Q = CGB ALPHA1 HB**2 sin(2 (THB - PSIB)); the wall N+1 has no ALPHA1 and carries none
   for (int i = 1; i <= n; ++i) acc.QBSUM(i) += b.CGB(i) * a1(i) * b.HB(i) * b.HB(i) * s2(i);
-  // The sums (and the table's 100 x transport) must stay finite to be reported.
+  // The sums (and the table's 100 x transport) must stay finite to be reported: one pass over
+  // every wall, the run ended after it when any of them is not.
+  int bad = 0;
   for (int i = 1; i <= nw; ++i)
-    if (!std::isfinite(acc.HBSUM(i)) || !std::isfinite(acc.ABSUM(i)) || !std::isfinite(acc.QBSUM(i) * 100.0f))
-      nonFiniteStop(m);
+    bad |= !std::isfinite(acc.HBSUM(i)) | !std::isfinite(acc.ABSUM(i)) | !std::isfinite(acc.QBSUM(i) * 100.0f);
+  if (bad != 0) nonFiniteStop(m);
   if (m.clk.ITS >= m.rl.NTS) BRKTAB(m);
 }
 
@@ -49,19 +53,38 @@ void ACCUMQ(Model& m) {
   const float v = m.clk.DTV;
   const float uv = m.cfg.UNITV;
   const float uv3 = uv * uv * uv;
-  for (int i = 1; i <= nw; ++i) {
-    acc.PERNET(i) += v * t.QNET(i);
-    acc.PERRIGHT(i) += v * t.QRIGHT(i);
-    acc.PERLEFT(i) += v * t.QLEFT(i);
-    acc.PERGROSS(i) += v * t.QGROSS(i);
-  }
-  for (int i = 1; i <= nw; ++i) {
-    acc.RUNNET(i) += v * t.QNET(i);
-    acc.RUNLEFT(i) += v * t.QLEFT(i);
-    acc.RUNRIGHT(i) += v * t.QRIGHT(i);
-  }
+  // One loop per total, so that each vectorises.
+  for (int i = 1; i <= nw; ++i) acc.PERNET(i) += v * t.QNET(i);
+  for (int i = 1; i <= nw; ++i) acc.PERRIGHT(i) += v * t.QRIGHT(i);
+  for (int i = 1; i <= nw; ++i) acc.PERLEFT(i) += v * t.QLEFT(i);
+  for (int i = 1; i <= nw; ++i) acc.PERGROSS(i) += v * t.QGROSS(i);
+  for (int i = 1; i <= nw; ++i) acc.RUNNET(i) += v * t.QNET(i);
+  for (int i = 1; i <= nw; ++i) acc.RUNLEFT(i) += v * t.QLEFT(i);
+  for (int i = 1; i <= nw; ++i) acc.RUNRIGHT(i) += v * t.QRIGHT(i);
   // QNETYR = QNET x 31557600 / UNITV**3 (a year of 365.25 days)
   for (int i = 1; i <= nw; ++i) acc.QNETYR(i) = t.QNET(i) * 31557600.0f / uv3;
+}
+
+void REFWAVE(Model& m) {
+  const int nw = m.grid.N + 1;
+  const WAVEREC& w = m.wav;
+  WAVEPROP& wp = m.wp;
+  Arr<float>& cn = m.lw.CNRF;
+  // One period and one depth at every wall (a single station, or stations that agree): the
+  // wave of the first wall serves them all.
+  const std::uint32_t t1 = std::bit_cast<std::uint32_t>(w.TRF(1));
+  const std::uint32_t d1 = std::bit_cast<std::uint32_t>(w.DRF(1));
+  bool same = true;
+  for (int i = 2; i <= nw; ++i)
+    same &= std::bit_cast<std::uint32_t>(w.TRF(i)) == t1 && std::bit_cast<std::uint32_t>(w.DRF(i)) == d1;
+  if (!same) {
+    WAVEPAR(m.pc, w.TRF, w.DRF, wp.CGRF, cn, wp.KRF, 1, nw);
+    return;
+  }
+  WAVEPAR(m.pc, w.TRF(1), w.DRF(1), wp.CGRF(1), cn(1), wp.KRF(1));
+  for (int i = 2; i <= nw; ++i) wp.CGRF(i) = wp.CGRF(1);
+  for (int i = 2; i <= nw; ++i) cn(i) = cn(1);
+  for (int i = 2; i <= nw; ++i) wp.KRF(i) = wp.KRF(1);
 }
 
 int BRKPASS(Model& m) {
@@ -75,7 +98,7 @@ int BRKPASS(Model& m) {
   const float gam = m.cfg.GAMMA;
 
   // 1. Reference wave, waves from behind the offshore contour, undiffracted breaking.
-  for (int i = 1; i <= nw; ++i) WAVEPAR(pc, w.TRF(i), w.DRF(i), wp.CGRF(i), cn(i), wp.KRF(i));
+  REFWAVE(m);
   const float zz = w.ZZREL;
   for (int i = 1; i <= nw; ++i) {
     const float a = zz - ths(i) * 180.0f / pc.PI;
@@ -84,10 +107,9 @@ int BRKPASS(Model& m) {
       ths(i) = 0.0f;
     }
   }
-  for (int i = 1; i <= nw; ++i) {
-    BRKDIR(pc, wp.KRF(i), w.HRF(i), w.TRF(i), w.ZRF(i), cn(i), b.KB(i), b.HB(i), b.THB(i), b.CGB(i), ths(i),
-           gam);
-  }
+  LOOPWK& lw = m.lw;
+  BRKDIR(pc, wp.KRF, w.HRF, w.TRF, w.ZRF, cn, b.KB, b.HB, b.THB, b.CGB, ths, gam, 1, nw,
+         BRKSCRATCH{lw.W1, lw.W2, lw.W3, lw.W4});
   if (m.IERR == 1) return 0;
   int waves = 0;
   for (int i = 1; i <= nw; ++i) waves |= (w.HRF(i) > 0.0f) ? 1 : 0;
@@ -102,15 +124,12 @@ int BRKPASS(Model& m) {
   // 4. Diffraction and transmission.
   if (DIFFPASS(m) == 0) return 0;
 
-  // 5. Group velocity at the final breaking depth HBF / GAMMA.
+  // 5. Group velocity at the final breaking depth HBF / GAMMA (0 where there is none).
   {
-    float cnx = 0.0f, kx = 0.0f;
-    const float tr = w.T;
-    for (int i = 1; i <= nw; ++i) {
-      const float dbf = b.HBF(i) / gam;
-      if (dbf > 0.0f) WAVEPAR(pc, tr, dbf, b.CGBF(i), cnx, kx);
-      else b.CGBF(i) = 0.0f;
-    }
+    Arr<float>& dbf = m.lw.W1;
+    for (int i = 1; i <= nw; ++i) dbf(i) = b.HBF(i) / gam;
+    WAVEPAR(pc, w.T, dbf, b.CGBF, m.lw.W2, m.lw.W3, 1, nw);
+    for (int i = 1; i <= nw; ++i) b.CGBF(i) = dbf(i) > 0.0f ? b.CGBF(i) : 0.0f;
   }
 
   // 6. Groins: re-coding, QGROIN and the pass factors PASSG at every groin wall.

@@ -12,6 +12,9 @@ namespace tv {
 // ended the step.
 int BRKPASS(Model& m);
 
+// Reference wave of the step at every wall: KRF, CGRF (record WAVEPROP) and CNRF (LOOPWK) at
+// the period TRF and depth DRF of the wall, computed once when every wall has the same ones.
+void REFWAVE(Model& m);
 
 // Undiffracted breaking statistics: adds the step's HB/UNITF, THB - PSIB and the undiffracted
 // first transport term to HBSUM, ABSUM, QBSUM (record RPTACC), walls 1..N+1; when ITS == NTS it

@@ -18,6 +18,7 @@
 #include "driver/torvale.h"
 #include "input/chkinp.h"
 #include "input/series.h"
+#include "input/wavin.h"
 
 namespace tv {
 
@@ -127,9 +128,11 @@ void runMain(int argc, char** argv, Model& m) {
   }
   if (errorSet(m)) return RUNERRSTOP(m);  // test point 2
 
-  // 11-13. Breakwater cross-sections, wave pre-scan, station depths, breakwater depths.
+  // 11-13. Breakwater cross-sections, wave pre-scan, station depths and the stations around
+  // every wall, breakwater depths.
   if (m.scfg.NDB > 0 && m.scfg.IKTMET == 1) DBAREA(m);
   WAVDT(m);
+  WAVPAIRS(m);
   for (int i = 1; i <= m.wav.WMDEP.size(); ++i) m.wav.WMDEP(i) = m.wav.WMDEP(i) * m.cfg.UNITF;
   DBDEPTH(m);
   m.acc.PERSTART = m.rl.IDATE0;

@@ -122,9 +122,9 @@ bool ISCALM(const Model& m) {
   const int nx = m.grid.NX;
   const Arr<float>& t = m.wav.TRF;
   const Arr<float>& h = m.wav.HRF;
-  bool calm = false;
-  for (int i = 1; i <= nx; ++i) calm = calm || (t(i) <= 0.0f) || (h(i) == 0.0f);
-  return calm;
+  int calm = 0;
+  for (int i = 1; i <= nx; ++i) calm |= (t(i) <= 0.0f) | (h(i) == 0.0f);
+  return calm != 0;
 }
 
 void DREDGE(Model& m) {

@@ -7,13 +7,15 @@
 
 namespace tv {
 
+// The value at a wall between stations a and b, r the weight of b: v = v(a) + (v(b) - v(a)) r.
+inline float spreadValue(const Arr<float>& v, int a, int b, float r) { return v(a) + (v(b) - v(a)) * r; }
+
 // The two stations around one wall and the weight r of the second.
 struct StationPair {
   int a = 1;       // last station on or before the wall (the first station before them all)
   int b = 1;       // the station after a, or a itself outside the stations
   float r = 0.0f;  // weight of station b
-  // The value at the wall: v = v(a) + (v(b) - v(a)) r.
-  float of(const Arr<float>& v) const { return v(a) + (v(b) - v(a)) * r; }
+  float of(const Arr<float>& v) const { return spreadValue(v, a, b, r); }
 };
 
 // Walks walls 1..NX+1 over nst stations standing on the ascending walls `wall(1..nst)`.

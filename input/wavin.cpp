@@ -64,6 +64,20 @@ void steepnessWarning(Model& m, float H) {
 
 }  // namespace
 
+void WAVPAIRS(Model& m) {
+  WAVEREC& w = m.wav;
+  const int nst = w.NUMWAVES;
+  const int nx = m.grid.NX;
+  if (nst < 1 || nx < 1) return;
+  StationSpread spread(m.grid, w.IWAVCELL, nst);
+  for (int i = 1; i <= nx + 1; ++i) {
+    const StationPair p = spread.at(i);
+    w.IWSPA(i) = p.a;
+    w.IWSPB(i) = p.b;
+    w.WSPR(i) = p.r;
+  }
+}
+
 void WAVIN(Model& m) {
   WAVEREC& w = m.wav;
   const GRID& g = m.grid;
@@ -71,49 +85,58 @@ void WAVIN(Model& m) {
   const int nst = w.NUMWAVES;
   const int nx = g.NX;
   if (nst < 1 || nx < 1) return;  // nothing to read or spread (rejected by the set-up checks)
+  const int nw = nx + 1;
 
   for (int n = 1; n <= nst; ++n) readStation(m, n);
+
+  // Station values spread over the walls: period, direction, depth and height.
+  const Arr<int>& sa = w.IWSPA;
+  const Arr<int>& sb = w.IWSPB;
+  const Arr<float>& sr = w.WSPR;
+  for (int i = 1; i <= nw; ++i) w.TRF(i) = spreadValue(w.TWS, sa(i), sb(i), sr(i));
+  for (int i = 1; i <= nw; ++i) w.ZRFPRTOUT(i) = spreadValue(w.ZWS, sa(i), sb(i), sr(i));
+  for (int i = 1; i <= nw; ++i) w.DRF(i) = spreadValue(w.WMDEP, sa(i), sb(i), sr(i));
+  for (int i = 1; i <= nw; ++i) w.HRF(i) = spreadValue(w.HWS, sa(i), sb(i), sr(i));
 
   const float PI = m.pc.PI;
   const float rad = PI / 180.0f;  // degrees to radians
   const float deg = 180.0f / PI;  // radians to degrees
-  const float unitf = m.cfg.WAVUNITF;
-  const bool turn = m.cfg.IREG == 1;
-  StationSpread spread(g, w.IWAVCELL, nst);
-  for (int i = 1; i <= nx + 1; ++i) {
-    const StationPair s = spread.at(i);
-    const float h = s.of(w.HWS);
-    const float t = s.of(w.TWS);
-    const float z = s.of(w.ZWS);
-    const float d = s.of(w.WMDEP);
 
-    w.TRF(i) = t;
-    w.ZRFPRTOUT(i) = z;
-    w.DRF(i) = d;
-
-    // Direction turned by the regional orientation, kept within (-180, 180].
-    float zt = z;
-    if (turn) {
-      zt = z - g.ANGREG(i) * deg;
+  // Direction turned by the regional orientation, kept within (-180, 180], then adjusted.
+  Arr<float>& z = w.ZRF;
+  for (int i = 1; i <= nw; ++i) z(i) = w.ZRFPRTOUT(i);
+  if (m.cfg.IREG == 1) {
+    for (int i = 1; i <= nw; ++i) {
+      float zt = z(i) - g.ANGREG(i) * deg;
       if (zt > 180.0f) zt = zt - 360.0f;
       if (zt < -180.0f) zt = zt + 360.0f;
+      z(i) = zt;
     }
-    w.ZRF(i) = zt * cp.THETAAMP(i) * rad + cp.THETADEL(i);
-
-    // Height in metres; deep-water steepness H / L0 capped at 0.142, L0 = 1.56 t^2.
-    float H = cp.HAMP(i) * unitf * h;
-    const float L0 = 1.56f * (t * t);
-    if (H / L0 > 0.142f) {
-      H = 0.142f * L0;
-      steepnessWarning(m, H);
-    }
-    w.HRF(i) = H;
-
-    w.HZ = H;
-    w.T = t;
-    w.ZZLAST = w.ZRF(i) * deg;
-    w.ZZREL = (z * cp.THETAAMP(i) * rad + cp.THETADEL(i)) * deg;
   }
+  for (int i = 1; i <= nw; ++i) z(i) = z(i) * cp.THETAAMP(i) * rad + cp.THETADEL(i);
+
+  // Height in metres; deep-water steepness H / L0 capped at 0.142, L0 = 1.56 t^2, with its
+  // warning in the order of the walls.
+  const float unitf = m.cfg.WAVUNITF;
+  Arr<float>& H = w.HRF;
+  for (int i = 1; i <= nw; ++i) H(i) = cp.HAMP(i) * unitf * H(i);
+  bool steep = false;
+  for (int i = 1; i <= nw; ++i) steep |= H(i) / (1.56f * (w.TRF(i) * w.TRF(i))) > 0.142f;
+  if (steep) {
+    for (int i = 1; i <= nw; ++i) {
+      const float L0 = 1.56f * (w.TRF(i) * w.TRF(i));
+      if (H(i) / L0 > 0.142f) {
+        H(i) = 0.142f * L0;
+        steepnessWarning(m, H(i));
+      }
+    }
+  }
+
+  // The wave of the last wall stands for the step.
+  w.HZ = H(nw);
+  w.T = w.TRF(nw);
+  w.ZZLAST = w.ZRF(nw) * deg;
+  w.ZZREL = (w.ZRFPRTOUT(nw) * cp.THETAAMP(nw) * rad + cp.THETADEL(nw)) * deg;
 }
 
 }  // namespace tv

@@ -14,4 +14,8 @@ namespace tv {
 // IPRWARN, SIMDATS) and PHYSCON (PI). A bad value or end of a wave file throws IoFailure.
 void WAVIN(Model& m);
 
+// The stations around every wall 1..NX+1 and their weights (IWSPA, IWSPB, WSPR of m.wav), from
+// the station walls IWAVCELL and the grid positions; once at start-up, before the first WAVIN.
+void WAVPAIRS(Model& m);
+
 }  // namespace tv

@@ -43,11 +43,16 @@ void STABPAR(Model& m, float& RS1, float& RS2) {
 
   if (m.tr.ALPHA2(mk) < 0.001f) return;
   // G(i) = sin(THBF(i)) (HBF(i+1) - HBF(i-1)); p the first wall of the largest positive G.
+  // As |sin x| <= min(|x|, 1) (also for the library's sine, which is never further from the
+  // exact value than the next double), a wall whose rise times that bound is no larger than
+  // the largest G so far cannot exceed it, and its sine is not needed.
   int p = 1;
   double gmax = 0.0;
   for (int i = 2; i <= N; ++i) {
-    const double g = std::sin(static_cast<double>(THBF(i))) *
-                     (static_cast<double>(HBF(i + 1)) - static_cast<double>(HBF(i - 1)));
+    const double th = static_cast<double>(THBF(i));
+    const double dh = static_cast<double>(HBF(i + 1)) - static_cast<double>(HBF(i - 1));
+    if (!(std::fmin(std::fabs(th), 1.0) * std::fabs(dh) > gmax)) continue;
+    const double g = std::sin(th) * dh;
     if (g > gmax) { gmax = g; p = i; }
   }
   // RS2 = HBF(p)**2 ALPHA2(p) CGBF(p) F(p) M / (2 DX(p)).

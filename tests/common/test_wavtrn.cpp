@@ -2,7 +2,10 @@
 // Snell's law along the ray and the closed-form breaking depth.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 #include "common/model.h"
 #include "common/wavtrn.h"
@@ -235,4 +238,50 @@ TEST(WavtrnBrkdir, CalmReferenceWaveGivesNoNaN) {
   EXPECT_EQ(HB, 0.0f);
   EXPECT_EQ(THB, 0.1f);
   EXPECT_TRUE(std::isfinite(KB) && std::isfinite(CGB));
+}
+
+// The passes over walls give every wall the numbers of the single-wall routines, bit for bit:
+// over a table of walls from deep to dry water, calm to steep, normal to beyond-the-contour
+// incidence, with the scratch arrays full of old values.
+TEST(WavtrnPasses, EveryWallAsTheSingleWallRoutine) {
+  tv::PHYSCON pc;
+  struct W { float T, D, H, Z, THS; };
+  const W walls[] = {{8.0f, 10.0f, 1.0f, 0.2f, 0.05f},   {12.0f, 3.0f, 2.5f, -0.6f, 0.1f},
+                     {5.0f, 60.0f, 0.8f, 0.0f, 0.0f},    {4.0f, 200.0f, 1.0f, 0.3f, -0.2f},
+                     {0.1f, 5.0f, 0.0f, 0.0f, 0.0f},     {10.0f, 0.005f, 0.5f, 0.1f, 0.0f},
+                     {9.0f, 0.0f, 1.0f, 0.4f, 0.1f},     {7.0f, -1.0f, 1.0f, 0.0f, 0.0f},
+                     {8.0f, 10.0f, 1.0f, 1.5707964f, 0.0f}, {8.0f, 10.0f, 3.0f, 1.45f, -0.1f},
+                     {8.0f, 10.0f, 3.0f, -1.5f, 0.02f},  {15.0f, 0.5f, 0.3f, 0.7f, 0.3f}};
+  const int n = static_cast<int>(std::size(walls));
+  tv::Arr<float> T(n), D(n), H(n), Z(n), THS(n), CG(n), CN(n), K(n), KB(n), HB(n), THB(n), CGB(n);
+  tv::Arr<float> A(n, 7.0f), B(n, -3.0f), C(n, 1e30f), S(n, 0.0f);
+  for (int i = 1; i <= n; ++i) {
+    const W& w = walls[i - 1];
+    T(i) = w.T, D(i) = w.D, H(i) = w.H, Z(i) = w.Z, THS(i) = w.THS;
+  }
+  tv::WAVEPAR(pc, T, D, CG, CN, K, 1, n);
+  tv::BRKDIR(pc, K, H, T, Z, CN, KB, HB, THB, CGB, THS, 0.78f, 1, n, tv::BRKSCRATCH{A, B, C, S});
+  const auto bits = [](float x) { return std::bit_cast<std::uint32_t>(x); };
+  for (int i = 1; i <= n; ++i) {
+    const W& w = walls[i - 1];
+    float cg, cn, k, kb, hb, thb, cgb;
+    tv::WAVEPAR(pc, w.T, w.D, cg, cn, k);
+    tv::BRKDIR(pc, k, w.H, w.T, w.Z, cn, kb, hb, thb, cgb, w.THS, 0.78f);
+    SCOPED_TRACE(testing::Message() << "wall " << i);
+    EXPECT_EQ(bits(CG(i)), bits(cg));
+    EXPECT_EQ(bits(CN(i)), bits(cn));
+    EXPECT_EQ(bits(K(i)), bits(k));
+    EXPECT_EQ(bits(KB(i)), bits(kb));
+    EXPECT_EQ(bits(HB(i)), bits(hb));
+    EXPECT_EQ(bits(THB(i)), bits(thb));
+    EXPECT_EQ(bits(CGB(i)), bits(cgb));
+  }
+  // One period for every wall: the same as that period in every entry.
+  tv::Arr<float> CG1(n), CN1(n), K1(n), T8(n, 8.0f);
+  tv::WAVEPAR(pc, 8.0f, D, CG1, CN1, K1, 1, n);
+  tv::WAVEPAR(pc, T8, D, CG, CN, K, 1, n);
+  for (int i = 1; i <= n; ++i) {
+    EXPECT_EQ(bits(CG1(i)), bits(CG(i))) << i;
+    EXPECT_EQ(bits(K1(i)), bits(K(i))) << i;
+  }
 }

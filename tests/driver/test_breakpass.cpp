@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/wavtrn.h"
+#include "common/stops.h"
 #include "driver/breakpass.h"
 #include "loop_fixture.h"
 
@@ -114,6 +116,50 @@ TEST_F(BreakPassNoDiff, LastStepPrint) {
             "   1.00   1.25   1.50   1.25   1.00   1.00\n"
             "\n BREAKING WAVE ANGLE TO X-AXIS (Deg). DATE IS 20010101\n"
             "   5.73   5.73   5.73   5.73   5.73   5.73\n");
+}
+
+// A sum that is no longer finite ends the run, wherever its wall lies, and whichever of the three
+// sums it is; the first wall and the last wall N+1 are checked too.
+TEST_F(BreakPass, StatisticsThatAreNotFiniteEndTheRun) {
+  struct Bad { int wall; int sum; };  // sum 0: HB, 1: angle, 2: transport
+  for (const Bad& b : {Bad{1, 0}, Bad{2, 1}, Bad{3, 2}, Bad{4, 0}, Bad{4, 1}}) {
+    grid(3, 10.0f);
+    m.rl.NTS = 10;
+    m.clk.ITS = 4;
+    for (int i = 1; i <= 4; ++i) {
+      m.wb.HB(i) = 1.0f;
+      m.wb.THB(i) = 0.1f;
+      m.sh.PSIB(i) = 0.0f;
+      m.wb.CGB(i) = 2.0f;
+      m.tr.ALPHA1(i) = 0.5f;
+      m.acc.HBSUM(i) = m.acc.ABSUM(i) = m.acc.QBSUM(i) = 0.0f;
+    }
+    if (b.sum == 0) m.wb.HB(b.wall) = INFINITY;
+    if (b.sum == 1) m.wb.THB(b.wall) = NAN;
+    if (b.sum == 2) m.acc.QBSUM(b.wall) = 1.0e37f;  // finite, but 100 x it is not
+    SCOPED_TRACE(testing::Message() << "wall " << b.wall << " sum " << b.sum);
+    EXPECT_THROW(tv::BRKSTAT(m), tv::RunStop);
+  }
+}
+
+// The reference wave is that of WAVEPAR at every wall, whether the walls share one period and
+// depth (computed once) or not (computed per wall).
+TEST_F(BreakPass, ReferenceWaveAtEveryWall) {
+  grid(5, 10.0f);
+  for (bool same : {true, false}) {
+    for (int i = 1; i <= 6; ++i) {
+      m.wav.TRF(i) = same ? 8.0f : 6.0f + 0.5f * i;
+      m.wav.DRF(i) = same ? 10.0f : 12.0f - i;
+    }
+    tv::REFWAVE(m);
+    for (int i = 1; i <= 6; ++i) {
+      float cg, cn, k;
+      tv::WAVEPAR(m.pc, m.wav.TRF(i), m.wav.DRF(i), cg, cn, k);
+      EXPECT_EQ(m.wp.CGRF(i), cg) << i;
+      EXPECT_EQ(m.lw.CNRF(i), cn) << i;
+      EXPECT_EQ(m.wp.KRF(i), k) << i;
+    }
+  }
 }
 
 }  // namespace

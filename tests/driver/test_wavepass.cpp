@@ -7,6 +7,7 @@
 #include <string>
 
 #include "driver/wavepass.h"
+#include "input/wavin.h"
 #include "loop_fixture.h"
 
 using namespace loop_test;
@@ -26,6 +27,7 @@ struct WavePass : LoopFixture {
     const std::string name = dir + "/wave.dat";
     writeFile(name, text);
     ASSERT_TRUE(m.io.openIn(nwrec > 0 ? tv::unitWave2(1) : tv::unitWave1(1), name));
+    tv::WAVPAIRS(m);
     if (nwrec > 0) {
       m.wav.IWDATE.resize(nwrec);
       for (int k = 1; k <= nwrec; ++k) m.wav.IWDATE(k) = 20000101;

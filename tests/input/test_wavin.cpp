@@ -59,6 +59,7 @@ class WavinTest : public testing::Test {
       const int unit = nwrec > 0 ? tv::unitWave2(n) : tv::unitWave1(n);
       ASSERT_TRUE(m->io.openIn(unit, name));
     }
+    tv::WAVPAIRS(*m);
   }
   std::string printout() {
     m->io.flushAll();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "physics/stabpar.h"
 #include "tests/physics/beach.h"
@@ -77,6 +78,34 @@ TEST(StabparValues, ScalesWithTimeStepAndSpacing) {
   tv::STABPAR(*c, r1c, r2c);
   EXPECT_FLOAT_EQ(r1b, 2.0f * r1a);
   EXPECT_FLOAT_EQ(r1c, 0.25f * r1a);
+}
+
+// The gradient wall is the first wall of the largest G = sin(THBF) (HBF(i+1) - HBF(i-1)), the
+// others 1.0 high at 0.1 rad: a height falling under a negative angle gives a positive G; a
+// larger rise under a smaller sine does not win; a tie goes to the first wall.
+TEST(StabparValues, GradientWallIsTheLargestPositiveG) {
+  struct Wall { int i; float h, th; };  // HBF(i+1) = h, THBF(i) = th
+  struct Case { std::vector<Wall> walls; int p; };
+  const Case cases[] = {
+      {{{3, 1.5f, 0.1f}, {7, 0.7f, -0.5f}}, 7},  // G(3) = 0.5 sin 0.1, G(7) = 0.3 sin 0.5
+      {{{3, 1.5f, 0.4f}, {6, 3.0f, 0.01f}}, 3},  // G(3) = 0.5 sin 0.4, G(6) = 2 sin 0.01
+      {{{4, 1.4f, 0.2f}, {8, 1.4f, 0.2f}}, 4},   // G(4) = G(8) = 0.4 sin 0.2
+      {{{2, 0.2f, -1.0f}, {5, 1.9f, 0.3f}, {9, 0.4f, -0.8f}}, 2},  // 0.8 sin 1, 0.9 sin 0.3, 0.6 sin 0.8
+  };
+  for (const Case& c : cases) {
+    auto m = waves(10);
+    for (const Wall& w : c.walls) {
+      m->wb.HBF(w.i + 1) = w.h;
+      m->wb.THBF(w.i) = w.th;
+    }
+    const int p = c.p;
+    const double g = std::sin(double(m->wb.THBF(p))) * (double(m->wb.HBF(p + 1)) - double(m->wb.HBF(p - 1)));
+    float rs1, rs2;
+    tv::STABPAR(*m, rs1, rs2);
+    const double F = 3600.0 / (50.0 * 50.0 * 10.0);
+    const double h = m->wb.HBF(p);
+    EXPECT_FLOAT_EQ(rs2, float(h * h * 0.05 * 3.0 * F * g / (2.0 * 50.0))) << "wall " << p;
+  }
 }
 
 }  // namespace
