@@ -1,7 +1,9 @@
 // The file table: units opened by name for reading (held in memory, read line by line) or
 // for writing (buffered), the console, and the default unit<n>.dat files of units written
 // before anything was opened on them. Failures of unchecked reads end the run as IoFailure.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "common/stops.h"
@@ -27,11 +29,13 @@ class InFile : public textread::LineSource {
   }
 };
 
-// An output file, written through the C library's buffer.
+// An output file, written through the C library's buffer. The first failure of a write, a
+// flush or the close is kept (as errno) so that the file table can end the run over it.
 class OutFile {
  public:
   std::string name;
   std::FILE* f = nullptr;
+  int err = 0;
   ~OutFile() { close(); }
   bool open(const std::string& path, const char* mode) {
     f = std::fopen(path.c_str(), mode);
@@ -39,22 +43,43 @@ class OutFile {
     std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
     return true;
   }
-  void write(std::string_view t) {
-    if (f && !t.empty()) std::fwrite(t.data(), 1, t.size(), f);
+  bool write(std::string_view t) {
+    if (!f || t.empty() || err) return err == 0;
+    if (std::fwrite(t.data(), 1, t.size(), f) != t.size()) fail();
+    return err == 0;
   }
-  void flush() {
-    if (f) std::fflush(f);
+  bool flush() {
+    if (f && !err && std::fflush(f) != 0) fail();
+    return err == 0;
   }
-  void close() {
-    if (f) std::fclose(f);
+  bool close() {
+    if (!f) return err == 0;
+    if (!err && std::fflush(f) != 0) fail();
+    if (std::fclose(f) != 0 && !err) err = errno ? errno : EIO;
     f = nullptr;
+    return err == 0;
   }
+
+ private:
+  void fail() { err = errno ? errno : EIO; }
 };
 
 namespace {
 
 // File names may arrive blank-padded from fixed-length texts.
 std::string pathOf(const std::string& name) { return trimRight(name); }
+
+[[noreturn]] void writeFailed(const std::string& name, int err) {
+  throw IoFailure("I/O error: cannot write file " + trimRight(name) + ": " + std::strerror(err));
+}
+
+// Standard output: a failed write or flush is an I/O failure like that of any file.
+void consoleCheck(bool ok) {
+  if (ok && !std::ferror(stdout)) return;
+  int err = errno ? errno : EIO;
+  std::clearerr(stdout);
+  throw IoFailure(std::string("I/O error: cannot write to standard output: ") + std::strerror(err));
+}
 
 bool loadWhole(std::FILE* f, std::string& data) {
   data.clear();
@@ -79,7 +104,13 @@ static RdStat readSeq(InFile& f, const textread::TargetSeq& seq) {
 
 Files::Files() = default;
 
-Files::~Files() { closeAll(); }
+Files::~Files() {
+  try {
+    closeAll();
+  } catch (const IoFailure&) {
+    // Nothing left to report to: the run's status was settled before the table went away.
+  }
+}
 
 bool Files::openIn(int unit, const std::string& name) {
   close(unit);
@@ -116,12 +147,17 @@ bool Files::openOut(int unit, const std::string& name) {
 
 void Files::close(int unit) {
   if (unit == CONSOLE) {
-    std::fflush(stdout);
+    consoleCheck(std::fflush(stdout) == 0);
     return;
   }
   in_.erase(unit);
-  out_.erase(unit);
-  dflt_.erase(unit);
+  for (auto* table : {&out_, &dflt_}) {
+    auto it = table->find(unit);
+    if (it == table->end()) continue;
+    std::unique_ptr<OutFile> f = std::move(it->second);
+    table->erase(it);
+    if (!f->close()) writeFailed(f->name, f->err);
+  }
 }
 
 void Files::rewind(int unit) {
@@ -142,18 +178,26 @@ std::string Files::name(int unit) const {
 }
 
 void Files::flushAll() {
-  for (auto& [u, f] : out_) f->flush();
-  for (auto& [u, f] : dflt_) f->flush();
-  std::fflush(stdout);
+  for (auto* table : {&out_, &dflt_})
+    for (auto& [u, f] : *table)
+      if (!f->flush()) writeFailed(f->name, f->err);
+  consoleCheck(std::fflush(stdout) == 0);
 }
 
 void Files::closeAll() {
-  for (auto& [u, f] : out_) f->close();
-  for (auto& [u, f] : dflt_) f->close();
+  // Every file is closed whatever happens to the others; the first failure is reported.
+  const OutFile* bad = nullptr;
+  for (auto* table : {&out_, &dflt_})
+    for (auto& [u, f] : *table)
+      if (!f->close() && !bad) bad = f.get();
+  std::string name = bad ? bad->name : std::string();
+  int err = bad ? bad->err : 0;
   out_.clear();
   dflt_.clear();
   in_.clear();
-  std::fflush(stdout);
+  bool consoleOk = std::fflush(stdout) == 0;
+  if (bad) writeFailed(name, err);
+  consoleCheck(consoleOk);
 }
 
 OutFile* Files::defaultOut(int unit) {
@@ -164,7 +208,7 @@ OutFile* Files::defaultOut(int unit) {
   out->name = path;
   // Emptied at the first such write, added to by later ones.
   const char* mode = dfltStarted_.count(unit) ? "ab" : "wb";
-  if (!out->open(path, mode)) return nullptr;
+  if (!out->open(path, mode)) throw IoFailure("I/O error: cannot open file " + path + " for writing");
   dfltStarted_.insert(unit);
   OutFile* p = out.get();
   dflt_[unit] = std::move(out);
@@ -174,14 +218,12 @@ OutFile* Files::defaultOut(int unit) {
 void Files::put(int unit, std::string_view text) {
   if (unit == CONSOLE) {
     if (capture_) capture_->append(text);
-    else std::fwrite(text.data(), 1, text.size(), stdout);
+    else consoleCheck(std::fwrite(text.data(), 1, text.size(), stdout) == text.size());
     return;
   }
-  if (auto it = out_.find(unit); it != out_.end()) {
-    it->second->write(text);
-    return;
-  }
-  if (OutFile* d = defaultOut(unit)) d->write(text);
+  auto it = out_.find(unit);
+  OutFile* f = it != out_.end() ? it->second.get() : defaultOut(unit);
+  if (!f->write(text)) writeFailed(f->name, f->err);
 }
 
 std::string Files::describe(int unit) const {

@@ -119,6 +119,8 @@ class Files {
   bool openOut(int unit, const std::string& name);
   // openOut whose failure ends the run through the text layer (IoFailure naming the file).
   void openOutChecked(int unit, const std::string& name);
+  // Writes, flushes and closes are checked: a failure throws IoFailure naming the file and the
+  // system's reason. closeAll closes every file before it reports the first failure.
   void close(int unit);      // nothing when the unit is not open
   void rewind(int unit);     // next read starts at line 1
   bool isOpen(int unit) const;
@@ -127,6 +129,7 @@ class Files {
   void closeAll();
 
   // Writes. A write to a unit that is not open goes to "unit<n>.dat" in the working directory.
+  // A failed write throws IoFailure.
   void put(int unit, std::string_view text);               // raw text (whole lines)
   void list(int unit, Items items) { put(unit, listFormat(items)); }
   void fmt(int unit, std::string_view layout, Items items) { put(unit, fixedFormat(layout, items)); }
