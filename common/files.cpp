@@ -1,33 +1,19 @@
-// The file table: units opened by name for reading (held in memory, read line by line) or
-// for writing (buffered), the console, and the default unit<n>.dat files of units written
-// before anything was opened on them. Failures of unchecked reads end the run as IoFailure.
+// The file table: units opened by name for reading (line by line, see infile.h) or for
+// writing (buffered), the console, and the default unit<n>.dat files of units written before
+// anything was opened on them. Failures of unchecked reads and of any write end the run as
+// IoFailure.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "common/infile.h"
 #include "common/stops.h"
 #include "common/text_reader.h"
 #include "common/textio.h"
 #include "common/units.h"
 
 namespace tv {
-
-// An input file: its whole text, the read position and the lines consumed.
-class InFile : public textread::LineSource {
- public:
-  std::string name;
-  std::string data;
-  std::size_t pos = 0;
-  int lines = 0;
-  RdStat last = RdStat::OK;  // status of the last read, and its offending text
-  std::string lastBad;
-  bool next(std::string_view& line) override {
-    if (!textread::nextLineOf(data, pos, line)) return false;
-    ++lines;
-    return true;
-  }
-};
 
 // An output file, written through the C library's buffer. The first failure of a write, a
 // flush or the close is kept (as errno) so that the file table can end the run over it.
@@ -36,8 +22,10 @@ class OutFile {
   std::string name;
   std::FILE* f = nullptr;
   int err = 0;
+  bool discard = false;  // a file of a table that keeps no output (Files::discardOutputs)
   ~OutFile() { close(); }
   bool open(const std::string& path, const char* mode) {
+    if (discard) return true;
     f = std::fopen(path.c_str(), mode);
     if (!f) return false;
     std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
@@ -69,6 +57,13 @@ namespace {
 // File names may arrive blank-padded from fixed-length texts.
 std::string pathOf(const std::string& name) { return trimRight(name); }
 
+// An offending text as a message quotes it: at most 80 characters of it.
+std::string quoted(const std::string& bad) {
+  constexpr std::size_t QUOTEMAX = 80;
+  if (bad.size() <= QUOTEMAX) return "\"" + bad + "\"";
+  return "\"" + bad.substr(0, QUOTEMAX) + "\"... (" + std::to_string(bad.size()) + " characters)";
+}
+
 [[noreturn]] void writeFailed(const std::string& name, int err) {
   throw IoFailure("I/O error: cannot write file " + trimRight(name) + ": " + std::strerror(err));
 }
@@ -79,17 +74,6 @@ void consoleCheck(bool ok) {
   int err = errno ? errno : EIO;
   std::clearerr(stdout);
   throw IoFailure(std::string("I/O error: cannot write to standard output: ") + std::strerror(err));
-}
-
-bool loadWhole(std::FILE* f, std::string& data) {
-  data.clear();
-  char buf[1 << 16];
-  for (;;) {
-    std::size_t got = std::fread(buf, 1, sizeof buf, f);
-    if (got > 0) data.append(buf, got);
-    if (got < sizeof buf) break;
-  }
-  return !std::ferror(f);
 }
 
 }  // namespace
@@ -116,23 +100,15 @@ bool Files::openIn(int unit, const std::string& name) {
   close(unit);
   std::string path = pathOf(name);
   if (path.empty()) return false;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    // A missing input file is created empty; an existing one is never truncated.
-    std::FILE* c = std::fopen(path.c_str(), "ab");
-    if (!c) return false;
-    std::fclose(c);
-    f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-  }
   auto in = std::make_unique<InFile>();
   in->name = name;
-  bool ok = loadWhole(f, in->data);
-  std::fclose(f);
-  if (!ok) return false;
+  if (auto it = mem_.find(path); it != mem_.end()) in->openText(it->second);
+  else if (!in->openPath(path)) return false;
   in_[unit] = std::move(in);
   return true;
 }
+
+void Files::provide(const std::string& name, std::string_view text) { mem_[trimRight(name)] = std::string(text); }
 
 bool Files::openOut(int unit, const std::string& name) {
   close(unit);
@@ -140,6 +116,7 @@ bool Files::openOut(int unit, const std::string& name) {
   if (path.empty()) return false;
   auto out = std::make_unique<OutFile>();
   out->name = name;
+  out->discard = discard_;
   if (!out->open(path, "wb")) return false;
   out_[unit] = std::move(out);
   return true;
@@ -162,11 +139,7 @@ void Files::close(int unit) {
 
 void Files::rewind(int unit) {
   auto it = in_.find(unit);
-  if (it != in_.end()) {
-    it->second->pos = 0;
-    it->second->lines = 0;
-    it->second->last = RdStat::OK;
-  }
+  if (it != in_.end()) it->second->rewind();
 }
 
 bool Files::isOpen(int unit) const { return in_.count(unit) > 0 || out_.count(unit) > 0; }
@@ -206,6 +179,7 @@ OutFile* Files::defaultOut(int unit) {
   if (!defaultDir_.empty()) path = defaultDir_ + "/" + path;
   auto out = std::make_unique<OutFile>();
   out->name = path;
+  out->discard = discard_;
   // Emptied at the first such write, added to by later ones.
   const char* mode = dfltStarted_.count(unit) ? "ab" : "wb";
   if (!out->open(path, mode)) throw IoFailure("I/O error: cannot open file " + path + " for writing");
@@ -292,7 +266,7 @@ void Files::readChecked(int unit, Targets targets, std::string_view what) {
                     std::to_string(f.lines) + w);
   }
   throw IoFailure("I/O error in " + describe(unit) + " at line " + std::to_string(f.lines) +
-                  ": bad value \"" + info.bad + "\"" + w);
+                  ": bad value " + quoted(info.bad) + w);
 }
 
 void Files::skipChecked(int unit, std::string_view what) { readChecked(unit, {}, what); }
@@ -306,7 +280,7 @@ void Files::ioFail(int unit, const std::string& what) {
   std::string detail;
   if (auto it = in_.find(unit); it != in_.end()) {
     const InFile& f = *it->second;
-    if (f.last == RdStat::BAD) detail = " (offending text \"" + f.lastBad + "\")";
+    if (f.last == RdStat::BAD) detail = " (offending text " + quoted(f.lastBad) + ")";
     else if (f.last == RdStat::END) detail = " (end of file after line " + std::to_string(f.lines) + ")";
   }
   throw IoFailure("I/O error in " + describe(unit) + " at line " + std::to_string(lineNo(unit)) +

@@ -100,6 +100,8 @@ RdStat readL7(std::string_view text, bool& v);           // (L7)
 // Text helpers: trailing blanks removed; text cut or blank-padded to n.
 std::string trimRight(std::string_view s);
 std::string padTo(std::string_view s, int n);
+// The text with each control byte (a NUL, a line end, ...) written as \xNN, for messages.
+std::string escapeText(std::string_view s);
 
 class InFile;
 class OutFile;
@@ -112,9 +114,13 @@ class Files {
   Files(const Files&) = delete;
   Files& operator=(const Files&) = delete;
 
-  // Open for sequential reading: a missing file is created empty, an existing file is never
-  // truncated. Opening a unit already open closes its first file. False when it cannot be opened.
+  // Open for sequential reading. False when the file is missing (it is never created), cannot
+  // be opened or is not a regular file. Opening a unit already open closes its first file.
   bool openIn(int unit, const std::string& name);
+  // A text that later opens for reading by that name stand for the file (tests and fuzzing).
+  void provide(const std::string& name, std::string_view text);
+  // Outputs open and take writes but keep nothing (fuzzing: no files are written).
+  void discardOutputs() { discard_ = true; }
   // Open for writing from the start: created when missing, emptied at the open.
   bool openOut(int unit, const std::string& name);
   // openOut whose failure ends the run through the text layer (IoFailure naming the file).
@@ -161,8 +167,10 @@ class Files {
   std::map<int, std::unique_ptr<OutFile>> out_;
   std::map<int, std::unique_ptr<OutFile>> dflt_;  // unit<n>.dat of units written before an open
   std::set<int> dfltStarted_;                      // default files already emptied once
+  std::map<std::string, std::string> mem_;       // texts given by provide(), by file name
   std::string* capture_ = nullptr;
   std::string defaultDir_;
+  bool discard_ = false;
 };
 
 }  // namespace tv

@@ -498,8 +498,7 @@ int CFGIN(Model& m, const std::string& cfgfile) {
   const std::string cfgName = trimRight(padTo(cfgfile, 255));
   m.iof.CFGFILE = cfgName;
   if (cfgName.empty()) ERRSTOP(m.io, "Specify a config file");
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(cfgName, ec) || !m.io.openIn(IUCFG, cfgName))
+  if (!m.io.openIn(IUCFG, cfgName))
     ERRSTOP(m.io, "Cannot not open config file");
   m.io.list(CONSOLE, {"Reading CONFIGFILE: ", cfgName});
 
