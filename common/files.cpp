@@ -5,7 +5,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "common/infile.h"
 #include "common/stops.h"
@@ -58,7 +61,7 @@ namespace {
 std::string pathOf(const std::string& name) { return trimRight(name); }
 
 // An offending text as a message quotes it: at most 80 characters of it.
-std::string quoted(const std::string& bad) {
+std::string quoteBad(const std::string& bad) {
   constexpr std::size_t QUOTEMAX = 80;
   if (bad.size() <= QUOTEMAX) return "\"" + bad + "\"";
   return "\"" + bad.substr(0, QUOTEMAX) + "\"... (" + std::to_string(bad.size()) + " characters)";
@@ -127,6 +130,11 @@ void Files::close(int unit) {
     consoleCheck(std::fflush(stdout) == 0);
     return;
   }
+  if (held_.count(unit) && !release(unit)) {
+    const std::string name = held_[unit].first;
+    held_.erase(unit);
+    throw IoFailure("I/O error: cannot open file " + trimRight(name) + " for writing");
+  }
   in_.erase(unit);
   for (auto* table : {&out_, &dflt_}) {
     auto it = table->find(unit);
@@ -142,9 +150,10 @@ void Files::rewind(int unit) {
   if (it != in_.end()) it->second->rewind();
 }
 
-bool Files::isOpen(int unit) const { return in_.count(unit) > 0 || out_.count(unit) > 0; }
+bool Files::isOpen(int unit) const { return in_.count(unit) > 0 || out_.count(unit) > 0 || held_.count(unit) > 0; }
 
 std::string Files::name(int unit) const {
+  if (auto it = held_.find(unit); it != held_.end()) return it->second.first;
   if (auto it = in_.find(unit); it != in_.end()) return it->second->name;
   if (auto it = out_.find(unit); it != out_.end()) return it->second->name;
   return std::string();
@@ -158,7 +167,15 @@ void Files::flushAll() {
 }
 
 void Files::closeAll() {
-  // Every file is closed whatever happens to the others; the first failure is reported.
+  // Held outputs are written first; then every file is closed whatever happens to the
+  // others, and the first failure is reported.
+  std::string unopened;
+  while (!held_.empty()) {
+    const int unit = held_.begin()->first;
+    const std::string name = held_.begin()->second.first;
+    if (!release(unit) && unopened.empty()) unopened = name;
+    held_.erase(unit);
+  }
   const OutFile* bad = nullptr;
   for (auto* table : {&out_, &dflt_})
     for (auto& [u, f] : *table)
@@ -169,6 +186,7 @@ void Files::closeAll() {
   dflt_.clear();
   in_.clear();
   bool consoleOk = std::fflush(stdout) == 0;
+  if (!unopened.empty()) throw IoFailure("I/O error: cannot open file " + trimRight(unopened) + " for writing");
   if (bad) writeFailed(name, err);
   consoleCheck(consoleOk);
 }
@@ -193,6 +211,10 @@ void Files::put(int unit, std::string_view text) {
   if (unit == CONSOLE) {
     if (capture_) capture_->append(text);
     else consoleCheck(std::fwrite(text.data(), 1, text.size(), stdout) == text.size());
+    return;
+  }
+  if (auto h = held_.find(unit); h != held_.end()) {
+    h->second.second.append(text);
     return;
   }
   auto it = out_.find(unit);
@@ -266,7 +288,7 @@ void Files::readChecked(int unit, Targets targets, std::string_view what) {
                     std::to_string(f.lines) + w);
   }
   throw IoFailure("I/O error in " + describe(unit) + " at line " + std::to_string(f.lines) +
-                  ": bad value " + quoted(info.bad) + w);
+                  ": bad value " + quoteBad(info.bad) + w);
 }
 
 void Files::skipChecked(int unit, std::string_view what) { readChecked(unit, {}, what); }
@@ -280,11 +302,57 @@ void Files::ioFail(int unit, const std::string& what) {
   std::string detail;
   if (auto it = in_.find(unit); it != in_.end()) {
     const InFile& f = *it->second;
-    if (f.last == RdStat::BAD) detail = " (offending text " + quoted(f.lastBad) + ")";
+    if (f.last == RdStat::BAD) detail = " (offending text " + quoteBad(f.lastBad) + ")";
     else if (f.last == RdStat::END) detail = " (end of file after line " + std::to_string(f.lines) + ")";
   }
   throw IoFailure("I/O error in " + describe(unit) + " at line " + std::to_string(lineNo(unit)) +
                   ": " + what + detail);
+}
+
+void Files::hold(int unit, const std::string& name) {
+  // A unit held already is only renamed: what was written to it goes to the new file.
+  if (auto it = held_.find(unit); it != held_.end()) {
+    it->second.first = name;
+    return;
+  }
+  close(unit);
+  held_[unit] = {name, std::string()};
+}
+
+bool Files::release(int unit) {
+  auto it = held_.find(unit);
+  if (it == held_.end()) return true;
+  auto [name, text] = std::move(it->second);
+  held_.erase(it);
+  if (!openOut(unit, name)) return false;
+  put(unit, text);
+  return true;
+}
+
+void Files::drop(int unit) { held_.erase(unit); }
+
+bool Files::writable(const std::string& name) const {
+  if (discard_) return true;
+  const std::string path = pathOf(name);
+  if (path.empty()) return false;
+  // Non-blocking: a FIFO without a reader says so at once instead of waiting for one.
+  int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  if (errno != ENOENT) return false;
+  std::filesystem::path dir = std::filesystem::path(path).parent_path();
+  if (dir.empty()) dir = ".";
+  return ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+bool Files::sameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  const std::string pa = pathOf(a), pb = pathOf(b);
+  if (pa.empty() || pb.empty()) return false;
+  if (!std::filesystem::exists(pa, ec) || !std::filesystem::exists(pb, ec)) return false;
+  return std::filesystem::equivalent(pa, pb, ec) && !ec;
 }
 
 void Files::openOutChecked(int unit, const std::string& name) {

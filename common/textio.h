@@ -125,6 +125,17 @@ class Files {
   bool openOut(int unit, const std::string& name);
   // openOut whose failure ends the run through the text layer (IoFailure naming the file).
   void openOutChecked(int unit, const std::string& name);
+  // An output whose file is not touched yet: its writes are kept in memory until release()
+  // opens the file (emptied) and writes them, or drop() forgets them. close and closeAll
+  // release a held unit first. False from release when the file cannot be opened.
+  void hold(int unit, const std::string& name);
+  bool release(int unit);
+  void drop(int unit);
+  // True when a file of that name could be opened for writing, tested without creating or
+  // emptying it (an existing file opens for writing; a new one's folder takes new files).
+  bool writable(const std::string& name) const;
+  // True when both names exist and are the same file (links and other spellings included).
+  static bool sameFile(const std::string& a, const std::string& b);
   // Writes, flushes and closes are checked: a failure throws IoFailure naming the file and the
   // system's reason. closeAll closes every file before it reports the first failure.
   void close(int unit);      // nothing when the unit is not open
@@ -167,6 +178,7 @@ class Files {
   std::map<int, std::unique_ptr<OutFile>> out_;
   std::map<int, std::unique_ptr<OutFile>> dflt_;  // unit<n>.dat of units written before an open
   std::set<int> dfltStarted_;                      // default files already emptied once
+  std::map<int, std::pair<std::string, std::string>> held_;  // name and writes of held units
   std::map<std::string, std::string> mem_;       // texts given by provide(), by file name
   std::string* capture_ = nullptr;
   std::string defaultDir_;

@@ -317,7 +317,7 @@ TEST_F(CfginTest, QuoteRuleAndOutbase) {
     ASSERT_EQ(run(plus({"PRFILE: " + c.value})), 1) << con;
     EXPECT_EQ(m->iof.PRFILE, c.name);
     EXPECT_EQ(m->iof.OUTBASE, c.outbase) << c.value;
-    EXPECT_TRUE(fs::exists(c.name));
+    EXPECT_EQ(tv::trimRight(m->io.name(tv::IUPRT)), c.name);  // held until the outputs are checked
   }
   fresh();
   Lines l = without("PRFILE");
