@@ -1,9 +1,16 @@
-// The file table: units opened by name for reading (held in memory, read line by line) or
-// for writing (buffered), the console, and the default unit<n>.dat files of units written
-// before anything was opened on them. Failures of unchecked reads end the run as IoFailure.
+// The file table: units opened by name for reading (line by line, see infile.h) or for
+// writing (buffered), the console, and the default unit<n>.dat files of units written before
+// anything was opened on them. Failures of unchecked reads and of any write end the run as
+// IoFailure.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
+#include "common/infile.h"
 #include "common/stops.h"
 #include "common/text_reader.h"
 #include "common/textio.h"
@@ -11,44 +18,41 @@
 
 namespace tv {
 
-// An input file: its whole text, the read position and the lines consumed.
-class InFile : public textread::LineSource {
- public:
-  std::string name;
-  std::string data;
-  std::size_t pos = 0;
-  int lines = 0;
-  RdStat last = RdStat::OK;  // status of the last read, and its offending text
-  std::string lastBad;
-  bool next(std::string_view& line) override {
-    if (!textread::nextLineOf(data, pos, line)) return false;
-    ++lines;
-    return true;
-  }
-};
-
-// An output file, written through the C library's buffer.
+// An output file, written through the C library's buffer. The first failure of a write, a
+// flush or the close is kept (as errno) so that the file table can end the run over it.
 class OutFile {
  public:
   std::string name;
   std::FILE* f = nullptr;
+  int err = 0;
+  bool discard = false;  // a file of a table that keeps no output (Files::discardOutputs)
   ~OutFile() { close(); }
   bool open(const std::string& path, const char* mode) {
+    if (discard) return true;
     f = std::fopen(path.c_str(), mode);
     if (!f) return false;
     std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
     return true;
   }
-  void write(std::string_view t) {
-    if (f && !t.empty()) std::fwrite(t.data(), 1, t.size(), f);
+  bool write(std::string_view t) {
+    if (!f || t.empty() || err) return err == 0;
+    if (std::fwrite(t.data(), 1, t.size(), f) != t.size()) fail();
+    return err == 0;
   }
-  void flush() {
-    if (f) std::fflush(f);
+  bool flush() {
+    if (f && !err && std::fflush(f) != 0) fail();
+    return err == 0;
   }
-  void close() {
-    if (f) std::fclose(f);
+  bool close() {
+    if (!f) return err == 0;
+    if (!err && std::fflush(f) != 0) fail();
+    if (std::fclose(f) != 0 && !err) err = errno ? errno : EIO;
     f = nullptr;
+    return err == 0;
   }
+
+ private:
+  void fail() { err = errno ? errno : EIO; }
 };
 
 namespace {
@@ -56,15 +60,23 @@ namespace {
 // File names may arrive blank-padded from fixed-length texts.
 std::string pathOf(const std::string& name) { return trimRight(name); }
 
-bool loadWhole(std::FILE* f, std::string& data) {
-  data.clear();
-  char buf[1 << 16];
-  for (;;) {
-    std::size_t got = std::fread(buf, 1, sizeof buf, f);
-    if (got > 0) data.append(buf, got);
-    if (got < sizeof buf) break;
-  }
-  return !std::ferror(f);
+// An offending text as a message quotes it: at most 80 characters of it.
+std::string quoteBad(const std::string& bad) {
+  constexpr std::size_t QUOTEMAX = 80;
+  if (bad.size() <= QUOTEMAX) return "\"" + bad + "\"";
+  return "\"" + bad.substr(0, QUOTEMAX) + "\"... (" + std::to_string(bad.size()) + " characters)";
+}
+
+[[noreturn]] void writeFailed(const std::string& name, int err) {
+  throw IoFailure("I/O error: cannot write file " + trimRight(name) + ": " + std::strerror(err));
+}
+
+// Standard output: a failed write or flush is an I/O failure like that of any file.
+void consoleCheck(bool ok) {
+  if (ok && !std::ferror(stdout)) return;
+  int err = errno ? errno : EIO;
+  std::clearerr(stdout);
+  throw IoFailure(std::string("I/O error: cannot write to standard output: ") + std::strerror(err));
 }
 
 }  // namespace
@@ -79,29 +91,27 @@ static RdStat readSeq(InFile& f, const textread::TargetSeq& seq) {
 
 Files::Files() = default;
 
-Files::~Files() { closeAll(); }
+Files::~Files() {
+  try {
+    closeAll();
+  } catch (const IoFailure&) {
+    // Nothing left to report to: the run's status was settled before the table went away.
+  }
+}
 
 bool Files::openIn(int unit, const std::string& name) {
   close(unit);
   std::string path = pathOf(name);
   if (path.empty()) return false;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    // A missing input file is created empty; an existing one is never truncated.
-    std::FILE* c = std::fopen(path.c_str(), "ab");
-    if (!c) return false;
-    std::fclose(c);
-    f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-  }
   auto in = std::make_unique<InFile>();
   in->name = name;
-  bool ok = loadWhole(f, in->data);
-  std::fclose(f);
-  if (!ok) return false;
+  if (auto it = mem_.find(path); it != mem_.end()) in->openText(it->second);
+  else if (!in->openPath(path)) return false;
   in_[unit] = std::move(in);
   return true;
 }
+
+void Files::provide(const std::string& name, std::string_view text) { mem_[trimRight(name)] = std::string(text); }
 
 bool Files::openOut(int unit, const std::string& name) {
   close(unit);
@@ -109,6 +119,7 @@ bool Files::openOut(int unit, const std::string& name) {
   if (path.empty()) return false;
   auto out = std::make_unique<OutFile>();
   out->name = name;
+  out->discard = discard_;
   if (!out->open(path, "wb")) return false;
   out_[unit] = std::move(out);
   return true;
@@ -116,44 +127,68 @@ bool Files::openOut(int unit, const std::string& name) {
 
 void Files::close(int unit) {
   if (unit == CONSOLE) {
-    std::fflush(stdout);
+    consoleCheck(std::fflush(stdout) == 0);
     return;
   }
+  if (held_.count(unit) && !release(unit)) {
+    const std::string name = held_[unit].first;
+    held_.erase(unit);
+    throw IoFailure("I/O error: cannot open file " + trimRight(name) + " for writing");
+  }
   in_.erase(unit);
-  out_.erase(unit);
-  dflt_.erase(unit);
+  for (auto* table : {&out_, &dflt_}) {
+    auto it = table->find(unit);
+    if (it == table->end()) continue;
+    std::unique_ptr<OutFile> f = std::move(it->second);
+    table->erase(it);
+    if (!f->close()) writeFailed(f->name, f->err);
+  }
 }
 
 void Files::rewind(int unit) {
   auto it = in_.find(unit);
-  if (it != in_.end()) {
-    it->second->pos = 0;
-    it->second->lines = 0;
-    it->second->last = RdStat::OK;
-  }
+  if (it != in_.end()) it->second->rewind();
 }
 
-bool Files::isOpen(int unit) const { return in_.count(unit) > 0 || out_.count(unit) > 0; }
+bool Files::isOpen(int unit) const { return in_.count(unit) > 0 || out_.count(unit) > 0 || held_.count(unit) > 0; }
 
 std::string Files::name(int unit) const {
+  if (auto it = held_.find(unit); it != held_.end()) return it->second.first;
   if (auto it = in_.find(unit); it != in_.end()) return it->second->name;
   if (auto it = out_.find(unit); it != out_.end()) return it->second->name;
   return std::string();
 }
 
 void Files::flushAll() {
-  for (auto& [u, f] : out_) f->flush();
-  for (auto& [u, f] : dflt_) f->flush();
-  std::fflush(stdout);
+  for (auto* table : {&out_, &dflt_})
+    for (auto& [u, f] : *table)
+      if (!f->flush()) writeFailed(f->name, f->err);
+  consoleCheck(std::fflush(stdout) == 0);
 }
 
 void Files::closeAll() {
-  for (auto& [u, f] : out_) f->close();
-  for (auto& [u, f] : dflt_) f->close();
+  // Held outputs are written first; then every file is closed whatever happens to the
+  // others, and the first failure is reported.
+  std::string unopened;
+  while (!held_.empty()) {
+    const int unit = held_.begin()->first;
+    const std::string name = held_.begin()->second.first;
+    if (!release(unit) && unopened.empty()) unopened = name;
+    held_.erase(unit);
+  }
+  const OutFile* bad = nullptr;
+  for (auto* table : {&out_, &dflt_})
+    for (auto& [u, f] : *table)
+      if (!f->close() && !bad) bad = f.get();
+  std::string name = bad ? bad->name : std::string();
+  int err = bad ? bad->err : 0;
   out_.clear();
   dflt_.clear();
   in_.clear();
-  std::fflush(stdout);
+  bool consoleOk = std::fflush(stdout) == 0;
+  if (!unopened.empty()) throw IoFailure("I/O error: cannot open file " + trimRight(unopened) + " for writing");
+  if (bad) writeFailed(name, err);
+  consoleCheck(consoleOk);
 }
 
 OutFile* Files::defaultOut(int unit) {
@@ -162,9 +197,10 @@ OutFile* Files::defaultOut(int unit) {
   if (!defaultDir_.empty()) path = defaultDir_ + "/" + path;
   auto out = std::make_unique<OutFile>();
   out->name = path;
+  out->discard = discard_;
   // Emptied at the first such write, added to by later ones.
   const char* mode = dfltStarted_.count(unit) ? "ab" : "wb";
-  if (!out->open(path, mode)) return nullptr;
+  if (!out->open(path, mode)) throw IoFailure("I/O error: cannot open file " + path + " for writing");
   dfltStarted_.insert(unit);
   OutFile* p = out.get();
   dflt_[unit] = std::move(out);
@@ -174,14 +210,16 @@ OutFile* Files::defaultOut(int unit) {
 void Files::put(int unit, std::string_view text) {
   if (unit == CONSOLE) {
     if (capture_) capture_->append(text);
-    else std::fwrite(text.data(), 1, text.size(), stdout);
+    else consoleCheck(std::fwrite(text.data(), 1, text.size(), stdout) == text.size());
     return;
   }
-  if (auto it = out_.find(unit); it != out_.end()) {
-    it->second->write(text);
+  if (auto h = held_.find(unit); h != held_.end()) {
+    h->second.second.append(text);
     return;
   }
-  if (OutFile* d = defaultOut(unit)) d->write(text);
+  auto it = out_.find(unit);
+  OutFile* f = it != out_.end() ? it->second.get() : defaultOut(unit);
+  if (!f->write(text)) writeFailed(f->name, f->err);
 }
 
 std::string Files::describe(int unit) const {
@@ -250,7 +288,7 @@ void Files::readChecked(int unit, Targets targets, std::string_view what) {
                     std::to_string(f.lines) + w);
   }
   throw IoFailure("I/O error in " + describe(unit) + " at line " + std::to_string(f.lines) +
-                  ": bad value \"" + info.bad + "\"" + w);
+                  ": bad value " + quoteBad(info.bad) + w);
 }
 
 void Files::skipChecked(int unit, std::string_view what) { readChecked(unit, {}, what); }
@@ -264,11 +302,57 @@ void Files::ioFail(int unit, const std::string& what) {
   std::string detail;
   if (auto it = in_.find(unit); it != in_.end()) {
     const InFile& f = *it->second;
-    if (f.last == RdStat::BAD) detail = " (offending text \"" + f.lastBad + "\")";
+    if (f.last == RdStat::BAD) detail = " (offending text " + quoteBad(f.lastBad) + ")";
     else if (f.last == RdStat::END) detail = " (end of file after line " + std::to_string(f.lines) + ")";
   }
   throw IoFailure("I/O error in " + describe(unit) + " at line " + std::to_string(lineNo(unit)) +
                   ": " + what + detail);
+}
+
+void Files::hold(int unit, const std::string& name) {
+  // A unit held already is only renamed: what was written to it goes to the new file.
+  if (auto it = held_.find(unit); it != held_.end()) {
+    it->second.first = name;
+    return;
+  }
+  close(unit);
+  held_[unit] = {name, std::string()};
+}
+
+bool Files::release(int unit) {
+  auto it = held_.find(unit);
+  if (it == held_.end()) return true;
+  auto [name, text] = std::move(it->second);
+  held_.erase(it);
+  if (!openOut(unit, name)) return false;
+  put(unit, text);
+  return true;
+}
+
+void Files::drop(int unit) { held_.erase(unit); }
+
+bool Files::writable(const std::string& name) const {
+  if (discard_) return true;
+  const std::string path = pathOf(name);
+  if (path.empty()) return false;
+  // Non-blocking: a FIFO without a reader says so at once instead of waiting for one.
+  int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  if (errno != ENOENT) return false;
+  std::filesystem::path dir = std::filesystem::path(path).parent_path();
+  if (dir.empty()) dir = ".";
+  return ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+bool Files::sameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  const std::string pa = pathOf(a), pb = pathOf(b);
+  if (pa.empty() || pb.empty()) return false;
+  if (!std::filesystem::exists(pa, ec) || !std::filesystem::exists(pb, ec)) return false;
+  return std::filesystem::equivalent(pa, pb, ec) && !ec;
 }
 
 void Files::openOutChecked(int unit, const std::string& name) {

@@ -14,6 +14,8 @@ void ERRSTOP(Files& io, std::string_view msg) {
   throw RunStop(line);
 }
 
+IoFailure::IoFailure(const std::string& msg) : std::runtime_error(escapeText(msg)) {}
+
 void STOPRUN(std::string_view why) { throw RunStop(std::string(why)); }
 
 }  // namespace tv

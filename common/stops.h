@@ -18,9 +18,10 @@ struct RunStop : std::runtime_error {
   explicit RunStop(const std::string& why) : std::runtime_error(why) {}
 };
 
-// Thrown by the text layer when a read it was not asked to report fails.
+// Thrown by the text layer when a read it was not asked to report fails, or a write fails.
+// The message is one line: control bytes quoted from a file are shown escaped (\xNN).
 struct IoFailure : std::runtime_error {
-  explicit IoFailure(const std::string& msg) : std::runtime_error(msg) {}
+  explicit IoFailure(const std::string& msg);
 };
 
 // Fatal stop: writes "ERROR: " and the first 73 characters of msg, blank-padded to 80 columns,

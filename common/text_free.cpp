@@ -131,4 +131,21 @@ std::string padTo(std::string_view s, int n) {
   return r;
 }
 
+std::string escapeText(std::string_view s) {
+  static const char hex[] = "0123456789abcdef";
+  std::string r;
+  r.reserve(s.size());
+  for (char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) {
+      r += "\\x";
+      r += hex[u >> 4];
+      r += hex[u & 15];
+    } else {
+      r += c;
+    }
+  }
+  return r;
+}
+
 }  // namespace tv

@@ -100,6 +100,8 @@ RdStat readL7(std::string_view text, bool& v);           // (L7)
 // Text helpers: trailing blanks removed; text cut or blank-padded to n.
 std::string trimRight(std::string_view s);
 std::string padTo(std::string_view s, int n);
+// The text with each control byte (a NUL, a line end, ...) written as \xNN, for messages.
+std::string escapeText(std::string_view s);
 
 class InFile;
 class OutFile;
@@ -112,13 +114,30 @@ class Files {
   Files(const Files&) = delete;
   Files& operator=(const Files&) = delete;
 
-  // Open for sequential reading: a missing file is created empty, an existing file is never
-  // truncated. Opening a unit already open closes its first file. False when it cannot be opened.
+  // Open for sequential reading. False when the file is missing (it is never created), cannot
+  // be opened or is not a regular file. Opening a unit already open closes its first file.
   bool openIn(int unit, const std::string& name);
+  // A text that later opens for reading by that name stand for the file (tests and fuzzing).
+  void provide(const std::string& name, std::string_view text);
+  // Outputs open and take writes but keep nothing (fuzzing: no files are written).
+  void discardOutputs() { discard_ = true; }
   // Open for writing from the start: created when missing, emptied at the open.
   bool openOut(int unit, const std::string& name);
   // openOut whose failure ends the run through the text layer (IoFailure naming the file).
   void openOutChecked(int unit, const std::string& name);
+  // An output whose file is not touched yet: its writes are kept in memory until release()
+  // opens the file (emptied) and writes them, or drop() forgets them. close and closeAll
+  // release a held unit first. False from release when the file cannot be opened.
+  void hold(int unit, const std::string& name);
+  bool release(int unit);
+  void drop(int unit);
+  // True when a file of that name could be opened for writing, tested without creating or
+  // emptying it (an existing file opens for writing; a new one's folder takes new files).
+  bool writable(const std::string& name) const;
+  // True when both names exist and are the same file (links and other spellings included).
+  static bool sameFile(const std::string& a, const std::string& b);
+  // Writes, flushes and closes are checked: a failure throws IoFailure naming the file and the
+  // system's reason. closeAll closes every file before it reports the first failure.
   void close(int unit);      // nothing when the unit is not open
   void rewind(int unit);     // next read starts at line 1
   bool isOpen(int unit) const;
@@ -127,6 +146,7 @@ class Files {
   void closeAll();
 
   // Writes. A write to a unit that is not open goes to "unit<n>.dat" in the working directory.
+  // A failed write throws IoFailure.
   void put(int unit, std::string_view text);               // raw text (whole lines)
   void list(int unit, Items items) { put(unit, listFormat(items)); }
   void fmt(int unit, std::string_view layout, Items items) { put(unit, fixedFormat(layout, items)); }
@@ -158,8 +178,11 @@ class Files {
   std::map<int, std::unique_ptr<OutFile>> out_;
   std::map<int, std::unique_ptr<OutFile>> dflt_;  // unit<n>.dat of units written before an open
   std::set<int> dfltStarted_;                      // default files already emptied once
+  std::map<int, std::pair<std::string, std::string>> held_;  // name and writes of held units
+  std::map<std::string, std::string> mem_;       // texts given by provide(), by file name
   std::string* capture_ = nullptr;
   std::string defaultDir_;
+  bool discard_ = false;
 };
 
 }  // namespace tv

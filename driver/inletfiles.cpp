@@ -103,19 +103,29 @@ void INLGEO(Model& m) {
   }
 }
 
+namespace {
+
+// The configured name, or "Inlet" + j, with (I1.1) below 10 and (I2.2) from 10 on; plain
+// digits from 100 on.
+std::string inletName(const INLETS& in, int j) {
+  if (in.INLNAMED(j) == 1) return in.INLNAME(j);
+  std::string num;
+  if (j < 10) num = fixedText("(I1.1)", {j});
+  else if (j < 100) num = fixedText("(I2.2)", {j});
+  else num = std::to_string(j);
+  return "Inlet" + num;
+}
+
+}  // namespace
+
+std::string inletFileName(const Model& m, int j) { return trimRight(inletName(m.inl, j)) + ".irv"; }
+
 void openInletFiles(Model& m) {
   INLETS& in = m.inl;
   const int ninl = std::min(in.NINL, MAXINL);
   for (int j = 1; j <= ninl; ++j) {
-    if (in.INLNAMED(j) != 1) {
-      // "Inlet" + j, with (I1.1) below 10 and (I2.2) from 10 on; plain digits from 100 on
-      std::string num;
-      if (j < 10) num = fixedText("(I1.1)", {j});
-      else if (j < 100) num = fixedText("(I2.2)", {j});
-      else num = std::to_string(j);
-      in.INLNAME(j) = "Inlet" + num;
-    }
-    m.io.openOutChecked(unitInlet(j), trimRight(in.INLNAME(j)) + ".irv");
+    in.INLNAME(j) = inletName(in, j);
+    m.io.openOutChecked(unitInlet(j), inletFileName(m, j));
   }
 }
 

@@ -2,6 +2,8 @@
 // straight shoreline across each inlet) and the .irv files, one per inlet on unit 20 + j, with
 // their two header lines and one row per save step with wave action.
 #pragma once
+#include <string>
+
 #include "common/model.h"
 
 namespace tv {
@@ -9,6 +11,9 @@ namespace tv {
 // Inlet edges YINLL/YINLR (derived when YINLL is 0) and the straight shoreline Y across every
 // inlet; runs inside BCPREP on the absolute shoreline, after the groin wall codes are set.
 void INLGEO(Model& m);
+
+// The file of inlet j (1 to min(NINL, MAXINL)): its name, configured or "Inlet" + j, + ".irv".
+std::string inletFileName(const Model& m, int j);
 
 // Names every inlet (INLNAME, or "Inlet" + j stored in INLNAME) and opens <name>.irv on unit
 // 20 + j, in inlet order.

@@ -16,7 +16,7 @@ struct ResultFile {
 };
 
 // Opening order of the result files.
-const ResultFile kFiles[8] = {
+const ResultFile kFiles[NRESULT] = {
     {"slo", IUSLO, "Shoreline Position Output"},
     {"qtr", IUQTR, "Net Transport Rate"},
     {"off", IUOFF, "Calculated Offshore Contour"},
@@ -29,11 +29,12 @@ const ResultFile kFiles[8] = {
 
 }  // namespace
 
+std::string resultFileName(const Model& m, int k) { return trimRight(m.iof.OUTBASE) + kFiles[k].suffix; }
+
 void openResultFiles(Model& m) {
-  const std::string base = trimRight(m.iof.OUTBASE);
-  for (const ResultFile& f : kFiles) {
-    m.io.openOutChecked(f.unit, base + f.suffix);  // unchecked: a failure ends the run in the text layer
-    m.io.fmt(f.unit, "(A)", {f.title});
+  for (int k = 0; k < NRESULT; ++k) {
+    m.io.openOutChecked(kFiles[k].unit, resultFileName(m, k));  // a failure ends the run in the text layer
+    m.io.fmt(kFiles[k].unit, "(A)", {kFiles[k].title});
   }
   m.acc.RESOPEN = true;
 }

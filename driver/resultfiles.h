@@ -15,11 +15,16 @@
 // The reports and the end-of-run tables use writeRateRow, writeSaveRows and volumeChange.
 #pragma once
 #include <span>
+#include <string>
 
 #include "common/model.h"
 #include "driver/inletfiles.h"
 
 namespace tv {
+
+// The result file k (0 to NRESULT - 1, in opening order): trimmed OUTBASE + suffix.
+constexpr int NRESULT = 8;
+std::string resultFileName(const Model& m, int k);
 
 // Opens .slo .qtr .off .mqn .mqr .mql .vcc .vcx (in that order) on their units, named
 // trimmed OUTBASE + suffix, writes each title line with "(A)", and sets m.acc.RESOPEN.

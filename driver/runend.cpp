@@ -16,6 +16,7 @@ void ENDRUN(Model& m) {
   io.list(IUPRT, {" SIGN CONVENTION:  EROSION (-), ACCRETION (+)"});
   io.close(IUPRT);
   io.close(IUMQN);  // nothing when it was never opened
+  io.flushAll();     // a write that failed ends the run here, never as a completed run
   io.list(CONSOLE, {"Model run completed"});
 }
 

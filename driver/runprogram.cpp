@@ -16,18 +16,24 @@ int runProgram(int argc, char** argv, Model& m) {
   } catch (const RunStop&) {
     rc = EXIT_STOPPED;
   } catch (const IoFailure& e) {
-    m.io.flushAll();
     std::cerr << e.what() << std::endl;
     rc = EXIT_IOFAIL;
   } catch (const std::exception& e) {
     // Anything else is a fault of the program itself: keep what was written, say so, and end
     // with a non-zero status rather than abort with files unflushed.
-    m.io.flushAll();
     std::cerr << "Torvale internal error: " << e.what() << std::endl;
     rc = EXIT_INTERNAL;
   }
-  m.io.closeAll();
-  std::fflush(stdout);
+  // Every file is flushed and closed on every path; a failure there is an I/O failure unless
+  // the run has already ended over one (one line on standard error per run).
+  try {
+    m.io.closeAll();
+  } catch (const IoFailure& e) {
+    if (rc != 2 && rc != 3) {
+      std::cerr << e.what() << std::endl;
+      rc = 2;
+    }
+  }
   return rc;
 }
 

@@ -56,8 +56,9 @@ Window windowOf(const Model& m) {
 
 void DXIN(Model& m) {
   const int N = m.grid.N;
+  // A missing or unreadable file stops like the inputs opened by the configuration reader.
   if (!m.io.openIn(IUDXDAT, trimRight(m.iof.DXFILE)))
-    m.io.ioFail(IUDXDAT, "cannot open the cell-spacing file " + trimRight(m.iof.DXFILE));
+    ERRSTOP(m.io, "Cannot not open DXFILE file " + trimRight(m.iof.DXFILE));
   for (int h = 1; h <= 4; ++h) m.io.skipChecked(IUDXDAT, "header line of the cell-spacing file");
 
   const char* l1 = " ERROR FOUND IN \"DXIN\".";

@@ -8,6 +8,7 @@
 #include "driver/banner.h"
 #include "driver/endtables.h"
 #include "driver/klem.h"
+#include "driver/outcheck.h"
 #include "driver/prepare.h"
 #include "driver/resultfiles.h"
 #include "driver/runend.h"
@@ -105,6 +106,7 @@ void runMain(int argc, char** argv, Model& m) {
 
   // 4. Input set-up.
   if (CHKINP(m, cfgfile) != 1) STOPRUN("input set-up");
+  checkOutputs(m);  // before the first output file is opened
 
   // 5-8. Cell spacing, cell walls, shorelines, regional orientation.
   if (m.grid.DX(1) == -1.0f) DXIN(m);

@@ -69,24 +69,25 @@ std::string quoteRule(std::string name) {
   return trimRight(name);
 }
 
-bool sameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  if (a.empty() || b.empty()) return false;
-  if (!std::filesystem::exists(a, ec) || !std::filesystem::exists(b, ec)) return false;
-  return std::filesystem::equivalent(a, b, ec) && !ec;
-}
-
 // Opens an input file on its key; a failure stops with the file's message.
 void openInput(Model& m, int key, const std::string& name, const char* fail) {
   if (name.empty() || !m.io.openIn(key, name)) ERRSTOP(m.io, fail);
   m.crd.INPUTS.push_back(name);
 }
 
-// The print-out file: never the configuration file or a file opened for input.
+// True when the file is the configuration file or one of the inputs named so far.
+bool isInput(const Model& m, const std::string& name) {
+  bool clash = Files::sameFile(name, m.iof.CFGFILE) || Files::sameFile(name, m.iof.DXFILE);
+  for (const std::string& in : m.crd.INPUTS) clash = clash || Files::sameFile(name, in);
+  return clash;
+}
+
+// The print-out file: never the configuration file or an input. It is held, not opened, until
+// every output of the run is known to be safe to write (see driver/outcheck.h); what the set-up
+// writes to it meanwhile is kept.
 void openPrint(Model& m, const std::string& name, const char* fail) {
-  bool clash = sameFile(name, m.iof.CFGFILE);
-  for (const std::string& in : m.crd.INPUTS) clash = clash || sameFile(name, in);
-  if (clash || name.empty() || !m.io.openOut(IUPRT, name)) ERRSTOP(m.io, fail);
+  if (name.empty() || isInput(m, name) || !m.io.writable(name)) ERRSTOP(m.io, fail);
+  m.io.hold(IUPRT, name);
   std::size_t dot = name.find('.');
   if (dot != std::string::npos) m.iof.OUTBASE = name.substr(0, dot + 1);
 }
@@ -517,8 +518,7 @@ int CFGIN(Model& m, const std::string& cfgfile) {
   const std::string cfgName = trimRight(padTo(cfgfile, 255));
   m.iof.CFGFILE = cfgName;
   if (cfgName.empty()) ERRSTOP(m.io, "Specify a config file");
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(cfgName, ec) || !m.io.openIn(IUCFG, cfgName))
+  if (!m.io.openIn(IUCFG, cfgName))
     ERRSTOP(m.io, "Cannot not open config file");
   m.io.list(CONSOLE, {"Reading CONFIGFILE: ", cfgName});
 
@@ -589,6 +589,11 @@ int CFGIN(Model& m, const std::string& cfgfile) {
   if (!(m.cfg.DTSAVE > 0.0f)) stopWith(m, "DTSAVE must be > 0.");
   // Lists whose capacity no later check tests.
   checkCapacities(m);
+  // The print-out is not an input named after it either; the file is left untouched.
+  if (m.io.isOpen(IUPRT) && isInput(m, m.io.name(IUPRT))) {
+    m.io.drop(IUPRT);
+    stopWith(m, "Cannot not open prtfil file");
+  }
   return 1;
 }
 

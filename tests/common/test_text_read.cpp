@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 #include "common/stops.h"
 #include "common/textio.h"
@@ -304,13 +305,19 @@ TEST(TextFiles, OpensForReading) {  // G1, G2
   EXPECT_EQ(line, "x");
   EXPECT_EQ(io.readLine(tv::IUBYP, line), RdStat::END);
   EXPECT_EQ(readFile(f), "x\n");
-  std::string g = d.file("missing.dat");
+  std::string e = "";
+  std::string g = d.file("empty.dat", &e);
   ASSERT_TRUE(io.openIn(tv::IUBYP, g));  // reopening closes the first file
   EXPECT_EQ(io.name(tv::IUBYP), g);
-  EXPECT_TRUE(std::filesystem::exists(g));
-  EXPECT_EQ(std::filesystem::file_size(g), 0u);
   std::int32_t i = 0;
   EXPECT_EQ(io.read(tv::IUBYP, {i}), RdStat::END);
+  // A missing file is not created; only regular files open (never a device or a FIFO).
+  EXPECT_FALSE(io.openIn(tv::IUBYP, d.file("missing.dat")));
+  EXPECT_FALSE(std::filesystem::exists(d.file("missing.dat")));
+  EXPECT_FALSE(io.openIn(tv::IUBYP, "/dev/zero"));
+  const std::string fifo = d.file("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(io.openIn(tv::IUBYP, fifo));  // at once: no writer is waited for
   EXPECT_FALSE(io.openIn(tv::IUBYP, (d.p / "no_dir" / "f.dat").string()));
   EXPECT_FALSE(io.openIn(tv::IUBYP, d.p.string()));  // a directory
   io.close(tv::IUBYP);

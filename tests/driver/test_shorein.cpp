@@ -155,11 +155,15 @@ TEST_F(ShoreinDxTest, ReadsFeetAndCopiesLastCell) {
   EXPECT_EQ(m.grid.DX(4), m.grid.DX(3));
 }
 
-TEST_F(ShoreinDxTest, MissingFileIsCreatedThenTextLayerStop) {
+TEST_F(ShoreinDxTest, MissingFileStopsAndIsNotCreated) {
   grid(3, -1.0f);
   m.iof.DXFILE = dir + "/none.dat";
-  EXPECT_THROW(tv::DXIN(m), tv::IoFailure);  // the empty file has no header lines
-  EXPECT_TRUE(std::filesystem::exists(dir + "/none.dat"));
+  EXPECT_THROW(tv::DXIN(m), tv::RunStop);
+  EXPECT_NE(console.find("ERROR: Cannot not open DXFILE file " + dir + "/none.dat"), std::string::npos) << console;
+  EXPECT_FALSE(std::filesystem::exists(dir + "/none.dat"));
+  // An empty file has no header lines: the text layer's stop.
+  tvtest::writeFile(dir + "/none.dat", "");
+  EXPECT_THROW(tv::DXIN(m), tv::IoFailure);
 }
 
 TEST_F(ShoreinDxTest, TooFewValues) {

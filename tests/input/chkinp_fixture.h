@@ -62,6 +62,17 @@ class ChkinpFixture : public ::testing::Test {
     return c + extra;
   }
 
+  // The input files the configuration names in the folder (*.dat, *.ini) exist, empty: the
+  // set-up opens them but never reads them.
+  void touchInputs(const std::string& text) const {
+    const std::string at = dir + "/";
+    for (std::size_t p = text.find(at); p != std::string::npos; p = text.find(at, p + 1)) {
+      const std::size_t e = text.find_first_of("'\" \n", p);
+      const std::string name = text.substr(p, e - p);
+      const std::string ext = name.substr(name.size() < 4 ? 0 : name.size() - 4);
+      if (ext == ".dat" || ext == ".ini") std::ofstream(name, std::ios::app);
+    }
+  }
   // Runs CHKINP on the configuration; OK when it returned 1, ZERO when 0, STOP on RunStop.
   RunResult run(const std::string& extra, bool waves = true) {
     const std::string path = dir + "/case.cfg";
@@ -69,6 +80,7 @@ class ChkinpFixture : public ::testing::Test {
       std::ofstream f(path);
       f << config(extra, waves);
     }
+    touchInputs(config(extra, waves));
     m = std::make_unique<Model>();
     out.clear();
     m->io.captureConsole(&out);

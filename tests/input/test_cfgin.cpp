@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +32,12 @@ class CfginTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir = tmpl;
     cfg = dir + "/run.tor";
+    touch({"ini.dat", "wave.dat"});
     fresh();
+  }
+  // Empty input files of those names (inputs are never created by the reader).
+  void touch(std::initializer_list<const char*> names) const {
+    for (const char* n : names) std::ofstream(p(n), std::ios::app);
   }
   void TearDown() override {
     m.reset();
@@ -122,13 +128,11 @@ TEST_F(CfginTest, BaseConfigurationPassesWithDefaults) {
   EXPECT_TRUE(m->io.isOpen(tv::unitWave1(1)));
   EXPECT_TRUE(m->io.isOpen(tv::IUSHORL));
   EXPECT_FALSE(m->io.isOpen(tv::IUCFG));
-  // Missing input files are created empty.
-  EXPECT_TRUE(fs::exists(p("ini.dat")));
-  EXPECT_EQ(fs::file_size(p("wave.dat")), 0u);
 }
 
 TEST_F(CfginTest, ConsoleLinesInFileOrder) {
   fs::create_directory(p("in"));
+  touch({"in/ini.dat", "in/reg.dat", "in/w.dat", "in/wl.dat", "in/td.dat", "in/byp.dat"});
   Lines l = {"TORVALE:",
              "TITLE: Test run one",
              "INIFILE: " + p("in/ini.dat"),
@@ -199,6 +203,10 @@ TEST_F(CfginTest, StopMessages) {
       {"tidal current file", plus({"TIDEFILE: 1 5 '" + missingDir + "'"}), "Cannot not open tidal current file"},
       {"print-out file", plus({"PRFILE: " + missingDir}), "Cannot not open prtfil file"},
       {"bypass event file", plus({"BYPFILE: " + missingDir}), "Cannot not open bypass event file"},
+      // A missing input is never created; anything but a regular file is refused at the open.
+      {"missing initial shoreline file", plus({"INIFILE: " + p("none.dat")}), "Cannot not open initial shoreline file"},
+      {"wave file that is a directory", plus({"WAVEID: 2 10 0 '" + dir + "'"}), "Cannot not open wave file"},
+      {"water level file that is a device", plus({"WLFILE: 5 /dev/zero"}), "Cannot not open water level file"},
   };
   for (const Case& c : cases) {
     fresh();
@@ -206,6 +214,7 @@ TEST_F(CfginTest, StopMessages) {
     EXPECT_EQ(lastLine(), errLine(c.msg)) << c.what;
     EXPECT_EQ(lastLine().size(), 80u) << c.what;
   }
+  EXPECT_FALSE(fs::exists(p("none.dat")));
 }
 
 TEST_F(CfginTest, ConfigFileNameFaults) {
@@ -276,6 +285,7 @@ TEST_F(CfginTest, DredgingCompanionsNeedTheirEvent) {
 }
 
 TEST_F(CfginTest, LinesThatAreSkipped) {
+  touch({"C:ini.dat"});
   Lines l = plus({"This line has no colon",
                   "A remark: not a keyword",
                   "DT:        ",
@@ -332,7 +342,7 @@ TEST_F(CfginTest, QuoteRuleAndOutbase) {
     ASSERT_EQ(run(plus({"PRFILE: " + c.value})), 1) << con;
     EXPECT_EQ(m->iof.PRFILE, c.name);
     EXPECT_EQ(m->iof.OUTBASE, c.outbase) << c.value;
-    EXPECT_TRUE(fs::exists(c.name));
+    EXPECT_EQ(tv::trimRight(m->io.name(tv::IUPRT)), c.name);  // held until the outputs are checked
   }
   fresh();
   Lines l = without("PRFILE");
@@ -432,6 +442,7 @@ TEST_F(CfginTest, RunControlAndGridKeys) {
 }
 
 TEST_F(CfginTest, WaveAndTideStations) {
+  touch({"dated.dat", "t1.dat", "t2.dat", "t3.dat", "a b.dat"});
   ASSERT_EQ(run(plus({"WAVEID: 7 12.5 365 '" + p("dated.dat") + "'", "TIDEFILE: 2 100 '" + p("t1.dat") + "'",
                       "TIDEFILE: 9 100 '" + p("t2.dat") + "'", "TIDEFILE: 20 48 '" + p("t3.dat") + "'"})),
             1)
@@ -815,6 +826,7 @@ TEST_F(CfginTest, UncheckedListsStopAfterTheReadersChecks) {
 }
 
 TEST_F(CfginTest, TideStationCapacity) {
+  touch({"tide.dat"});
   Lines l = base();
   for (int i = 0; i <= tv::MAXSTA; ++i) l.push_back("TIDEFILE: 3 10 '" + p("tide.dat") + "'");
   EXPECT_EQ(run(l), -1);
