@@ -67,6 +67,13 @@ class KdgodaTest : public ::testing::Test {
     a.KTL = a.KTC;
     return a;
   }
+  // The side-2 call's values, with the wall range the side-1 call s1 found.
+  tv::KDARGS args2(int jsrc, int slot, const tv::KDARGS& s1) {
+    tv::KDARGS a = args(2, jsrc, slot);
+    a.ILEFT = s1.ILEFT;
+    a.IRIGHT = s1.IRIGHT;
+    return a;
+  }
 };
 
 TEST(KdgodaSpreading, SmaxdFollowsTheDepthLaw) {
@@ -185,9 +192,7 @@ TEST_F(KdgodaTest, GridEndsPassWavesUndiffractedInletWallsGetNone) {
   tv::KDARGS a1 = args(1, 1, 1);
   tv::KDGODA(m, a1);
   EXPECT_EQ(m.kdw.THSV1, -999.0f);
-  tv::KDARGS a2 = args(2, 2, 1);
-  a2.ILEFT = a1.ILEFT;
-  a2.IRIGHT = a1.IRIGHT;
+  tv::KDARGS a2 = args2(2, 1, a1);
   tv::KDGODA(m, a2);
   ASSERT_EQ(m.IERR, 0);
   EXPECT_EQ(a2.THTIP, 999.0f);
@@ -213,11 +218,9 @@ TEST_F(KdgodaTest, PartialLeeTakesTheComplementOfItsNeighbours) {
   a1.KTFLAG = 0;
   a1.KTL = 1.0f;
   tv::KDGODA(m, a1);
-  tv::KDARGS a2 = args(2, 3, 2);
+  tv::KDARGS a2 = args2(3, 2, a1);
   a2.KTFLAG = 0;
   a2.KTL = 1.0f;
-  a2.ILEFT = a1.ILEFT;
-  a2.IRIGHT = a1.IRIGHT;
   tv::KDGODA(m, a2);
   ASSERT_EQ(m.IERR, 0);
   for (int i : {1, 6, 10, 16, 21}) {
@@ -255,9 +258,7 @@ TEST_F(KdgodaTest, DiffractingGroinSource) {
     s1.THTIP = 0.2f;
     s1.KTL = -0.3f;
     tv::KDGODA(m, s1);
-    tv::KDARGS s2 = args(2, 4, 3);
-    s2.ILEFT = s1.ILEFT;
-    s2.IRIGHT = s1.IRIGHT;
+    tv::KDARGS s2 = args2(4, 3, s1);
     tv::KDGODA(m, s2);
     ASSERT_EQ(m.IERR, 0);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(m.dw.HBD(i), 0.0f) << i;
@@ -317,10 +318,8 @@ TEST_F(KdgodaTest, TipAtDepthZero) {
     // the right source of the compartment on its left, at the same tip
     tv::KDARGS s1 = args(1, 1, 1);
     tv::KDGODA(m, s1);
-    tv::KDARGS s2 = args(2, 2, 1);
+    tv::KDARGS s2 = args2(2, 1, s1);
     s2.DTIP = 0.0f;
-    s2.ILEFT = s1.ILEFT;
-    s2.IRIGHT = s1.IRIGHT;
     tv::KDGODA(m, s2);
     ASSERT_EQ(m.IERR, 0);
     for (int i = 1; i <= 21; ++i) {
@@ -340,10 +339,8 @@ TEST_F(KdgodaTest, OpenCompartmentsBesideABreakwaterAreMirrorImages) {
   // compartment 1: grid end, then the left tip
   tv::KDARGS a1 = args(1, 1, 1);
   tv::KDGODA(m, a1);
-  tv::KDARGS a2 = args(2, 2, 1);
+  tv::KDARGS a2 = args2(2, 1, a1);
   a2.KTL = 0.3f;
-  a2.ILEFT = a1.ILEFT;
-  a2.IRIGHT = a1.IRIGHT;
   tv::KDGODA(m, a2);
   ASSERT_EQ(m.IERR, 0);
   float left[22];
@@ -359,10 +356,8 @@ TEST_F(KdgodaTest, OpenCompartmentsBesideABreakwaterAreMirrorImages) {
   tv::KDGODA(m, b1);
   float k1[22];
   for (int i = 1; i <= 21; ++i) k1[i] = m.kdw.KDS1(i);
-  tv::KDARGS b2 = args(2, 4, 3);
+  tv::KDARGS b2 = args2(4, 3, b1);
   b2.KTFLAG = 0;  // KTC is not above the grid end's own value
-  b2.ILEFT = b1.ILEFT;
-  b2.IRIGHT = b1.IRIGHT;
   tv::KDGODA(m, b2);
   ASSERT_EQ(m.IERR, 0);
   for (int i = 1; i <= 21; ++i) {
@@ -420,11 +415,9 @@ TEST_F(KdgodaTest, ShadowRegionTable) {
   a1.THTIP = 0.6f;
   a1.KTL = 0.3f;
   tv::KDGODA(m, a1);
-  tv::KDARGS a2 = args(2, 3, 2);
+  tv::KDARGS a2 = args2(3, 2, a1);
   a2.THTIP = -0.6f;
   a2.KTL = 0.3f;
-  a2.ILEFT = a1.ILEFT;
-  a2.IRIGHT = a1.IRIGHT;
   tv::KDGODA(m, a2);
   ASSERT_EQ(m.IERR, 0);
   int seen[13] = {};
@@ -464,10 +457,8 @@ TEST_F(KdgodaTest, BreakwaterLineStopsAndTheJoinedGroinResumes) {
     // The side-2 call twice in one step (the first source, which clears the marks, only once).
     for (int call = 1; call <= 2; ++call) {
       for (int i = 1; i <= 21; ++i) m.dw.HBD(i) = 1.0f;
-      tv::KDARGS a2 = args(2, 2, 1);
+      tv::KDARGS a2 = args2(2, 1, a1);
       a2.KTL = 0.3f;
-      a2.ILEFT = a1.ILEFT;
-      a2.IRIGHT = a1.IRIGHT;
       tv::KDGODA(m, a2);
       ASSERT_EQ(m.IERR, 0);
       EXPECT_GT(m.dw.HBD(6), 0.5f);
