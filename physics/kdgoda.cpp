@@ -225,9 +225,10 @@ void setUp(KdCall& c) {
 }
 
 // Grid-end markers. A side without a tip passes the waves undiffracted: the left grid end (and a
-// right grid end met at side 1) ends the call with coefficient 1; the right grid end at side 2
-// marks its walls with 1 and the sweep combines them without computing. Returns true when the
-// call ends here.
+// right grid end met at side 1) ends the call with coefficient 1 on the walls up to IRIGHT; the
+// right grid end at side 2 marks the walls from ILEFT on with 1 (the mirror of the left end, so
+// that no wall keeps the left source's working coefficient as a second factor) and the sweep
+// combines them without computing. Returns true when the call ends here.
 bool gridEndMarkers(KdCall& c) {
   if (c.IW == -1 || (c.side == 1 && c.IW == -2)) {
     const int top = c.IW == -1 ? c.a.IRIGHT : c.NW;
@@ -237,7 +238,7 @@ bool gridEndMarkers(KdCall& c) {
   }
   c.gridEnd = c.IW == -2;
   if (c.gridEnd) {
-    for (int i = c.lo; i <= c.NW; ++i) c.KDS2(i) = 1.0f;
+    for (int i = std::max(1, std::min(c.a.ILEFT, c.lo)); i <= c.NW; ++i) c.KDS2(i) = 1.0f;
     c.a.THTIP = 999.0f;
   }
   return false;
@@ -473,8 +474,21 @@ void gapCorrection(KdCall& c, int i, float dy, float ang, float& kd) {
   c.KDS2(i) = kd;
 }
 
+// A wall that takes the coefficient kd without computing: side 1 keeps it, side 2 combines with
+// it.
+void takeCoefficient(KdCall& c, int i, float kd) {
+  if (c.side == 1) {
+    c.KDS1(i) = kd;
+  } else {
+    c.KDS2(i) = kd;
+    combine(c, i);
+  }
+}
+
 // Past a stop only a groin holding the end of a breakwater on the side the pass comes from takes
-// waves (once per step), and the pass resumes there; every other wall gets none. Returns true
+// waves (once per step), and the pass resumes there; every other wall gets none from this
+// compartment, a diffracting groin beyond the stop included (left at its undiffracted height it
+// would add this compartment's full wave to those its own compartments give it). Returns true
 // when the pass resumes.
 bool pastStop(KdCall& c, int i, int pass) {
   const STRUCTCFG& sc = c.m.scfg;
@@ -505,6 +519,8 @@ bool pastStop(KdCall& c, int i, int pass) {
   } else if (gd == 3) {
     c.HBD(i) = 0.0f;
     c.KDS2(i) = 0.0f;
+  } else {
+    c.HBD(i) = 0.0f;
   }
   return false;
 }
@@ -533,7 +549,11 @@ int sweepWall(KdCall& c, int i, int pass) {
       combine(c, i);
       return 0;
     }
-    if (c.markFar) {
+    // The marks of a groin source end where the compartment does, on either side: past its far
+    // end (beyond the left source in the pass of side 2 that runs into the compartment, the
+    // mirror of the walls beyond hi) the coefficient is computed.
+    const bool pastLeftEnd = side == 2 && pass == 2 && i <= c.lo && i != c.start;
+    if (c.markFar && !pastLeftEnd) {
       if (side == 1) c.KDS1(i) = 1.0f;
       else c.KDS2(i) = 1.0f;
       marked = true;
@@ -542,23 +562,13 @@ int sweepWall(KdCall& c, int i, int pass) {
   // Walls between two inlet cells receive no waves.
   const Arr<int>& IC = c.m.sst.INLCELL;
   if (i > 1 && IC(i - 1) != 0 && IC(i) != 0) {
-    if (side == 1) {
-      c.KDS1(i) = 0.0f;
-    } else {
-      c.KDS2(i) = 0.0f;
-      combine(c, i);
-    }
+    takeCoefficient(c, i, 0.0f);
     return 0;
   }
   // A diffracting-groin wall ends the pass after itself.
   const bool stopAfter = isGroinCode(c.CW()(i));
   if (stopAfter && i == c.IW && c.beyondGroin) {
-    if (side == 1) {
-      c.KDS1(i) = 1.0f;
-    } else {
-      c.KDS2(i) = 1.0f;
-      combine(c, i);
-    }
+    takeCoefficient(c, i, 1.0f);
     return 1;
   }
   if (marked && side == 1) {

@@ -101,8 +101,9 @@ bool markFixedWalls(Model& m, Arr<int>& FIX, int N) {
 
 // Smoothing beside walls without rightward transport (Q < 1.0E-6): the rightward runs next to
 // them are blended with their outer neighbours, in place, walking away from the wall. A walk
-// ends at a wall whose transport a structure or an inlet sets (that wall keeps its value, and
-// nothing beyond it is read), and a blend never turns a rightward wall leftward: it is held at 0.
+// ends before a wall whose transport a structure or an inlet sets, and before a blend that would
+// read such a wall: those walls keep their values and nothing across them is read. A blend never
+// turns a rightward wall leftward: it is held at 0.
 void smoothBesideLeftward(Model& m, Arr<float>& Q, int N) {
   const float qmin = 1.0e-6f;
   Arr<int>& FIX = m.tr.QFIX;
@@ -112,12 +113,12 @@ void smoothBesideLeftward(Model& m, Arr<float>& Q, int N) {
     if (!(Q(i) < qmin)) continue;
     const int jl = std::max(2, i - 11);
     for (int j = i - 1; j >= jl; --j) {
-      if (Q(j) < qmin || !open(j)) break;
+      if (Q(j) < qmin || !open(j) || !open(j - 1)) break;
       Q(j) = std::max(0.0f, 0.25f * Q(j) + 0.75f * Q(j - 1));
     }
     const int jr = std::min(N - 2, i + 10);
     for (int j = i + 1; j <= jr; ++j) {
-      if (Q(j) < qmin || !open(j)) break;
+      if (Q(j) < qmin || !open(j) || !open(j + 1)) break;
       Q(j) = std::max(0.0f, 0.25f * Q(j) + 0.75f * Q(j + 1));
     }
   }

@@ -163,8 +163,9 @@ TEST(QstepTransport, SmoothingBesideALeftwardWall) {
   EXPECT_TRUE(near(m->tr.QNET(N - 1), r[N - 1]));
 }
 
-// The smoothing ends at a groin wall: the groin keeps its pass, and the walls beyond it keep
-// their own transport (a walk that crossed it would hand the groin 75 times its pass).
+// The smoothing ends before a groin wall: the groin keeps its pass, the wall beside it is not
+// blended with it, and the walls beyond it keep their own transport (a walk that crossed it
+// would hand the groin 75 times its pass).
 TEST(QstepTransport, SmoothingStopsAtAGroinWall) {
   const int N = 16, g = 6;
   auto m = makeBeach(N);
@@ -182,10 +183,10 @@ TEST(QstepTransport, SmoothingStopsAtAGroinWall) {
   auto near = [](double a, double b) { return std::abs(a - b) <= 2e-5 * std::abs(b); };
   EXPECT_TRUE(near(m->tr.QNET(g), 0.01 * r[g])) << m->tr.QNET(g);
   for (int j = 2; j < g; ++j) EXPECT_TRUE(near(m->tr.QNET(j), r[j])) << j;
-  // The walls between the groin and the leftward wall are blended as before, the last of them
-  // with the groin's pass.
+  // Between the groin and the leftward wall only the wall whose outer neighbour is not the
+  // groin is blended.
   EXPECT_TRUE(near(m->tr.QNET(8), 0.25 * r[8] + 0.75 * r[7]));
-  EXPECT_TRUE(near(m->tr.QNET(7), 0.25 * r[7] + 0.75 * 0.01 * r[g]));
+  EXPECT_TRUE(near(m->tr.QNET(7), r[7]));
 }
 
 // A blend with a strongly leftward outer neighbour would turn a rightward wall leftward; it
