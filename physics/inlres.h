@@ -12,7 +12,9 @@ namespace tv {
 // IDIR x QIN; DTS is the step in seconds; QOUT is the attachment-bar output (m3/s).
 // Reads m.tr.DTDEP (cells), m.grid.DX, m.grid.N; changes the inlet's volumes (m.inl), the rates
 // and run totals of m.ifx, m.ifx.WTRI and m.sh.Y of the receiving beach cells. Receiving cells
-// outside 1..N are skipped.
+// outside 1..N are skipped. Fill ratios are taken in [0, 1], so a reservoir at or above its
+// equilibrium volume passes on all it receives and spills its excess: every reservoir the call
+// passes sand through ends it within [0, its equilibrium volume], and no sand is made or lost.
 void INLRES(Model& m, int IDIR, float& QIN, int KINL, float DTS, float& QOUT);
 
 // Triangular weights WTRI(IB1..IB2) over a range of NB = IB2 - IB1 + 1 cells, adding up to 1

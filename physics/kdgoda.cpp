@@ -474,6 +474,17 @@ void gapCorrection(KdCall& c, int i, float dy, float ang, float& kd) {
   c.KDS2(i) = kd;
 }
 
+// A wall that takes the coefficient kd without computing: side 1 keeps it, side 2 combines with
+// it.
+void takeCoefficient(KdCall& c, int i, float kd) {
+  if (c.side == 1) {
+    c.KDS1(i) = kd;
+  } else {
+    c.KDS2(i) = kd;
+    combine(c, i);
+  }
+}
+
 // Past a stop only a groin holding the end of a breakwater on the side the pass comes from takes
 // waves (once per step), and the pass resumes there; every other wall gets none from this
 // compartment, a diffracting groin beyond the stop included (left at its undiffracted height it
@@ -551,23 +562,13 @@ int sweepWall(KdCall& c, int i, int pass) {
   // Walls between two inlet cells receive no waves.
   const Arr<int>& IC = c.m.sst.INLCELL;
   if (i > 1 && IC(i - 1) != 0 && IC(i) != 0) {
-    if (side == 1) {
-      c.KDS1(i) = 0.0f;
-    } else {
-      c.KDS2(i) = 0.0f;
-      combine(c, i);
-    }
+    takeCoefficient(c, i, 0.0f);
     return 0;
   }
   // A diffracting-groin wall ends the pass after itself.
   const bool stopAfter = isGroinCode(c.CW()(i));
   if (stopAfter && i == c.IW && c.beyondGroin) {
-    if (side == 1) {
-      c.KDS1(i) = 1.0f;
-    } else {
-      c.KDS2(i) = 1.0f;
-      combine(c, i);
-    }
+    takeCoefficient(c, i, 1.0f);
     return 1;
   }
   if (marked && side == 1) {
