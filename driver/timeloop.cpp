@@ -20,6 +20,8 @@ constexpr double DAYSECS = 86400.0;
 // Whole days a single step may carry the day counter: far beyond any calendar a run can have,
 // so that an absurd step can never overflow the day number.
 constexpr double MAXSTEPDAYS = 4.0e6;
+// Last calendar year: 10000 x year + 1231 stays within the integer range.
+constexpr int MAXYEAR = 200000;
 
 // Month length of the calendar table, with 29 February in every year divisible by 4 (there is
 // no century rule); a month outside 1..12 (never produced by the set-up) reads as 31 days so
@@ -49,10 +51,22 @@ void addSeconds(int& dayno, double& daysec, double s) {
 }
 
 // Month ends: while the day number passes the month's length, the next month begins with the
-// days left over. Returns the passages from December into January.
+// days left over. Returns the passages from December into January. Any 48 months hold 1461
+// days, so whole four-year cycles are taken at once; the calendar stops at the last year whose
+// date yyyymmdd still fits an integer.
 int monthEnds(const PHYSCON& pc, int& dayno, int& imonth, int& iyear) {
   int years = 0;
+  if (dayno > 1461) {
+    const int cycles = std::min((dayno - 1) / 1461, std::max(0, (MAXYEAR - iyear) / 4));
+    dayno -= 1461 * cycles;
+    iyear += 4 * cycles;
+    years += 4 * cycles;
+  }
   for (int len = monthLength(pc, imonth, iyear); dayno > len; len = monthLength(pc, imonth, iyear)) {
+    if (iyear >= MAXYEAR) {
+      dayno = len;
+      break;
+    }
     dayno -= len;
     imonth += 1;
     if (imonth > 12) {

@@ -138,6 +138,19 @@ TEST(CalendarNextDate, CopiesOnly) {
   EXPECT_EQ(tv::NEXTDATE(pc, 28, 43200.0, 2, 2003, 43200.0), 20030301);
   EXPECT_EQ(tv::NEXTDATE(pc, 31, 43200.0, 12, 2003, 43200.0), 20040101);
   EXPECT_EQ(tv::NEXTDATE(pc, 31, 0.0, 1, 2003, 3.0 * 86400.0), 20030203);  // three days on
+  // Steps of years: 48 months hold 1461 days; ten years from 2001 hold two leap days.
+  EXPECT_EQ(tv::NEXTDATE(pc, 1, 0.0, 1, 2001, 1462.0 * 86400.0), 20050102);
+  EXPECT_EQ(tv::NEXTDATE(pc, 1, 0.0, 3, 2003, 1461.0 * 86400.0), 20070301);
+  EXPECT_EQ(tv::NEXTDATE(pc, 1, 0.0, 1, 2001, 3652.0 * 86400.0), 20110101);
+  // An absurd step gives a valid date, and the calendar stops in the year 200000, whose dates
+  // still fit an integer.
+  const int far = tv::NEXTDATE(pc, 1, 0.0, 1, 2001, 1.0e30);
+  EXPECT_GT(far / 10000, 2001);
+  EXPECT_GE(far / 100 % 100, 1);
+  EXPECT_LE(far / 100 % 100, 12);
+  EXPECT_GE(far % 100, 1);
+  EXPECT_LE(far % 100, 31);
+  EXPECT_EQ(tv::NEXTDATE(pc, 1, 0.0, 1, 199999, 1.0e30), 2000000131);
 }
 
 // A step in seconds: whole seconds where the hours hold them to single precision.
