@@ -224,7 +224,9 @@ TEST_P(InletBalance, BeachAndReservoirsKeepEverySandGrain) {
   expectCompleted();
   const tv::Model& m = *mp;
   ASSERT_EQ(m.clk.ITS, 120);
-  if (!c.note.empty()) EXPECT_NE(console.find("\n " + c.note), std::string::npos) << console;
+  if (!c.note.empty()) {
+    EXPECT_NE(console.find("\n " + c.note), std::string::npos) << console;
+  }
   // every volume and rate of the inlet file fits its field
   EXPECT_EQ(file("Inlet1.irv").find('*'), std::string::npos);
   const tv::INLETS& in = m.inl;

@@ -138,7 +138,7 @@ std::vector<Case> allCases() {
 
 struct StructureRuns : RunFolderOf<::testing::TestWithParam<Case>> {
   StructureRuns() : RunFolderOf("e2e_struct") {}
-  int runLayout(const Layout& s, const std::string& waves, RunConfig cfg) {
+  int runLayout(const std::string& waves, const RunConfig& cfg) {
     writeFile("wl.dat", kLevels);
     return run(cfg, std::vector<double>(kN, kShore), waves);
   }
@@ -151,7 +151,7 @@ TEST_P(StructureRuns, ConserveSandAndNeverAmplifyOrPassAnImpermeableGroin) {
                                                    : constantWave(s.waveHeight, deg);
   RunConfig cfg = s.config();
   if (GetParam().alternating) cfg.set("WAVEID", "1 10.0 80 waves.dat");
-  ASSERT_EQ(runLayout(s, waves, cfg), 0);
+  ASSERT_EQ(runLayout(waves, cfg), 0);
   expectCompleted();
   const tv::Model& m = *mp;
   ASSERT_EQ(m.clk.ITS, 80);
