@@ -318,7 +318,7 @@ TEST_F(StructureFaults, RefusedStructures) {
   };
   int k = 0;
   for (const Refusal& r : cases) {
-    ASSERT_EQ(run(r.cfg, std::vector<double>(kN, kShore), constantWave(1.0, 10.0), "r" + std::to_string(++k)), 1)
+    ASSERT_EQ(run(r.cfg, std::vector<double>(kN, kShore), constantWave(1.0, 10.0), std::string("r").append(std::to_string(++k))), 1)
         << r.name;
     EXPECT_NE(console.find(r.lines), std::string::npos) << r.name << "\n" << console;
     EXPECT_EQ(console.find("Time Simulation begins"), std::string::npos) << r.name;
