@@ -23,6 +23,7 @@ struct TRANSP {
   Arr<float> DTDEP{MAXWALL}, UM{MAXWALL};
   Arr<double> YOLD{MAXWALL};
   Arr<float> DU{MAXWALL}, QFB{MAXWALL};  // QSTEP working arrays: gradient difference, behind factor
+  Arr<int> QFIX{MAXWALL};  // QSTEP: 1 on walls whose transport a structure or an inlet sets
 };
 
 struct RPTACC {

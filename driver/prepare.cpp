@@ -44,6 +44,23 @@ float contourAtWall(const Model& m, int w) {
   return 0.5f * (YR(w - 1) + YR(w));
 }
 
+// A seawall line seaward of the initial shoreline: the wall already stands exposed there, so
+// the floor of those cells is the initial shoreline (a floor seaward of it would pull the cell
+// out to the wall with sand from nowhere). Said once per seawall in the print-out.
+void exposedSeawall(Model& m, int k, int a, int b) {
+  Arr<double>& YSW = m.sst.YSW;
+  bool cut = false;
+  for (int i = a; i <= b; ++i) {
+    if (YSW(i) > m.sh.YINIT(i)) {
+      YSW(i) = m.sh.YINIT(i);
+      cut = true;
+    }
+  }
+  if (!cut) return;
+  m.io.list(IUPRT, {" WARNING. SEAWALL LIES SEAWARD OF THE INITIAL SHORELINE;"});
+  m.io.list(IUPRT, {" THE INITIAL SHORELINE IS ITS FLOOR THERE. SEAWALL NUMBER ", k});
+}
+
 }  // namespace
 
 void RELSTR(Model& m) {
@@ -147,6 +164,7 @@ void BCPREP(Model& m) {
         const float r = (m.grid.XCELL(i) - m.grid.XCELL(a)) / (m.grid.XCELL(b) - m.grid.XCELL(a));
         st.YSW(i) = (s.SWY1(k) + r * (s.SWY2(k) - s.SWY1(k))) * f - m.sh.YR(i);
       }
+      exposedSeawall(m, k, a, b);
     }
   }
 

@@ -24,6 +24,12 @@ void setupStop(Model& m, std::initializer_list<std::string_view> lines) {
   ERRSTOP(m.io, *lines.begin());
 }
 
+void setupStopFor(Model& m, std::initializer_list<std::string_view> lines, std::string_view what, int k) {
+  setupNote(m, lines);
+  m.io.list(CONSOLE, {what, k});
+  ERRSTOP(m.io, *lines.begin());
+}
+
 void setupStopMax(Model& m, std::initializer_list<std::string_view> lines, int maxnum) {
   setupNote(m, lines);
   m.io.list(CONSOLE, {" MAXIMUM NUMBER IS ", maxnum});
@@ -64,6 +70,10 @@ void GROINLIST(Model& m) {
     for (int k = 1; k <= s.NDG; ++k) {
       s.YDG(k) = s.YDG(k) * unitf;
       s.DDG(k) = s.DDG(k) * unitf;
+      // The tip depth feeds the wave at the tip and the diffraction law; below 0 it has none.
+      if (!(s.DDG(k) >= 0.0f))
+        setupStopFor(m, {" ERROR. DIFFRACTING GROIN TIP DEPTH IS NEGATIVE.",
+                         " PLEASE CHANGE \"DDG\" IN YOUR .spd FILE."}, " DIFFRACTING GROIN NUMBER ", k);
     }
   } else {
     s.IDGFLAG = 0;
@@ -125,6 +135,14 @@ void DBTIPLIST(Model& m) {
     s.DDBT(2 * k) = s.DBDEP2(k) * unitf;
   }
   const int last = s.NTIP;
+  for (int k = 1; k <= s.NDB; ++k) {
+    if (!(s.DDBT(2 * k - 1) >= 0.0f) || !(s.DDBT(2 * k) >= 0.0f))
+      setupStopFor(m, {" ERROR. DETACHED BREAKWATER TIP DEPTH IS NEGATIVE.",
+                       " PLEASE CHANGE \"DBDEP1\" OR \"DBDEP2\" IN YOUR .spd FILE."}, " BREAKWATER NUMBER ", k);
+    if (s.DBI1(k) == s.DBI2(k))
+      setupStopFor(m, {" ERROR. DETACHED BREAKWATER WITH BOTH TIPS ON ONE WALL.",
+                       " PLEASE CHANGE \"DBI1\" OR \"DBI2\" IN YOUR .spd FILE."}, " BREAKWATER NUMBER ", k);
+  }
 
   // A breakwater ending on a grid end needs a groin there, joined at its tip when diffracting.
   if (s.IDBT(1) == 1) {
@@ -151,8 +169,19 @@ void DBTIPLIST(Model& m) {
   if (s.IDBT(1) < 1 || s.IDBT(last) > nx + 1)
     setupStop(m, {" ERROR. DETACHED BREAKWATER TIP OUTSIDE ",
                   " CALCULATION GRID. PLEASE CHANGE IN YOUR .torFILE."});
-  if (s.IKTMET == 1)
+  if (s.IKTMET == 1) {
     for (int k = 1; k <= s.NDB; ++k) s.KT(k) = 0.5f;  // starting value before the first computation
+  } else {
+    // A configured coefficient at or above 1 would amplify the waves behind the breakwater (or,
+    // at exactly 1, read as an open stretch): it is held at 0.99.
+    for (int k = 1; k <= s.NDB; ++k) {
+      if (!(s.KT(k) >= 1.0f)) continue;
+      setupNote(m, {" WARNING. TRANSMISSION COEFFICIENT OF DETACHED BREAKWATER",
+                    " AT OR ABOVE 1, SET TO 0.99."});
+      m.io.list(CONSOLE, {" BREAKWATER NUMBER ", k});
+      s.KT(k) = 0.99f;
+    }
+  }
 }
 
 void putLeftMarker(Model& m) {

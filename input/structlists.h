@@ -13,6 +13,8 @@ namespace tv {
 [[noreturn]] void setupStop(Model& m, std::initializer_list<std::string_view> lines);
 // The same, with a last line " MAXIMUM NUMBER IS " followed by maxnum as an integer item.
 [[noreturn]] void setupStopMax(Model& m, std::initializer_list<std::string_view> lines, int maxnum);
+// The same, with a last line naming the structure: `what` followed by its number k.
+[[noreturn]] void setupStopFor(Model& m, std::initializer_list<std::string_view> lines, std::string_view what, int k);
 // Writes the lines to the console (warnings; the run goes on).
 void setupNote(Model& m, std::initializer_list<std::string_view> lines);
 

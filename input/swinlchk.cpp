@@ -19,6 +19,9 @@ void SWINLCHK(Model& m) {
     if (a < 1 || a > nx || b < 1 || b > nx)
       setupStop(m, {" ERROR. SEAWALL IS OUTSIDE CALCULATION GRID.",
                     " PLEASE CHANGE \"ISWBEG\" OR \"ISWEND\" IN YOUR .cfg FILE."});
+    if (b < a)
+      setupStop(m, {" ERROR. LAST CELL OF SEAWALL IS BEFORE ITS FIRST CELL.",
+                    " PLEASE CHANGE \"ISWBEG\" OR \"ISWEND\" IN YOUR .cfg FILE."});
   }
 
   const INLETS& in = m.inl;

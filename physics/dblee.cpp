@@ -225,8 +225,10 @@ void DBLEE(Model& m, int IS0, int I1, int I2) {
     }
     const int high = std::min(N, I2 + k + 1);
     int e = high;
+    // The mirror of the left side: the reach ends at the first cell whose right wall (the wall
+    // away from the lee) carries a groin, so nothing is spread through that groin.
     for (int c = I2 + 1; c <= high; ++c) {
-      if (std::abs(CW(c)) == 1 || Y(c) >= SLIM(c)) {
+      if (std::abs(CW(c + 1)) == 1 || Y(c) >= SLIM(c)) {
         e = c;
         break;
       }

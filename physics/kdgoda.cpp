@@ -113,36 +113,62 @@ inline float depthShare(float h, float gamma, float d) { return d != 0.0f ? 1.0f
 
 inline float complement(float k) { return std::sqrt(std::max(0.0f, 1.0f - k * k)); }
 
-}  // namespace
+// The state of one KDGODA call, shared by its stages.
+struct KdCall {
+  Model& m;
+  KDARGS& a;
+  const int N, NW, side, J, IS0, IW;
+  const float GAMMA, hp;
+  Arr<float>& KDS1;
+  Arr<float>& KDS2;
+  Arr<float>& HBD;
+  Arr<float>& WGT;
+  float R = 0.0f;       // SMAX / CKD
+  float HT = 0.0f;      // breaking height at the source
+  int lo = 1, hi = 1;   // the source's reach
+  int start = 1;        // start wall of the sweep
+  int WL = -1;          // wall of the compartment's left source (side 2), -1 when none
+  bool gridEnd = false;     // the right grid end is the source (side 2)
+  bool beyondGroin = false; // the compartment beyond the source is the inside of a groin
+  bool markFar = false;     // every wall of the reach is marked with coefficient 1
+  bool groinPass = false;   // the coefficient is raised by the groin's pass
+  float T = 0.0f;       // bypassed plus permeable share at a groin source
+  bool gapOn = false;   // the gap correction applies
+  float B = 0.0f;       // length of the structure beyond the source
+  float ysrc = 0.0f;    // YSRC(J)
+  float THTIP = 0.0f;   // tip direction of the sweep (999 marks a side without tip)
 
-void KDGODA(Model& m, KDARGS& a) {
-  const int N = m.grid.N;
-  const int NW = N + 1;
-  DIFFWK& dw = m.dw;
-  KDGWK& kw = m.kdw;
-  const DIFFSRC& ds = m.ds;
-  const STRUCTST& st = m.sst;
-  const Arr<int>& CW = st.CWTYPE;
-  const Arr<double>& Y = m.sh.Y;
-  const float GAMMA = m.cfg.GAMMA;
-  const float hp = m.pc.PI / 2.0f;
-  const int side = a.MSIDE;
-  const int J = a.JSRC;
-  const int IS0 = a.IS0;
-  if (kw.KDSRC.ihi() < ds.NSRC || kw.KDSRC.jhi() < NW) KDSIZE(m);
-  Arr<float>& KDS1 = kw.KDS1;
-  Arr<float>& KDS2 = kw.KDS2;
-  Arr<float>& HBD = dw.HBD;
-  const int IW = ds.ISRC(J);
-  auto wallOf = [&](int e) { return e == -2 ? NW : e; };
+  KdCall(Model& mm, KDARGS& aa)
+      : m(mm), a(aa), N(mm.grid.N), NW(mm.grid.N + 1), side(aa.MSIDE), J(aa.JSRC), IS0(aa.IS0),
+        IW(mm.ds.ISRC(aa.JSRC)), GAMMA(mm.cfg.GAMMA), hp(mm.pc.PI / 2.0f), KDS1(mm.kdw.KDS1),
+        KDS2(mm.kdw.KDS2), HBD(mm.dw.HBD), WGT(aa.MSIDE == 1 ? mm.dw.WGTL : mm.dw.WGTR) {}
 
-  // Set-up.
-  float R = a.SMAX / a.CKD;
-  if (side == 1) {
+  int wallOf(int e) const { return e == -2 ? NW : e; }
+  const Arr<int>& CW() const { return m.sst.CWTYPE; }
+  // Shoreline at wall i: the end cells at the end walls, else the mean of the two cells.
+  float shoreAt(int i) const {
+    const Arr<double>& Y = m.sh.Y;
+    if (i == IS0) return static_cast<float>(Y(IS0));
+    if (i == NW) return static_cast<float>(Y(N));
+    return static_cast<float>((Y(i - 1) + Y(i)) / 2.0);
+  }
+};
+
+// Set-up: the spreading ratio, the clearing of side 1, the near-shore weights, the breaking
+// height at the source (a tip inside the surf zone takes a fixed spreading), the source's reach
+// and, at side 1, the compartment's wall range between the nearest diffracting groins.
+void setUp(KdCall& c) {
+  KDARGS& a = c.a;
+  KDGWK& kw = c.m.kdw;
+  DIFFWK& dw = c.m.dw;
+  const DIFFSRC& ds = c.m.ds;
+  const int NW = c.NW;
+  c.R = a.SMAX / a.CKD;
+  if (c.side == 1) {
     a.ILEFT = 0;
     a.IRIGHT = 0;
-    for (int i = 1; i <= NW; ++i) KDS1(i) = 0.0f;
-    for (int i = 1; i <= NW; ++i) KDS2(i) = 0.0f;
+    for (int i = 1; i <= NW; ++i) c.KDS1(i) = 0.0f;
+    for (int i = 1; i <= NW; ++i) c.KDS2(i) = 0.0f;
     kw.THSV1 = a.THTIP;
     a.KTR = a.KTL;
   } else {
@@ -151,384 +177,456 @@ void KDGODA(Model& m, KDARGS& a) {
     for (int i = 1; i <= NW; ++i) dw.IREGN(i) = 0;
     for (int i = 1; i <= NW; ++i) dw.TDIF(i) = -99.0f;
   }
-  if (J == 1) {
+  if (c.J == 1) {
     for (int i = 1; i <= NW; ++i) kw.JGDONE(i) = 0;
   }
-  Arr<float>& WGT = side == 1 ? dw.WGTL : dw.WGTR;
-  for (int i = IS0; i <= N; ++i) WGT(i) = 1.0f;
+  for (int i = c.IS0; i <= c.N; ++i) c.WGT(i) = 1.0f;
 
-  // Breaking height at the source; a tip inside the surf zone takes a fixed spreading.
-  float HT = 0.0f;
-  if (IW > 0) {
-    HT = HBD(IW);
-    const float hd = HBD(IW) / GAMMA;
+  c.HT = 0.0f;
+  if (c.IW > 0) {
+    c.HT = c.HBD(c.IW);
+    const float hd = c.HBD(c.IW) / c.GAMMA;
     if (hd >= a.DTIP) {
       a.SMAX = 15.0f;
       a.CKD = 9.3f;
-      R = 1.6129032f;
+      c.R = 1.6129032f;
       // HT = 0.9 GAMMA DTIP, formed as 0.9 DTIP / (HBD / GAMMA) HBD (directly when HBD is 0)
-      HT = hd != 0.0f ? 0.9f * a.DTIP / hd * HBD(IW) : 0.9f * GAMMA * a.DTIP;
+      c.HT = hd != 0.0f ? 0.9f * a.DTIP / hd * c.HBD(c.IW) : 0.9f * c.GAMMA * a.DTIP;
     }
   }
 
-  // The source's reach.
-  int lo, hi;
-  if (side == 1) {
-    lo = std::max(1, IW);
-    hi = (J + 1 <= ds.NSRC) ? wallOf(ds.ISRC(J + 1)) : NW;
+  if (c.side == 1) {
+    c.lo = std::max(1, c.IW);
+    c.hi = (c.J + 1 <= ds.NSRC) ? c.wallOf(ds.ISRC(c.J + 1)) : NW;
   } else {
-    lo = (J > 1) ? std::max(1, ds.ISRC(J - 1)) : 1;
-    hi = wallOf(IW);
+    c.lo = (c.J > 1) ? std::max(1, ds.ISRC(c.J - 1)) : 1;
+    c.hi = c.wallOf(c.IW);
   }
-  lo = std::min(lo, NW);
-  hi = std::max(1, std::min(hi, NW));
+  c.lo = std::min(c.lo, NW);
+  c.hi = std::max(1, std::min(c.hi, NW));
 
-  // The compartment's wall range between the nearest diffracting groins.
-  if (side == 1) {
+  if (c.side == 1) {
     int il = 0, ir = 0;
-    for (int i = lo; i >= 1; --i) {
-      if (isGroinCode(CW(i))) {
+    for (int i = c.lo; i >= 1; --i) {
+      if (isGroinCode(c.CW()(i))) {
         il = i;
         break;
       }
     }
-    for (int i = hi; i <= NW; ++i) {
-      if (isGroinCode(CW(i))) {
+    for (int i = c.hi; i <= NW; ++i) {
+      if (isGroinCode(c.CW()(i))) {
         ir = i;
         break;
       }
     }
-    a.ILEFT = il > 0 ? il : IS0;
+    a.ILEFT = il > 0 ? il : c.IS0;
     a.IRIGHT = ir > 0 ? ir : NW;
   }
+}
 
-  // Grid-end sources.
-  if (IW == -1 || (side == 1 && IW == -2)) {
-    // No tip on this side: the waves reach the walls undiffracted.
-    const int top = IW == -1 ? a.IRIGHT : NW;
-    for (int i = 1; i <= top; ++i) KDS1(i) = 1.0f;
-    kw.THSV1 = -999.0f;
+// Grid-end markers. A side without a tip passes the waves undiffracted: the left grid end (and a
+// right grid end met at side 1) ends the call with coefficient 1 on the walls up to IRIGHT; the
+// right grid end at side 2 marks the walls from ILEFT on with 1 (the mirror of the left end, so
+// that no wall keeps the left source's working coefficient as a second factor) and the sweep
+// combines them without computing. Returns true when the call ends here.
+bool gridEndMarkers(KdCall& c) {
+  if (c.IW == -1 || (c.side == 1 && c.IW == -2)) {
+    const int top = c.IW == -1 ? c.a.IRIGHT : c.NW;
+    for (int i = 1; i <= top; ++i) c.KDS1(i) = 1.0f;
+    c.m.kdw.THSV1 = -999.0f;
+    return true;
+  }
+  c.gridEnd = c.IW == -2;
+  if (c.gridEnd) {
+    for (int i = std::max(1, std::min(c.a.ILEFT, c.lo)); i <= c.NW; ++i) c.KDS2(i) = 1.0f;
+    c.a.THTIP = 999.0f;
+  }
+  return false;
+}
+
+// A breakwater end attached to the shoreline (its cell in a lee, the shoreline within 0.02 m of
+// the line): with the tip wave pointing along the attached side, side 1 passes its walls with
+// coefficient 1 and ends the call, side 2 marks its walls to take 1 in the sweep. Returns true
+// when the call ends here.
+bool attachedEndMarkers(KdCall& c) {
+  if (c.IW <= 0) return false;
+  const STRUCTST& st = c.m.sst;
+  const int mc = c.side == 1 ? c.IW - 1 : c.IW;
+  if (!(mc >= 1 && mc <= c.N && (st.IDBZ(mc) == 1 || st.IDBZ(mc) == -1) && st.SLIM(mc) - c.m.sh.Y(mc) < 0.02))
+    return false;
+  if (c.side == 1) {
+    if (c.a.THTIP <= 0.0f) {
+      for (int i = c.IW; i <= c.a.IRIGHT; ++i) c.KDS1(i) = 1.0f;
+      c.m.kdw.THSV1 = -999.0f;
+      return true;
+    }
+  } else if (c.a.THTIP >= 0.0f) {
+    for (int i = c.lo; i <= std::min(c.IW, c.NW); ++i) c.KDS2(i) = -1.0f;
+    c.a.THTIP = 999.0f;
+  }
+  return false;
+}
+
+// The sweep's start wall, the distances of the walls from the source (and from the left source
+// at side 2), the groin rules of the source and the length of the structure beyond the source
+// for the gap correction.
+void sweepSetUp(KdCall& c) {
+  const KDARGS& a = c.a;
+  const DIFFSRC& ds = c.m.ds;
+  KDGWK& kw = c.m.kdw;
+  const int NW = c.NW;
+  int start = c.IW;
+  if (c.IW == c.IS0) start = c.IS0 + 1;
+  if (c.IW == NW || c.IW == -2) start = c.N;
+  if (start >= 1 && start <= NW && isGroinCode(c.CW()(start))) start = c.side == 1 ? c.IW + 1 : c.IW - 1;
+  c.start = std::max(1, std::min(start, NW));
+
+  c.WL = c.J > 1 ? ds.ISRC(c.J - 1) : -1;
+  const int rlo = std::min(a.ILEFT, c.start), rhi = std::max(a.IRIGHT, c.start);
+  if (c.IW >= 1) distances(c.m, c.IW, rlo, rhi, kw.XS);
+  if (c.side == 2 && c.WL >= 1) distances(c.m, c.WL, rlo, rhi, kw.XLS);
+
+  c.THTIP = a.THTIP;
+  c.ysrc = ds.YSRC(c.J);
+  const bool srcGroin = c.IW >= 1 && isGroinCode(c.CW()(c.IW));
+  c.beyondGroin = groinBeyond(c.m, c.side, a.KTSLOT);
+  const float th = c.THTIP;
+  const bool tipInto = c.side == 1 ? (th > -180.0f && th <= 0.0f) : (th >= 0.0f && th < 180.0f);
+  c.markFar = srcGroin && c.beyondGroin && tipInto;
+  c.groinPass = c.IW >= 1 && c.CW()(c.IW) == 1 && c.beyondGroin;
+  // T = KTL BYPG - KTL + BYPG: the bypassed share plus the permeable share of the rest
+  c.T = a.KTL * a.BYPG - a.KTL + a.BYPG;
+
+  c.gapOn = a.KTC == 1.0f && c.IW >= 1 && ds.IJOIN(c.IW) != 1 && !c.beyondGroin;
+  c.B = 0.0f;
+  if (c.gapOn) {
+    int w2 = -1;
+    if (c.side == 1 && c.J > 1) w2 = ds.ISRC(c.J - 1);
+    if (c.side == 2 && c.J < ds.NSRC) w2 = ds.ISRC(c.J + 1);
+    if (w2 < 1 || w2 > NW || ds.IJOIN(w2) == 1) {
+      c.gapOn = false;
+    } else if (c.side == 1) {
+      for (int k = w2; k <= c.IW - 1; ++k) c.B = c.B + c.m.grid.DX(k);
+    } else {
+      for (int k = c.IW; k <= w2 - 1; ++k) c.B = c.B + c.m.grid.DX(k);
+    }
+  }
+}
+
+// Shadow regions of a combined wall: the rays to it from the right source (AR) and from the
+// compartment's left source (AL) against the tip directions of the two sides.
+void shadowRegions(KdCall& c, int i) {
+  DIFFWK& dw = c.m.dw;
+  const KDGWK& kw = c.m.kdw;
+  const DIFFSRC& ds = c.m.ds;
+  const float ys = c.shoreAt(i);
+  float ar = 0.0f;
+  if (!c.gridEnd) {
+    const float dyr = clampDy(depthShare(c.HBD(i), c.GAMMA, c.a.DTIP) * (c.ysrc - ys));
+    ar = rayAngle(kw.XS(i), dyr, 2, c.hp);
+  }
+  const bool right = ar > c.THTIP;
+  if (c.WL >= 1) {
+    const float dyl = clampDy(depthShare(c.HBD(i), c.GAMMA, c.a.DPREV) * (ds.YSRC(c.J - 1) - ys));
+    const float al = rayAngle(kw.XLS(i), dyl, 1, c.hp);
+    const bool left = al < kw.THSV1;
+    if (right && left) {
+      dw.IREGN(i) = 12;
+      dw.TDIF(i) = (ar + al) / 2.0f;
+    } else if (right) {
+      dw.IREGN(i) = 2;
+      dw.TDIF(i) = ar;
+    } else if (left) {
+      dw.IREGN(i) = 1;
+      dw.TDIF(i) = al;
+    } else {
+      dw.IREGN(i) = 0;
+      dw.TDIF(i) = -99.0f;
+    }
+  } else {
+    dw.IREGN(i) = right ? 2 : 0;
+    dw.TDIF(i) = right ? ar : -99.0f;
+  }
+}
+
+// Side 2: both coefficients of wall i into the compartment's breaking height (the complements
+// of the neighbours' stored coefficients in a lee that computes none, times its transmission),
+// then the wall's shadow regions. A diffracting groin at the range end whose tip wave points
+// into the compartment's shadow gets no height.
+void combine(KdCall& c, int i) {
+  const KDARGS& a = c.a;
+  KDGWK& kw = c.m.kdw;
+  const DIFFSRC& ds = c.m.ds;
+  float K2 = c.KDS2(i), K1 = c.KDS1(i), H;
+  auto byValue = [&]() {
+    if (a.KTC > 0.99f) {
+      H = K2 * K1 * c.HBD(i);
+    } else {
+      if (c.gridEnd || (c.IW >= 1 && c.CW()(c.IW) == 1)) {
+        K1 = complement(kw.KDSRC(c.J - 1, i));
+        c.KDS1(i) = K1;
+      }
+      H = K2 * K1 * c.HBD(i) * a.KTC;
+    }
+  };
+  if (a.KTFLAG == 1) {
+    kw.KDSRC(c.J, i) = K2;
+    byValue();
+  } else if (c.gridEnd || c.WL < 1) {
+    byValue();
+  } else {
+    K2 = complement(kw.KDSRC(c.J, i));
+    if (ds.IJOIN(c.WL) != 1) K1 = complement(kw.KDSRC(c.J - 1, i));
+    c.KDS2(i) = K2;
+    c.KDS1(i) = K1;
+    H = K2 * K1 * c.HBD(i);
+    if (a.KTC <= 0.99f) H = H * a.KTC;
+  }
+  if (isGroinCode(c.CW()(i)) && ((i == a.ILEFT && i != 1 && c.m.dw.THTIPW(i) > 0.0f) ||
+                                 (i == a.IRIGHT && i != c.NW && c.m.dw.THTIPW(i) <= 0.0f))) {
+    c.HBD(i) = 0.0f;
     return;
   }
-  const bool gridEnd = IW == -2;
-  if (gridEnd) {
-    for (int i = lo; i <= NW; ++i) KDS2(i) = 1.0f;
-    a.THTIP = 999.0f;
-  }
+  c.HBD(i) = H;
+  shadowRegions(c, i);
+}
 
-  // A breakwater end attached to the shoreline.
-  if (IW > 0) {
-    const int mc = side == 1 ? IW - 1 : IW;
-    if (mc >= 1 && mc <= N && (st.IDBZ(mc) == 1 || st.IDBZ(mc) == -1) && st.SLIM(mc) - Y(mc) < 0.02) {
-      if (side == 1) {
-        if (a.THTIP <= 0.0f) {
-          for (int i = IW; i <= a.IRIGHT; ++i) KDS1(i) = 1.0f;
-          kw.THSV1 = -999.0f;
-          return;
-        }
-      } else if (a.THTIP >= 0.0f) {
-        for (int i = lo; i <= std::min(IW, NW); ++i) KDS2(i) = -1.0f;
-        a.THTIP = 999.0f;
-      }
-    }
-  }
+// Side 1 keeps the wall's coefficient (and stores it for the lees that take its complement).
+void store(KdCall& c, int i, float kd) {
+  c.KDS1(i) = kd;
+  if (c.a.KTFLAG == 1) c.m.kdw.KDSRC(c.J, i) = kd;
+}
 
-  // Start wall of the sweep.
-  int start = IW;
-  if (IW == IS0) start = IS0 + 1;
-  if (IW == NW || IW == -2) start = N;
-  if (start >= 1 && start <= NW && isGroinCode(CW(start))) start = side == 1 ? IW + 1 : IW - 1;
-  start = std::max(1, std::min(start, NW));
+void finish(KdCall& c, int i, float kd) {
+  if (c.side == 1) store(c, i, kd);
+  else combine(c, i);
+}
 
-  // Distances of the walls from the source and from the compartment's left source.
-  const int WL = J > 1 ? ds.ISRC(J - 1) : -1;
-  const int rlo = std::min(a.ILEFT, start), rhi = std::max(a.IRIGHT, start);
-  if (IW >= 1) distances(m, IW, rlo, rhi, kw.XS);
-  if (side == 2 && WL >= 1) distances(m, WL, rlo, rhi, kw.XLS);
-
-  const float THTIP = a.THTIP;
-  const float ysrc = ds.YSRC(J);
-  const bool srcGroin = IW >= 1 && isGroinCode(CW(IW));
-  const bool beyondGroin = groinBeyond(m, side, a.KTSLOT);
-  const bool tipInto = side == 1 ? (THTIP > -180.0f && THTIP <= 0.0f) : (THTIP >= 0.0f && THTIP < 180.0f);
-  const bool markFar = srcGroin && beyondGroin && tipInto;
-  const bool groinPass = IW >= 1 && CW(IW) == 1 && beyondGroin;
-  // T = KTL BYPG - KTL + BYPG: the bypassed share plus the permeable share of the rest
-  const float T = a.KTL * a.BYPG - a.KTL + a.BYPG;
-
-  // Gap correction: the length of the structure beyond the source.
-  bool gapOn = a.KTC == 1.0f && IW >= 1 && ds.IJOIN(IW) != 1 && !beyondGroin;
-  float B = 0.0f;
-  if (gapOn) {
-    int w2 = -1;
-    if (side == 1 && J > 1) w2 = ds.ISRC(J - 1);
-    if (side == 2 && J < ds.NSRC) w2 = ds.ISRC(J + 1);
-    if (w2 < 1 || w2 > NW || ds.IJOIN(w2) == 1) {
-      gapOn = false;
-    } else if (side == 1) {
-      for (int k = w2; k <= IW - 1; ++k) B = B + m.grid.DX(k);
+// The coefficient of wall i iterated with the breaking point of the diffracted wave. Leaves the
+// last DY and ray angle for the gap correction; returns false when 74 tries do not converge.
+bool iterate(KdCall& c, int i, float X, float YS, float& kd, float& dy, float& ang) {
+  const float dtip = c.a.DTIP;
+  float kdit = 1.0f, kdp = 1.0f;
+  kd = 1.0f;
+  dy = 0.01f;
+  ang = 0.0f;
+  for (int n = 1;; ++n) {
+    if (n == 75) return false;
+    dy = clampDy((c.ysrc - YS) * depthShare(c.HT * kdit, c.GAMMA, dtip));
+    ang = rayAngle(X, dy, c.side, c.hp);
+    const float delta = c.side == 1 ? ang - c.THTIP : c.THTIP - ang;
+    // Kd = sqrt(0.5 (1 + tanh(R min(6, DELTA)))), tanh u = (e - 1/e) / (e + 1/e), e = exp(u)
+    const float u = std::min(std::max(c.R * std::min(6.0f, delta), -40.0f), 40.0f);  // tanh is +-1 beyond
+    const float e = std::exp(u);
+    const float th = (e - 1.0f / e) / (e + 1.0f / e);
+    kd = std::sqrt(0.5f * (1.0f + th));
+    // Beside a groin: Kd = sqrt(T + (1 - T) Kd**2)
+    if (c.groinPass) kd = std::sqrt(std::max(0.0f, c.T + (1.0f - c.T) * kd * kd));
+    c.KDS2(i) = kd;
+    if (std::fabs(kdp - kd) * c.HT <= 0.025f) return true;
+    if (n <= 4) {
+      kdit = kd;
+    } else if (n <= 9) {
+      kdit = (3.0f * kdit + kd) / 4.0f;
     } else {
-      for (int k = IW; k <= w2 - 1; ++k) B = B + m.grid.DX(k);
+      const float w = static_cast<float>(n / 10 + 3);
+      kdit = (w * kdit + kd) / (w + 1.0f);
+    }
+    kdp = kd;
+  }
+}
+
+// Near-shore blend in the pass that runs into the compartment: within half a wave length of the
+// tip's distance, Kd = W Kd + (1 - W) with W = D / L2.
+void nearShoreBlend(KdCall& c, int i, int pass, float& kd) {
+  if (!((c.side == 1 && pass == 1) || (c.side == 2 && pass == 2))) return;
+  const double dd = std::max(0.0, static_cast<double>(c.ysrc) - c.m.sh.Y(std::min(i, c.N)));
+  const float D = static_cast<float>(dd);
+  const float L2 = 0.5f * c.m.dw.LTIP(c.J);
+  if (L2 > 0.0f && D <= L2) {
+    const float W = D / L2;
+    kd = W * kd + (1.0f - W);
+    c.KDS2(i) = kd;
+    c.WGT(i) = W;
+  }
+}
+
+// Gap correction between the source and the far end of its structure, from the last DY and ray
+// angle of the iteration.
+void gapCorrection(KdCall& c, int i, float dy, float ang, float& kd) {
+  if (!(c.gapOn && dy > 0.0f)) return;
+  float G = 0.0f;
+  if (c.B > 0.0f) {
+    G = c.side == 1 ? dy * (std::tan(ang) - std::tan(c.THTIP)) / c.B
+                    : dy * (std::tan(c.THTIP) - std::tan(ang)) / c.B;
+    if (!(G == G)) G = 0.0f;
+    G = std::min(1.0f, std::max(-1.0f, G));
+  }
+  if (G < 0.0f) {
+    // F = 1 + 2G + (-G)**0.33
+    const float F = 1.0f + 2.0f * G + std::pow(-G, 0.33f);
+    if (F < 1.0f) kd = F * kd;
+  } else if (G > 0.0f) {
+    // F = 1 - 2G + G**0.33; Kd = max(Kd, sqrt(1 - (1 - Kd**2) F**2))
+    const float F = 1.0f - 2.0f * G + std::pow(G, 0.33f);
+    kd = std::max(kd, std::sqrt(std::max(0.0f, 1.0f - (1.0f - kd * kd) * F * F)));
+  }
+  c.KDS2(i) = kd;
+}
+
+// A wall that takes the coefficient kd without computing: side 1 keeps it, side 2 combines with
+// it.
+void takeCoefficient(KdCall& c, int i, float kd) {
+  if (c.side == 1) {
+    c.KDS1(i) = kd;
+  } else {
+    c.KDS2(i) = kd;
+    combine(c, i);
+  }
+}
+
+// Past a stop only a groin holding the end of a breakwater on the side the pass comes from takes
+// waves (once per step), and the pass resumes there; every other wall gets none from this
+// compartment, a diffracting groin beyond the stop included (left at its undiffracted height it
+// would add this compartment's full wave to those its own compartments give it). Returns true
+// when the pass resumes.
+bool pastStop(KdCall& c, int i, int pass) {
+  const STRUCTCFG& sc = c.m.scfg;
+  KDGWK& kw = c.m.kdw;
+  int k = 0;
+  if (c.CW()(i) == 1) {
+    for (int g = 1; g <= sc.NGRO; ++g) {
+      if (sc.IXG(g) == i) {
+        k = g;
+        break;
+      }
     }
   }
+  if (k == 0) {
+    c.HBD(i) = 0.0f;
+    return false;
+  }
+  const int gd = c.m.sst.IGDB(k);
+  if ((gd == 2 && pass == 1) || (gd == 1 && pass == 2)) {
+    if (kw.JGDONE(i) == 0) {
+      c.KDS2(i) = 1.0f;
+      if (c.side == 2) kw.JGDONE(i) = 1;
+      finish(c, i, c.KDS2(i));
+      return true;
+    }
+    c.HBD(i) = 0.0f;
+    c.KDS2(i) = 0.0f;
+  } else if (gd == 3) {
+    c.HBD(i) = 0.0f;
+    c.KDS2(i) = 0.0f;
+  } else {
+    c.HBD(i) = 0.0f;
+  }
+  return false;
+}
 
-  auto shoreAt = [&](int i) -> float {
-    if (i == IS0) return static_cast<float>(Y(IS0));
-    if (i == NW) return static_cast<float>(Y(N));
-    return static_cast<float>((Y(i - 1) + Y(i)) / 2.0);
-  };
-
-  // Side 1 keeps the wall's coefficient.
-  auto store = [&](int i, float kd) {
-    KDS1(i) = kd;
-    if (a.KTFLAG == 1) kw.KDSRC(J, i) = kd;
-  };
-
-  // Side 2 combines both coefficients into the breaking height and sorts the wall into the
-  // shadow regions of the two sources.
-  auto combine = [&](int i) {
-    float K2 = KDS2(i), K1 = KDS1(i), H;
-    auto byValue = [&]() {
-      if (a.KTC > 0.99f) {
-        H = K2 * K1 * HBD(i);
-      } else {
-        if (gridEnd || (IW >= 1 && CW(IW) == 1)) {
-          K1 = complement(kw.KDSRC(J - 1, i));
-          KDS1(i) = K1;
-        }
-        H = K2 * K1 * HBD(i) * a.KTC;
-      }
-    };
-    if (a.KTFLAG == 1) {
-      kw.KDSRC(J, i) = K2;
-      byValue();
-    } else if (gridEnd || WL < 1) {
-      byValue();
-    } else {
-      K2 = complement(kw.KDSRC(J, i));
-      if (ds.IJOIN(WL) != 1) K1 = complement(kw.KDSRC(J - 1, i));
-      KDS2(i) = K2;
-      KDS1(i) = K1;
-      H = K2 * K1 * HBD(i);
-      if (a.KTC <= 0.99f) H = H * a.KTC;
-    }
-    if (isGroinCode(CW(i)) && ((i == a.ILEFT && i != 1 && dw.THTIPW(i) > 0.0f) ||
-                               (i == a.IRIGHT && i != NW && dw.THTIPW(i) <= 0.0f))) {
-      HBD(i) = 0.0f;
-      return;
-    }
-    HBD(i) = H;
-    const float ys = shoreAt(i);
-    float ar = 0.0f;
-    if (!gridEnd) {
-      const float dyr = clampDy(depthShare(HBD(i), GAMMA, a.DTIP) * (ysrc - ys));
-      ar = rayAngle(kw.XS(i), dyr, 2, hp);
-    }
-    const bool right = ar > THTIP;
-    if (WL >= 1) {
-      const float dyl = clampDy(depthShare(HBD(i), GAMMA, a.DPREV) * (ds.YSRC(J - 1) - ys));
-      const float al = rayAngle(kw.XLS(i), dyl, 1, hp);
-      const bool left = al < kw.THSV1;
-      if (right && left) {
-        dw.IREGN(i) = 12;
-        dw.TDIF(i) = (ar + al) / 2.0f;
-      } else if (right) {
-        dw.IREGN(i) = 2;
-        dw.TDIF(i) = ar;
-      } else if (left) {
-        dw.IREGN(i) = 1;
-        dw.TDIF(i) = al;
-      } else {
-        dw.IREGN(i) = 0;
-        dw.TDIF(i) = -99.0f;
-      }
-    } else {
-      dw.IREGN(i) = right ? 2 : 0;
-      dw.TDIF(i) = right ? ar : -99.0f;
-    }
-  };
-
-  auto finish = [&](int i, float kd) {
-    if (side == 1) store(i, kd);
-    else combine(i);
-  };
-
-  // The coefficient of wall i by the iteration with the breaking point of the diffracted wave,
-  // the near-shore blend and the gap correction. Returns false when the iteration fails.
-  auto compute = [&](int i, int pass, float X, float YS, float& kdOut) -> bool {
-    float kdit = 1.0f, kdp = 1.0f, kd = 1.0f, dy = 0.01f, ang = 0.0f;
-    for (int n = 1;; ++n) {
-      if (n == 75) return false;
-      dy = clampDy((ysrc - YS) * depthShare(HT * kdit, GAMMA, a.DTIP));
-      ang = rayAngle(X, dy, side, hp);
-      const float delta = side == 1 ? ang - THTIP : THTIP - ang;
-      // Kd = sqrt(0.5 (1 + tanh(R min(6, DELTA)))), tanh u = (e - 1/e) / (e + 1/e), e = exp(u)
-      const float u = std::min(std::max(R * std::min(6.0f, delta), -40.0f), 40.0f);  // tanh is +-1 beyond
-      const float e = std::exp(u);
-      const float th = (e - 1.0f / e) / (e + 1.0f / e);
-      kd = std::sqrt(0.5f * (1.0f + th));
-      // Beside a groin: Kd = sqrt(T + (1 - T) Kd**2)
-      if (groinPass) kd = std::sqrt(std::max(0.0f, T + (1.0f - T) * kd * kd));
-      KDS2(i) = kd;
-      if (std::fabs(kdp - kd) * HT <= 0.025f) break;
-      if (n <= 4) {
-        kdit = kd;
-      } else if (n <= 9) {
-        kdit = (3.0f * kdit + kd) / 4.0f;
-      } else {
-        const float c = static_cast<float>(n / 10 + 3);
-        kdit = (c * kdit + kd) / (c + 1.0f);
-      }
-      kdp = kd;
-    }
-    // Near-shore blend in the pass that runs into the compartment: Kd = W Kd + (1 - W).
-    if ((side == 1 && pass == 1) || (side == 2 && pass == 2)) {
-      const double dd = std::max(0.0, static_cast<double>(ysrc) - Y(std::min(i, N)));
-      const float D = static_cast<float>(dd);
-      const float L2 = 0.5f * dw.LTIP(J);
-      if (L2 > 0.0f && D <= L2) {
-        const float W = D / L2;
-        kd = W * kd + (1.0f - W);
-        KDS2(i) = kd;
-        WGT(i) = W;
-      }
-    }
-    // Gap correction between the source and the far end of its structure.
-    if (gapOn && dy > 0.0f) {
-      float G = 0.0f;
-      if (B > 0.0f) {
-        G = side == 1 ? dy * (std::tan(ang) - std::tan(THTIP)) / B : dy * (std::tan(THTIP) - std::tan(ang)) / B;
-        if (!(G == G)) G = 0.0f;
-        G = std::min(1.0f, std::max(-1.0f, G));
-      }
-      if (G < 0.0f) {
-        // F = 1 + 2G + (-G)**0.33
-        const float F = 1.0f + 2.0f * G + std::pow(-G, 0.33f);
-        if (F < 1.0f) kd = F * kd;
-      } else if (G > 0.0f) {
-        // F = 1 - 2G + G**0.33; Kd = max(Kd, sqrt(1 - (1 - Kd**2) F**2))
-        const float F = 1.0f - 2.0f * G + std::pow(G, 0.33f);
-        kd = std::max(kd, std::sqrt(std::max(0.0f, 1.0f - (1.0f - kd * kd) * F * F)));
-      }
-      KDS2(i) = kd;
-    }
-    kdOut = kd;
+// Breakwater lines stop a pass: beyond the reach in pass 1 a wall whose left cell is on a line,
+// at or before it in pass 2 a wall whose right cell is. Such a wall gets no height.
+bool breakwaterStop(KdCall& c, int i, int pass, bool beyond) {
+  const Arr<int>& IDBZ = c.m.sst.IDBZ;
+  if ((beyond && IDBZ(i - 1) == -1) || (pass == 2 && i <= c.lo && IDBZ(i) == -1)) {
+    c.HBD(i) = 0.0f;
     return true;
-  };
+  }
+  return false;
+}
 
-  // The sweep: pass 1 from the start wall up to IRIGHT, pass 2 down to ILEFT.
+// One wall of a pass that is not past a stop. Returns -1 when the iteration failed, 1 when the
+// pass stops after this wall, else 0.
+int sweepWall(KdCall& c, int i, int pass) {
+  const int side = c.side;
+  const bool beyond = pass == 1 && i >= 2 && i >= c.hi;
+  if (breakwaterStop(c, i, pass, beyond)) return 1;
+  bool marked = false;
+  if (!beyond) {
+    if (side == 2 && c.KDS2(i) == -1.0f) {
+      c.KDS2(i) = 1.0f;
+      combine(c, i);
+      return 0;
+    }
+    // The marks of a groin source end where the compartment does, on either side: past its far
+    // end (beyond the left source in the pass of side 2 that runs into the compartment, the
+    // mirror of the walls beyond hi) the coefficient is computed.
+    const bool pastLeftEnd = side == 2 && pass == 2 && i <= c.lo && i != c.start;
+    if (c.markFar && !pastLeftEnd) {
+      if (side == 1) c.KDS1(i) = 1.0f;
+      else c.KDS2(i) = 1.0f;
+      marked = true;
+    }
+  }
+  // Walls between two inlet cells receive no waves.
+  const Arr<int>& IC = c.m.sst.INLCELL;
+  if (i > 1 && IC(i - 1) != 0 && IC(i) != 0) {
+    takeCoefficient(c, i, 0.0f);
+    return 0;
+  }
+  // A diffracting-groin wall ends the pass after itself.
+  const bool stopAfter = isGroinCode(c.CW()(i));
+  if (stopAfter && i == c.IW && c.beyondGroin) {
+    takeCoefficient(c, i, 1.0f);
+    return 1;
+  }
+  if (marked && side == 1) {
+    c.KDS1(i) = 1.0f;
+  } else if (c.gridEnd || marked || c.a.KTFLAG == 0) {
+    if (side == 1) c.KDS1(i) = c.KDS2(i);
+    else combine(c, i);
+  } else {
+    float kd = 0.0f, dy = 0.0f, ang = 0.0f;
+    if (!iterate(c, i, c.m.kdw.XS(i), c.shoreAt(i), kd, dy, ang)) return -1;
+    nearShoreBlend(c, i, pass, kd);
+    gapCorrection(c, i, dy, ang, kd);
+    finish(c, i, kd);
+  }
+  return stopAfter ? 1 : 0;
+}
+
+// The sweep: pass 1 from the start wall up to IRIGHT, pass 2 down to ILEFT (the start wall
+// skipped). Returns false when the iteration failed.
+bool sweep(KdCall& c) {
   for (int pass = 1; pass <= 2; ++pass) {
     const int step = pass == 1 ? 1 : -1;
-    const int last = pass == 1 ? a.IRIGHT : a.ILEFT;
+    const int last = pass == 1 ? c.a.IRIGHT : c.a.ILEFT;
     bool stopped = false;
-    for (int i = start; pass == 1 ? i <= last : i >= last; i += step) {
-      if (i < 1 || i > NW) break;
-      if (pass == 2 && i == start) continue;
-
+    for (int i = c.start; pass == 1 ? i <= last : i >= last; i += step) {
+      if (i < 1 || i > c.NW) break;
+      if (pass == 2 && i == c.start) continue;
       if (stopped) {
-        // Past a stop only a groin holding the end of a breakwater on the side the pass comes
-        // from takes waves (once per step); every other wall gets none.
-        int k = 0;
-        if (CW(i) == 1) {
-          for (int g = 1; g <= m.scfg.NGRO; ++g) {
-            if (m.scfg.IXG(g) == i) {
-              k = g;
-              break;
-            }
-          }
-        }
-        if (k == 0) {
-          HBD(i) = 0.0f;
-          continue;
-        }
-        const int gd = st.IGDB(k);
-        if ((gd == 2 && pass == 1) || (gd == 1 && pass == 2)) {
-          if (kw.JGDONE(i) == 0) {
-            KDS2(i) = 1.0f;
-            if (side == 2) kw.JGDONE(i) = 1;
-            finish(i, KDS2(i));
-            stopped = false;  // the pass resumes as an ordinary sweep
-          } else {
-            HBD(i) = 0.0f;
-            KDS2(i) = 0.0f;
-          }
-        } else if (gd == 3) {
-          HBD(i) = 0.0f;
-          KDS2(i) = 0.0f;
-        }
+        if (pastStop(c, i, pass)) stopped = false;  // the pass resumes as an ordinary sweep
         continue;
       }
-
-      // Breakwater lines stop the pass.
-      const bool beyond = pass == 1 && i >= 2 && i >= hi;
-      if (beyond && st.IDBZ(i - 1) == -1) {
-        HBD(i) = 0.0f;
-        stopped = true;
-        continue;
-      }
-      if (pass == 2 && i <= lo && st.IDBZ(i) == -1) {
-        HBD(i) = 0.0f;
-        stopped = true;
-        continue;
-      }
-      bool marked = false;
-      if (!beyond) {
-        if (side == 2 && KDS2(i) == -1.0f) {
-          KDS2(i) = 1.0f;
-          combine(i);
-          continue;
-        }
-        if (markFar) {
-          if (side == 1) KDS1(i) = 1.0f;
-          else KDS2(i) = 1.0f;
-          marked = true;
-        }
-      }
-      // Walls between two inlet cells receive no waves.
-      if (i > 1 && st.INLCELL(i - 1) != 0 && st.INLCELL(i) != 0) {
-        if (side == 1) {
-          KDS1(i) = 0.0f;
-        } else {
-          KDS2(i) = 0.0f;
-          combine(i);
-        }
-        continue;
-      }
-      // A diffracting-groin wall ends the pass after itself.
-      const bool stopAfter = isGroinCode(CW(i));
-      if (stopAfter && i == IW && beyondGroin) {
-        if (side == 1) {
-          KDS1(i) = 1.0f;
-        } else {
-          KDS2(i) = 1.0f;
-          combine(i);
-        }
-        stopped = true;
-        continue;
-      }
-      if (marked && side == 1) {
-        KDS1(i) = 1.0f;
-      } else if (gridEnd || marked || a.KTFLAG == 0) {
-        if (side == 1) KDS1(i) = KDS2(i);
-        else combine(i);
-      } else {
-        float kd = 0.0f;
-        if (!compute(i, pass, kw.XS(i), shoreAt(i), kd)) {
-          m.io.list(IUPRT, {" ERROR IN \"KDGODA\"."});
-          m.io.list(IUPRT, {" KD CALCULATION DID NOT CONVERGE"});
-          m.IERR = 1;
-          return;
-        }
-        finish(i, kd);
-      }
-      if (stopAfter) stopped = true;
+      const int r = sweepWall(c, i, pass);
+      if (r < 0) return false;
+      if (r > 0) stopped = true;
     }
   }
+  return true;
+}
 
+}  // namespace
+
+void KDGODA(Model& m, KDARGS& a) {
+  if (m.kdw.KDSRC.ihi() < m.ds.NSRC || m.kdw.KDSRC.jhi() < m.grid.N + 1) KDSIZE(m);
+  KdCall c(m, a);
+  setUp(c);
+  if (gridEndMarkers(c)) return;
+  if (attachedEndMarkers(c)) return;
+  sweepSetUp(c);
+  if (!sweep(c)) {
+    m.io.list(IUPRT, {" ERROR IN \"KDGODA\"."});
+    m.io.list(IUPRT, {" KD CALCULATION DID NOT CONVERGE"});
+    m.IERR = 1;
+    return;
+  }
   // The compartment's waves reach only the walls between the nearest diffracting groins.
-  if (side == 2) {
-    for (int i = 1; i <= a.ILEFT - 1; ++i) HBD(i) = 0.0f;
-    for (int i = a.IRIGHT + 1; i <= NW; ++i) HBD(i) = 0.0f;
+  if (c.side == 2) {
+    for (int i = 1; i <= a.ILEFT - 1; ++i) c.HBD(i) = 0.0f;
+    for (int i = a.IRIGHT + 1; i <= c.NW; ++i) c.HBD(i) = 0.0f;
   }
 }
 

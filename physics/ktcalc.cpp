@@ -2,7 +2,9 @@
 // wave of the breakwater's wall is carried to the water depth at the structure and one of three
 // formulas is evaluated (submerged crest; crest freeboard and width; through plus over the
 // structure). Out-of-range results are clamped with warnings on steps that begin a water-level
-// record; a submerged-crest formula asked for an emerged crest ends the run.
+// record, and nothing at or above 1 is kept (a structure never amplifies the waves); a
+// submerged-crest formula asked for an emerged crest ends the run, with its reason in the
+// print-out and on the console.
 #include "physics/ktcalc.h"
 
 #include <algorithm>
@@ -29,6 +31,7 @@ void KTCALC(Model& m, int ITS, float DEPDB, float T, int KTMETDB, float HDB, flo
 
   if (KTMETDB == 1 && Rc >= 0.0f) {
     io.list(IUPRT, {" ERROR! SEABROOK & HALL ONLY APPLICABLE FOR SUBMERGED BREAKWATER"});
+    io.list(CONSOLE, {" ERROR! SEABROOK & HALL ONLY APPLICABLE FOR SUBMERGED BREAKWATER"});
     STOPRUN("submerged-crest transmission on an emerged crest");
   }
 
@@ -53,10 +56,7 @@ void KTCALC(Model& m, int ITS, float DEPDB, float T, int KTMETDB, float HDB, flo
     // KT = 1 - exp(-0.65 |Rc|/Hi - 1.09 Hi/B) - 0.047 |Rc| B / (L D50) + 0.067 |Rc| Hi / (B D50)
     kt = 1.0f - std::exp(-0.65f * arc / Hi - 1.09f * Hi / B) - 0.047f * arc * B / (L * D50DB) +
          0.067f * arc * Hi / (B * D50DB);
-    if (kt > 1.5f) {
-      warning(" !!WARNING-COMPUTED KT GREATER THAN 1.5, SET TO 1.5");
-      kt = 1.5f;
-    } else if (kt < 0.0f) {
+    if (kt < 0.0f) {
       warning(" !!WARNING-COMPUTED KT LESS THAN 0, SET TO 0");
       kt = 0.0f;
     }
@@ -103,8 +103,11 @@ void KTCALC(Model& m, int ITS, float DEPDB, float T, int KTMETDB, float HDB, flo
     kt = std::sqrt(kth * kth + kov * kov);
   }
   if (!std::isfinite(kt)) return;  // the coefficient in force stays
-  // A coefficient of exactly 1.0 would read as an open stretch in the compartment list.
-  if (kt == 1.0f) kt = 0.99f;
+  // A structure never amplifies the waves, and a coefficient of exactly 1.0 would read as an
+  // open stretch in the compartment list: whatever the method gives at or above 1 is held at
+  // 0.99 (a value above 1 with the clamp warning).
+  if (kt > 1.0f) warning(" !!WARNING-COMPUTED KT GREATER THAN 1, SET TO 0.99");
+  if (kt >= 1.0f) kt = 0.99f;
   KT = kt;
 }
 

@@ -2,11 +2,8 @@
 // fresh folder: waves straight onto a straight beach build a salient in the lee, held behind
 // the breakwater line, with the sand taken from the beach beside the lee; once with a constant
 // transmission coefficient and once with the coefficient computed from the wave and a
-// water-level series, whose statistics close the run. The salient is not symmetric: rightward
-// transport runs are smoothed and leftward ones are not, and the open compartment right of the
-// breakwater takes its right tip's coefficient squared on the walls left of that tip (its
-// grid-end side sets the coefficient 1 only from the tip on), so the left tip sends more wave
-// energy into the lee. Without those two one-sided rules the run is an exact mirror image.
+// water-level series, whose statistics close the run. The salient is not quite symmetric:
+// rightward transport runs are smoothed and leftward ones are not.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -4,8 +4,10 @@
 // transmission block, and the transmitted wave behind lees whose shoreline reached the line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "driver/transmission.h"
 #include "tests/physics/beach.h"
@@ -124,7 +126,10 @@ TEST(TransmissionSlots, LeeSlotsSkipOpenStretchesAndGroins) {
   EXPECT_EQ(tv::ktSlot(*m, 5), 0);
 }
 
-TEST(TransmissionBlock, RecomputesOnNewWaveOrLevelRecordsAndSumsEveryStep) {
+// Wave records every 3 steps and levels every 2: KTCALC runs on steps 1, 3, 4, 5, 7, 9, 10, 11.
+// The incident wave grows every step, so the coefficient changes exactly on those steps; the sum
+// takes the coefficient in force on every step, the maximum and minimum follow the computed ones.
+TEST(TransmissionBlock, RecomputesOnNewWaveOrLevelRecordsAndFollowsTheCoefficient) {
   auto m = tvtest::makeBeach(10);
   tv::STRUCTCFG& s = m->scfg;
   s.IKTMET = 1;
@@ -137,21 +142,28 @@ TEST(TransmissionBlock, RecomputesOnNewWaveOrLevelRecordsAndSumsEveryStep) {
   m->wav.T = 8.0f;
   m->wp.OMEGA = 2.0f * m->pc.PI / 8.0f;
   m->wp.OMEGA2G = m->wp.OMEGA * m->wp.OMEGA / m->pc.GRAV;
-  for (int i = 1; i <= 11; ++i) m->wav.HRF(i) = 1.0f;
   m->clk.NWSTEP = 3;
   m->wl.NDTWL = 2;
+  std::vector<float> inForce;
+  std::vector<int> changed;
+  float prev = s.KT(2);
   for (int its = 1; its <= 12; ++its) {
+    for (int i = 1; i <= 11; ++i) m->wav.HRF(i) = 0.4f + 0.1f * its;
     m->clk.ITS = its;
     tv::KTSTEP(*m);
+    if (s.KT(2) != prev) changed.push_back(its);
+    prev = s.KT(2);
+    inForce.push_back(s.KT(2));
   }
-  // Steps 1, 3, 4, 5, 7, 9, 10, 11 recompute; every step adds the coefficient in force.
+  EXPECT_EQ(changed, (std::vector<int>{1, 3, 4, 5, 7, 9, 10, 11}));
   EXPECT_EQ(m->sst.KTNCALC(1), 8);
   EXPECT_EQ(m->acc.NKTEV, 12);
-  const float kt = s.KT(2);
-  EXPECT_NE(kt, 0.5f);
-  EXPECT_NEAR(m->acc.KTSUM(1), 12.0f * kt, 1e-5f);
-  EXPECT_EQ(m->acc.KTMAX(1), kt);
-  EXPECT_EQ(m->acc.KTMIN(1), kt);
+  double sum = 0.0;
+  for (float k : inForce) sum += k;
+  EXPECT_NEAR(m->acc.KTSUM(1), sum, 1e-5);
+  EXPECT_EQ(m->acc.KTMAX(1), *std::max_element(inForce.begin(), inForce.end()));
+  EXPECT_EQ(m->acc.KTMIN(1), *std::min_element(inForce.begin(), inForce.end()));
+  EXPECT_LT(m->acc.KTMIN(1), m->acc.KTMAX(1));
   EXPECT_EQ(s.KT(1), 1.0f);
   EXPECT_EQ(s.KT(3), 1.0f);
 }

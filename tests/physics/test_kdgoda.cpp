@@ -67,6 +67,13 @@ class KdgodaTest : public ::testing::Test {
     a.KTL = a.KTC;
     return a;
   }
+  // The side-2 call's values, with the wall range the side-1 call s1 found.
+  tv::KDARGS args2(int jsrc, int slot, const tv::KDARGS& s1) {
+    tv::KDARGS a = args(2, jsrc, slot);
+    a.ILEFT = s1.ILEFT;
+    a.IRIGHT = s1.IRIGHT;
+    return a;
+  }
 };
 
 TEST(KdgodaSpreading, SmaxdFollowsTheDepthLaw) {
@@ -185,9 +192,7 @@ TEST_F(KdgodaTest, GridEndsPassWavesUndiffractedInletWallsGetNone) {
   tv::KDARGS a1 = args(1, 1, 1);
   tv::KDGODA(m, a1);
   EXPECT_EQ(m.kdw.THSV1, -999.0f);
-  tv::KDARGS a2 = args(2, 2, 1);
-  a2.ILEFT = a1.ILEFT;
-  a2.IRIGHT = a1.IRIGHT;
+  tv::KDARGS a2 = args2(2, 1, a1);
   tv::KDGODA(m, a2);
   ASSERT_EQ(m.IERR, 0);
   EXPECT_EQ(a2.THTIP, 999.0f);
@@ -213,11 +218,9 @@ TEST_F(KdgodaTest, PartialLeeTakesTheComplementOfItsNeighbours) {
   a1.KTFLAG = 0;
   a1.KTL = 1.0f;
   tv::KDGODA(m, a1);
-  tv::KDARGS a2 = args(2, 3, 2);
+  tv::KDARGS a2 = args2(3, 2, a1);
   a2.KTFLAG = 0;
   a2.KTL = 1.0f;
-  a2.ILEFT = a1.ILEFT;
-  a2.IRIGHT = a1.IRIGHT;
   tv::KDGODA(m, a2);
   ASSERT_EQ(m.IERR, 0);
   for (int i : {1, 6, 10, 16, 21}) {
@@ -255,9 +258,7 @@ TEST_F(KdgodaTest, DiffractingGroinSource) {
     s1.THTIP = 0.2f;
     s1.KTL = -0.3f;
     tv::KDGODA(m, s1);
-    tv::KDARGS s2 = args(2, 4, 3);
-    s2.ILEFT = s1.ILEFT;
-    s2.IRIGHT = s1.IRIGHT;
+    tv::KDARGS s2 = args2(4, 3, s1);
     tv::KDGODA(m, s2);
     ASSERT_EQ(m.IERR, 0);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(m.dw.HBD(i), 0.0f) << i;
@@ -317,10 +318,8 @@ TEST_F(KdgodaTest, TipAtDepthZero) {
     // the right source of the compartment on its left, at the same tip
     tv::KDARGS s1 = args(1, 1, 1);
     tv::KDGODA(m, s1);
-    tv::KDARGS s2 = args(2, 2, 1);
+    tv::KDARGS s2 = args2(2, 1, s1);
     s2.DTIP = 0.0f;
-    s2.ILEFT = s1.ILEFT;
-    s2.IRIGHT = s1.IRIGHT;
     tv::KDGODA(m, s2);
     ASSERT_EQ(m.IERR, 0);
     for (int i = 1; i <= 21; ++i) {
@@ -330,21 +329,18 @@ TEST_F(KdgodaTest, TipAtDepthZero) {
   }
 }
 
-// The two open compartments beside a breakwater (tips on walls 6 and 16, lee KT 0.3) are not
-// mirror images. Left of it the grid-end side sets KDS1 = 1 on every wall, so the heights are
-// the tip's coefficient times HB. Right of it the grid-end side sets KDS2 = 1 only from the tip
-// wall on; on the walls left of the tip KDS2 still holds the side-1 working value, so there the
-// height is the coefficient squared. Behind a straight beach with waves normal to it the lee
-// therefore gets more wave energy from its left tip than from its right one.
-TEST_F(KdgodaTest, OpenCompartmentsBesideABreakwaterAreNotMirrorImages) {
+// The two open compartments beside a breakwater (tips on walls 6 and 16, lee KT 0.3) are mirror
+// images. Left of it the grid-end side sets KDS1 = 1 on every wall, so the heights are the tip's
+// coefficient times HB; right of it the grid-end side sets KDS2 = 1 on every wall of the range,
+// so the heights are again the tip's coefficient times HB, the coefficient taken once (not
+// squared inside the lee), and the coefficient of wall 16 - d is that of wall 6 + d.
+TEST_F(KdgodaTest, OpenCompartmentsBesideABreakwaterAreMirrorImages) {
   sources({-1, 6, 16, -2}, {1.0f, 0.3f, 1.0f});
   // compartment 1: grid end, then the left tip
   tv::KDARGS a1 = args(1, 1, 1);
   tv::KDGODA(m, a1);
-  tv::KDARGS a2 = args(2, 2, 1);
+  tv::KDARGS a2 = args2(2, 1, a1);
   a2.KTL = 0.3f;
-  a2.ILEFT = a1.ILEFT;
-  a2.IRIGHT = a1.IRIGHT;
   tv::KDGODA(m, a2);
   ASSERT_EQ(m.IERR, 0);
   float left[22];
@@ -360,20 +356,118 @@ TEST_F(KdgodaTest, OpenCompartmentsBesideABreakwaterAreNotMirrorImages) {
   tv::KDGODA(m, b1);
   float k1[22];
   for (int i = 1; i <= 21; ++i) k1[i] = m.kdw.KDS1(i);
-  tv::KDARGS b2 = args(2, 4, 3);
+  tv::KDARGS b2 = args2(4, 3, b1);
   b2.KTFLAG = 0;  // KTC is not above the grid end's own value
-  b2.ILEFT = b1.ILEFT;
-  b2.IRIGHT = b1.IRIGHT;
   tv::KDGODA(m, b2);
   ASSERT_EQ(m.IERR, 0);
-  for (int i = 16; i <= 21; ++i) EXPECT_FLOAT_EQ(m.dw.HBD(i), k1[i]) << i;
-  for (int i = 1; i <= 15; ++i) EXPECT_FLOAT_EQ(m.dw.HBD(i), k1[i] * k1[i]) << i;
-  // the tips mirror each other: the coefficient of wall 16 - d is that of wall 6 + d
-  for (int d = 1; d <= 5; ++d) {
-    EXPECT_NEAR(k1[16 - d], left[6 + d], 1e-6f) << d;
-    EXPECT_NEAR(m.dw.HBD(16 - d), left[6 + d] * left[6 + d], 1e-6f) << d;
+  for (int i = 1; i <= 21; ++i) {
+    EXPECT_EQ(m.kdw.KDS2(i), 1.0f) << i;
+    EXPECT_FLOAT_EQ(m.dw.HBD(i), k1[i]) << i;
   }
-  EXPECT_LT(m.dw.HBD(15), 0.9f * left[7]);
+  for (int d = 0; d <= 5; ++d) {
+    EXPECT_NEAR(k1[16 - d], left[6 + d], 1e-6f) << d;
+    EXPECT_NEAR(m.dw.HBD(16 - d), left[6 + d], 1e-6f) << d;
+  }
+}
+
+// Gap correction at the right tip (wall 16) of a 100 m breakwater, for the open compartment
+// right of it: G = DY (tan A - tan THTIP) / B, clamped to [-1, 1]. Behind the structure (G < 0)
+// F = 1 + 2G + (-G)**0.33 lowers Kd when below 1; in the open water (G > 0)
+// F = 1 - 2G + G**0.33 and Kd = max(Kd, sqrt(1 - (1 - Kd**2) F**2)).
+TEST_F(KdgodaTest, GapCorrectionBetweenTheTipsOfAStructure) {
+  sources({-1, 6, 16, -2}, {1.0f, 0.3f, 1.0f});
+  m.dw.HBD(16) = 0.0f;
+  tv::KDARGS a = args(1, 3, 3);
+  a.KTL = 0.3f;
+  tv::KDGODA(m, a);
+  ASSERT_EQ(m.IERR, 0);
+  const float B = 100.0f;
+  int lowered = 0, raised = 0;
+  for (int i = 1; i <= 21; ++i) {
+    const float x = 10.0f * static_cast<float>(i - 16);
+    const float kd0 = leftKd(x, 1.25f);
+    const float G = std::clamp(100.0f * std::tan(std::atan(x / 100.0f)) / B, -1.0f, 1.0f);
+    float kd = kd0;
+    if (G < 0.0f) {
+      const float F = 1.0f + 2.0f * G + std::pow(-G, 0.33f);
+      if (F < 1.0f) kd = F * kd0, ++lowered;
+    } else if (G > 0.0f) {
+      const float F = 1.0f - 2.0f * G + std::pow(G, 0.33f);
+      kd = std::max(kd0, std::sqrt(1.0f - (1.0f - kd0 * kd0) * F * F));
+      if (kd > kd0) ++raised;
+    }
+    EXPECT_NEAR(m.kdw.KDS1(i), kd, 2e-6f) << i;
+  }
+  EXPECT_GT(lowered, 3);
+  EXPECT_GT(raised, 0);
+  EXPECT_EQ(m.kdw.KDS1(5), 0.0f);  // G = -1: F = 0, no wave from this tip far behind it
+}
+
+// Shadow regions of the walls between two tips (walls 6 and 16) with the left tip's wave at
+// +0.6 rad and the right tip's at -0.6 rad: a wall is in the right source's shadow when its ray
+// from the right tip, atan(X / DYR), lies above -0.6, in the left one's when its ray from the
+// left tip lies below 0.6, in both (12, mean direction) where both hold.
+TEST_F(KdgodaTest, ShadowRegionTable) {
+  sources({-1, 6, 16, -2}, {0.3f, 1.0f, 0.3f});
+  m.dw.HBD(6) = 0.0f;
+  m.dw.HBD(16) = 0.0f;
+  tv::KDARGS a1 = args(1, 2, 2);
+  a1.THTIP = 0.6f;
+  a1.KTL = 0.3f;
+  tv::KDGODA(m, a1);
+  tv::KDARGS a2 = args2(3, 2, a1);
+  a2.THTIP = -0.6f;
+  a2.KTL = 0.3f;
+  tv::KDGODA(m, a2);
+  ASSERT_EQ(m.IERR, 0);
+  int seen[13] = {};
+  for (int i = 7; i <= 15; ++i) {
+    const float dy = 100.0f * (1.0f - m.dw.HBD(i) / 0.78f / 5.0f);
+    float ar = std::atan(10.0f * (i - 16) / dy);  // X < 0, A < 0: no side-2 rule applies
+    float al = std::atan(10.0f * (i - 6) / dy);   // X > 0, A > 0: no side-1 rule applies
+    const bool right = ar > -0.6f, left = al < 0.6f;
+    const int region = right && left ? 12 : right ? 2 : left ? 1 : 0;
+    const float tdif = region == 12 ? (ar + al) / 2.0f : region == 2 ? ar : region == 1 ? al : -99.0f;
+    EXPECT_EQ(m.dw.IREGN(i), region) << i;
+    EXPECT_NEAR(m.dw.TDIF(i), tdif, 2e-6f) << i;
+    ++seen[region];
+  }
+  EXPECT_GT(seen[12], 0);
+  EXPECT_GT(seen[1], 0);
+  EXPECT_GT(seen[2], 0);
+}
+
+// A lee on its breakwater line (cells 6..15) stops the pass of the compartment left of it at the
+// first wall past the tip; past the stop the walls get no waves from it. A diffracting groin
+// there that holds the breakwater's second tip takes full height once per step and the pass
+// resumes; any other diffracting groin past the stop gets none either.
+TEST_F(KdgodaTest, BreakwaterLineStopsAndTheJoinedGroinResumes) {
+  for (int igdb : {2, 0}) {
+    sources({-1, 6, 16, -2}, {1.0f, 0.3f, 1.0f});
+    for (int c = 6; c <= 15; ++c) m.sst.IDBZ(c) = -1;
+    m.scfg.NGRO = 1;
+    m.scfg.IXG(1) = 16;
+    m.sst.CWTYPE(16) = 1;
+    m.sst.IGDB(1) = igdb;
+    m.dw.THTIPW(16) = 0.1f;
+    for (int i = 1; i <= 21; ++i) m.dw.HBD(i) = 1.0f;
+    tv::KDARGS a1 = args(1, 1, 1);
+    tv::KDGODA(m, a1);
+    EXPECT_EQ(a1.IRIGHT, 16);
+    // The side-2 call twice in one step (the first source, which clears the marks, only once).
+    for (int call = 1; call <= 2; ++call) {
+      for (int i = 1; i <= 21; ++i) m.dw.HBD(i) = 1.0f;
+      tv::KDARGS a2 = args2(2, 1, a1);
+      a2.KTL = 0.3f;
+      tv::KDGODA(m, a2);
+      ASSERT_EQ(m.IERR, 0);
+      EXPECT_GT(m.dw.HBD(6), 0.5f);
+      for (int i = 7; i <= 15; ++i) EXPECT_EQ(m.dw.HBD(i), 0.0f) << i;
+      const float joined = (igdb == 2 && call == 1) ? 1.0f : 0.0f;
+      EXPECT_EQ(m.dw.HBD(16), joined) << "IGDB " << igdb << " call " << call;
+      for (int i = 17; i <= 21; ++i) EXPECT_EQ(m.dw.HBD(i), 0.0f) << i;
+    }
+  }
 }
 
 // When 74 tries have not converged the print-out gets the two error lines, IERR is set and the

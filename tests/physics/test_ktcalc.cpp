@@ -1,7 +1,8 @@
 // Transmission coefficient of a detached breakwater: the submerged-crest formula with its stop on
-// an emerged crest and its range warnings, the freeboard-and-width formula with its blend and
-// limits, the through-plus-over formula without overtopping, the water level of the record in
-// use, and warnings only on steps that begin a water-level record.
+// an emerged crest, its clamps and range warnings, the freeboard-and-width formula with its blend
+// and limits, the through-plus-over formula on a submerged, an overtopped and a high crest, the
+// hold below 1, no incident wave, the water level of the record in use, and warnings only on
+// steps that begin a water-level record.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,10 +45,14 @@ struct KtFix {
   }
 };
 
+// The stop says why in the print-out and on the console.
 TEST(KtcalcSubmerged, FreeboardZeroStopsWithItsMessage) {
   KtFix f;
+  std::string console;
+  f.m->io.captureConsole(&console);
   EXPECT_THROW(f.run(1, 1, 3.0f, 3.0f, 1.0f, 0.0f, 10.0f, 2.0f), tv::RunStop);
   EXPECT_EQ(f.printout(), "  ERROR! SEABROOK & HALL ONLY APPLICABLE FOR SUBMERGED BREAKWATER\n");
+  EXPECT_EQ(console, "  ERROR! SEABROOK & HALL ONLY APPLICABLE FOR SUBMERGED BREAKWATER\n");
 }
 
 TEST(KtcalcSubmerged, FormulaWithinRangeWritesNoWarning) {
@@ -145,6 +150,78 @@ TEST(KtcalcThroughOver, SubmergedCrestTakesTenPercentThroughPlusOvertopping) {
   f.incident(d, Hi, L);
   const double kov = 1.0 / (std::exp(0.631 * (hdb - d) / Hi - 0.646 + 0.00137 * A / (D * D)) + 1.0);
   EXPECT_NEAR(f.run(1, 0, d, hdb, D, A, 5.0f, 1.5f), std::sqrt(0.01 + kov * kov), 1e-5);
+}
+
+// Method 1 worked from the formula: a raw value below 0 is set to 0, one above 1 to 0.99 (a
+// breakwater never amplifies the waves), each with its warning.
+TEST(KtcalcSubmerged, ClampsWithTheirWarnings) {
+  const float d = 4.0f, hdb = 3.0f, rc = 1.0f;  // |Rc| = 1 m
+  struct Case {
+    float B, D;
+    float expected;
+    const char* warning;
+  } cases[] = {
+      {50.0f, 0.05f, 0.0f, "  !!WARNING-COMPUTED KT LESS THAN 0, SET TO 0\n"},
+      {1.0f, 0.01f, 0.99f, "  !!WARNING-COMPUTED KT GREATER THAN 1, SET TO 0.99\n"},
+  };
+  for (const Case& c : cases) {
+    KtFix f;
+    float Hi, L;
+    f.incident(d, Hi, L);
+    const double raw = 1.0 - std::exp(-0.65 * rc / Hi - 1.09 * Hi / c.B) - 0.047 * rc * c.B / (L * c.D) +
+                       0.067 * rc * Hi / (c.B * c.D);
+    if (c.expected == 0.0f) ASSERT_LT(raw, -0.05);
+    else ASSERT_GT(raw, 1.05);
+    EXPECT_EQ(f.run(1, 1, d, hdb, c.D, 0.0f, c.B, 2.0f), c.expected) << raw;
+    const std::string out = f.printout();
+    EXPECT_NE(out.find(c.warning), std::string::npos) << out;
+  }
+}
+
+// Method 3 with the crest above the water by 0 to 2 incident heights: the overtopping term of
+// the emerged crest on top of the transmission through the structure.
+TEST(KtcalcThroughOver, EmergedCrestOvertoppingBetweenZeroAndTwoHeights) {
+  KtFix f;
+  const float d = 2.0f, D = 0.5f, A = 30.0f;
+  float Hi, L;
+  f.incident(d, Hi, L);
+  const double L0 = f.T * f.T * 9.806 / 6.283186;
+  for (double r : {0.0, 0.5, 1.9}) {
+    const float hdb = d + static_cast<float>(r) * Hi;
+    const double rc = double(hdb) - d;
+    const double kth = 1.0 / (std::pow(Hi / D, 0.982) * std::exp(2.35 * A / (L0 * hdb) + 0.433) + 1.0);
+    const double kov = 1.0 / (std::exp(0.465 - 17.4 / (A / (double(hdb) * D)) + 0.00118 / (Hi / L0) +
+                                       12.7 * rc / std::sqrt(L0 * Hi)) + 1.0);
+    EXPECT_NEAR(f.run(1, 3, d, hdb, D, A, 5.0f, 1.5f), std::sqrt(kth * kth + kov * kov), 2e-5) << r;
+  }
+}
+
+// Method 3 under a crest 4 m below the water and small waves: through 0.1 and overtopping near 1
+// give a raw value above 1, held at 0.99 with the warning; a step that begins no level record
+// holds it silently.
+TEST(KtcalcThroughOver, DeeplySubmergedCrestIsHeldBelowOne) {
+  KtFix f;
+  f.HRF = 0.5f;
+  f.m->wl.NDTWL = 2;
+  const float d = 6.0f, hdb = 2.0f, D = 1.0f, A = 18.0f;
+  float Hi, L;
+  f.incident(d, Hi, L);
+  const double kov = 1.0 / (std::exp(0.631 * (hdb - d) / Hi - 0.646 + 0.00137 * A / (D * D)) + 1.0);
+  ASSERT_GT(std::sqrt(0.01 + kov * kov), 1.0);
+  EXPECT_EQ(f.run(1, 3, d, hdb, D, A, 5.0f, 0.5f), 0.99f);
+  EXPECT_EQ(f.run(2, 3, d, hdb, D, A, 5.0f, 0.5f), 0.99f);
+  EXPECT_EQ(f.printout(), "  !!WARNING-COMPUTED KT GREATER THAN 1, SET TO 0.99\n");
+}
+
+// Without an incident wave at the structure (Hi not above 0) the coefficient in force stays,
+// whatever the method.
+TEST(KtcalcNoWave, CoefficientInForceStays) {
+  for (int met : {1, 2, 3}) {
+    KtFix f;
+    f.HRF = 0.0f;
+    EXPECT_EQ(f.run(1, met, 4.0f, 3.0f, 0.5f, 30.0f, 5.0f, 0.5f, 0.37f), 0.37f) << met;
+    EXPECT_EQ(f.printout(), "") << met;
+  }
 }
 
 TEST(KtcalcDry, NoWaterAtTheStructureTransmitsNothing) {

@@ -163,6 +163,53 @@ TEST(QstepTransport, SmoothingBesideALeftwardWall) {
   EXPECT_TRUE(near(m->tr.QNET(N - 1), r[N - 1]));
 }
 
+// The smoothing ends before a groin wall: the groin keeps its pass, the wall beside it is not
+// blended with it, and the walls beyond it keep their own transport (a walk that crossed it
+// would hand the groin 75 times its pass).
+TEST(QstepTransport, SmoothingStopsAtAGroinWall) {
+  const int N = 16, g = 6;
+  auto m = makeBeach(N);
+  uniformWave(*m, 1.0f, 0.2f, 3.0f);
+  m->cell.K2.fill(0.0f);
+  for (int i = 9; i <= N + 1; ++i) m->wb.THBF(i) = -0.2f;  // leftward from wall 9 on
+  m->scfg.NGRO = 1;
+  m->scfg.IXG(1) = g;
+  m->sst.CWTYPE(g) = -1;
+  m->sst.PASSG(1) = 0.01f;
+  double r[N + 2];
+  for (int i = 1; i <= N; ++i) r[i] = handQ(*m, i, 0.0);
+  int is0 = 1;
+  tv::QSTEP(*m, is0, 0, 0);
+  auto near = [](double a, double b) { return std::abs(a - b) <= 2e-5 * std::abs(b); };
+  EXPECT_TRUE(near(m->tr.QNET(g), 0.01 * r[g])) << m->tr.QNET(g);
+  for (int j = 2; j < g; ++j) EXPECT_TRUE(near(m->tr.QNET(j), r[j])) << j;
+  // Between the groin and the leftward wall only the wall whose outer neighbour is not the
+  // groin is blended.
+  EXPECT_TRUE(near(m->tr.QNET(8), 0.25 * r[8] + 0.75 * r[7]));
+  EXPECT_TRUE(near(m->tr.QNET(7), r[7]));
+}
+
+// A blend with a strongly leftward outer neighbour would turn a rightward wall leftward; it
+// leaves the wall without transport instead.
+TEST(QstepTransport, SmoothingNeverReversesAWall) {
+  const int N = 14;
+  auto m = makeBeach(N);
+  uniformWave(*m, 1.0f, 0.2f, 3.0f);
+  m->cell.K2.fill(0.0f);
+  m->wb.THBF(6) = -0.2f;
+  m->wb.THBF(7) = 0.02f;
+  m->wb.THBF(8) = -0.3f;
+  double r[N + 2];
+  for (int i = 1; i <= N; ++i) r[i] = handQ(*m, i, 0.0);
+  ASSERT_GT(r[7], 1e-6);
+  ASSERT_LT(0.25 * r[7] + 0.75 * r[8], 0.0);
+  int is0 = 1;
+  tv::QSTEP(*m, is0, 0, 0);
+  EXPECT_EQ(m->tr.QNET(7), 0.0f);
+  EXPECT_NEAR(m->tr.QNET(8), r[8], 2e-5 * std::abs(r[8]));
+  for (int i = 1; i <= N + 1; ++i) EXPECT_TRUE(std::isfinite(m->tr.QNET(i)));
+}
+
 TEST(QstepBalance, VolumeChangeEqualsNetTransportThroughTheEnds) {
   const int N = 40;
   auto m = makeBeach(N, 30.0f);
