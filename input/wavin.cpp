@@ -89,14 +89,23 @@ void WAVIN(Model& m) {
 
   for (int n = 1; n <= nst; ++n) readStation(m, n);
 
-  // Station values spread over the walls: period, direction, depth and height.
+  // Station values spread over the walls: period, direction, depth and height. A single
+  // station stands alone at every wall (weight 0): its values are formed once.
   const Arr<int>& sa = w.IWSPA;
   const Arr<int>& sb = w.IWSPB;
   const Arr<float>& sr = w.WSPR;
-  for (int i = 1; i <= nw; ++i) w.TRF(i) = spreadValue(w.TWS, sa(i), sb(i), sr(i));
-  for (int i = 1; i <= nw; ++i) w.ZRFPRTOUT(i) = spreadValue(w.ZWS, sa(i), sb(i), sr(i));
-  for (int i = 1; i <= nw; ++i) w.DRF(i) = spreadValue(w.WMDEP, sa(i), sb(i), sr(i));
-  for (int i = 1; i <= nw; ++i) w.HRF(i) = spreadValue(w.HWS, sa(i), sb(i), sr(i));
+  auto spread = [&](const Arr<float>& v, Arr<float>& at) {
+    if (nst == 1) {
+      const float one = spreadValue(v, 1, 1, 0.0f);
+      for (int i = 1; i <= nw; ++i) at(i) = one;
+    } else {
+      for (int i = 1; i <= nw; ++i) at(i) = spreadValue(v, sa(i), sb(i), sr(i));
+    }
+  };
+  spread(w.TWS, w.TRF);
+  spread(w.ZWS, w.ZRFPRTOUT);
+  spread(w.WMDEP, w.DRF);
+  spread(w.HWS, w.HRF);
 
   const float PI = m.pc.PI;
   const float rad = PI / 180.0f;  // degrees to radians

@@ -51,7 +51,8 @@ void STABPAR(Model& m, float& RS1, float& RS2) {
   for (int i = 2; i <= N; ++i) {
     const double th = static_cast<double>(THBF(i));
     const double dh = static_cast<double>(HBF(i + 1)) - static_cast<double>(HBF(i - 1));
-    if (!(std::fmin(std::fabs(th), 1.0) * std::fabs(dh) > gmax)) continue;
+    const double ath = std::fabs(th);
+    if (!((ath < 1.0 ? ath : 1.0) * std::fabs(dh) > gmax)) continue;
     const double g = std::sin(th) * dh;
     if (g > gmax) { gmax = g; p = i; }
   }

@@ -15,19 +15,24 @@ using namespace loop_test;
 
 namespace {
 
-struct BreakPass : LoopFixture {};
+struct BreakPass : LoopFixture {
+  // Three cells on step 4 of 10 under one undiffracted breaking wave.
+  void statisticsStep() {
+    grid(3, 10.0f);
+    m.rl.NTS = 10;
+    m.clk.ITS = 4;
+    for (int i = 1; i <= 4; ++i) {
+      m.wb.HB(i) = 1.0f;
+      m.wb.THB(i) = 0.1f;
+      m.sh.PSIB(i) = 0.0f;
+      m.wb.CGB(i) = 2.0f;
+      m.tr.ALPHA1(i) = 0.5f;
+    }
+  }
+};
 
 TEST_F(BreakPass, StatisticsSumPerWall) {
-  grid(3, 10.0f);
-  m.rl.NTS = 10;
-  m.clk.ITS = 4;
-  for (int i = 1; i <= 4; ++i) {
-    m.wb.HB(i) = 1.0f;
-    m.wb.THB(i) = 0.1f;
-    m.sh.PSIB(i) = 0.0f;
-    m.wb.CGB(i) = 2.0f;
-    m.tr.ALPHA1(i) = 0.5f;
-  }
+  statisticsStep();
   m.tr.ALPHA1(4) = 99.0f;  // beyond the cells: never read
   tv::BRKSTAT(m);
   tv::BRKSTAT(m);
@@ -123,17 +128,8 @@ TEST_F(BreakPassNoDiff, LastStepPrint) {
 TEST_F(BreakPass, StatisticsThatAreNotFiniteEndTheRun) {
   struct Bad { int wall; int sum; };  // sum 0: HB, 1: angle, 2: transport
   for (const Bad& b : {Bad{1, 0}, Bad{2, 1}, Bad{3, 2}, Bad{4, 0}, Bad{4, 1}}) {
-    grid(3, 10.0f);
-    m.rl.NTS = 10;
-    m.clk.ITS = 4;
-    for (int i = 1; i <= 4; ++i) {
-      m.wb.HB(i) = 1.0f;
-      m.wb.THB(i) = 0.1f;
-      m.sh.PSIB(i) = 0.0f;
-      m.wb.CGB(i) = 2.0f;
-      m.tr.ALPHA1(i) = 0.5f;
-      m.acc.HBSUM(i) = m.acc.ABSUM(i) = m.acc.QBSUM(i) = 0.0f;
-    }
+    statisticsStep();
+    for (int i = 1; i <= 4; ++i) m.acc.HBSUM(i) = m.acc.ABSUM(i) = m.acc.QBSUM(i) = 0.0f;
     if (b.sum == 0) m.wb.HB(b.wall) = INFINITY;
     if (b.sum == 1) m.wb.THB(b.wall) = NAN;
     if (b.sum == 2) m.acc.QBSUM(b.wall) = 1.0e37f;  // finite, but 100 x it is not
