@@ -81,11 +81,7 @@ TEST_F(OutFiles, AFullConsoleEndsTheRunAsAnIoFailure) {
   EXPECT_NE(err.find("standard output"), std::string::npos) << err;
 }
 
-// An inlet on cells 9 to 11 named South, with its reservoirs.
-const std::string kInlet =
-    "IINLS: 9\nIINLE: 11\nINLNAME: South\nVVSE: 2000.0\nVVSEQ: 5000.0\nVVSF: 1000.0\nVVSFQ: 3000.0\n"
-    "VVSBL: 100.0\nVVSBQL: 1000.0\nVVSBR: 100.0\nVVSBQR: 1000.0\nVVSAL: 100.0\nVVSAQL: 500.0\n"
-    "VVSAR: 100.0\nVVSAQR: 500.0\n";
+const std::string kInlet = tvtest::inletLines();
 
 TEST_F(OutFiles, AnOutputThatIsAnInputStopsBeforeAnyOutputIsWritten) {
   struct Case {
