@@ -16,6 +16,8 @@ class Arr {
   explicit Arr(int n, T init = T{}) { resize(n, init); }
   // Entries 1..n, all set to init.
   void resize(int n, T init = T{}) { v_.assign(n > 0 ? static_cast<std::size_t>(n) : 0, init); }
+  // Entries 1..n, keeping those that were there (series sized from the records read).
+  void grow(int n, T init = T{}) { v_.resize(n > 0 ? static_cast<std::size_t>(n) : 0, init); }
   void fill(T x) { std::fill(v_.begin(), v_.end(), x); }
   int size() const { return static_cast<int>(v_.size()); }
   T& operator()(int i) { return v_[idx(i)]; }
@@ -53,6 +55,11 @@ class Arr2 {
     ilo_ = ilo; ni_ = ihi >= ilo ? ihi - ilo + 1 : 0;
     jlo_ = jlo; nj_ = jhi >= jlo ? jhi - jlo + 1 : 0;
     v_.assign(static_cast<std::size_t>(ni_) * static_cast<std::size_t>(nj_), init);
+  }
+  // Columns jlo..jhi, keeping the columns that were there.
+  void growCols(int jhi, T init = T{}) {
+    nj_ = jhi >= jlo_ ? jhi - jlo_ + 1 : 0;
+    v_.resize(static_cast<std::size_t>(ni_) * static_cast<std::size_t>(nj_), init);
   }
   T& operator()(int i, int j) { return v_[idx(i, j)]; }
   const T& operator()(int i, int j) const { return v_[idx(i, j)]; }

@@ -51,9 +51,12 @@ struct RPTACC {
   int NKTEV = 0;
   // Undiffracted breaking statistics per wall: sums, overwritten by their means at the table.
   Arr<float> HBSUM{MAXWALL}, ABSUM{MAXWALL}, QBSUM{MAXWALL};
-  // Row scratch of the report writers (sized once).
-  Arr<float> ROWF{MAXWALL};
+  // Row scratch of the report writers (sized once): a save step's rows are all built, and
+  // checked, before the first is written (ROWD .slo, ROWF .off, ROWF2 .vcc, ROWF3 .vcx; IRVROW
+  // the 16 values of each inlet's .irv row, inlet j at 16 (j - 1) + 1).
+  Arr<float> ROWF{MAXWALL}, ROWF2{MAXWALL}, ROWF3{MAXWALL};
   Arr<double> ROWD{MAXWALL};
+  Arr<float> IRVROW{16 * MAXINL};
 };
 
 }  // namespace tv

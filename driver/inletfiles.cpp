@@ -9,6 +9,8 @@
 #include <array>
 #include <string>
 
+#include "driver/resultfiles.h"
+
 namespace tv {
 
 namespace {
@@ -139,7 +141,10 @@ void writeInletHeaders(Model& m) {
   }
 }
 
-void writeInletRows(Model& m) {
+namespace {
+
+// The .irv rows of every inlet into the row scratch (inlet j at 16 (j - 1) + 1).
+void buildInletRows(Model& m) {
   const INLETS& in = m.inl;
   const INLFLUX& f = m.ifx;
   const int ninl = std::min(in.NINL, MAXINL);
@@ -154,9 +159,31 @@ void writeInletRows(Model& m) {
         vol(in.VVSBL(j)), yr(f.L_Qeb(j)), vol(in.VVSE(j)), yr(f.Qfe(j)),
         vol(in.VVSF(j)), yr(f.Qce(j)), yr(f.R_Qeb(j)), vol(in.VVSBR(j)),
         yr(f.R_Qba(j)), vol(in.VVSAR(j)), yr(f.R_Qie(j)), yr(f.R_Qout(j))};
-    m.io.fmt(unitInlet(j), "(I8,1X,16F14.0,4X,I8)",
-             {m.clk.ITS, std::span<const float>(v.data(), v.size()), m.clk.INXDATE});
+    for (int k = 0; k < 16; ++k) m.acc.IRVROW(16 * (j - 1) + 1 + k) = v[k];
   }
+}
+
+}  // namespace
+
+bool inletsFinite(Model& m) {
+  const INLFLUX& f = m.ifx;
+  const int ninl = std::min(m.inl.NINL, MAXINL);
+  if (ninl < 1) return true;
+  buildInletRows(m);
+  bool ok = allFinite(m.acc.IRVROW.span(1, 16 * ninl));
+  for (const Arr<float>* t : {&f.VINLET, &f.VOUTLET, &f.VOUTL, &f.VOUTR, &f.VPASSL, &f.VCAPL, &f.VPASSR,
+                              &f.VCAPR, &f.DREDPL, &f.DREDRM, &f.DVINLET})
+    ok = ok && allFinite(t->span(1, ninl));
+  return ok;
+}
+
+void writeInletRows(Model& m) {
+  // Every row is checked before the first is written.
+  if (!inletsFinite(m)) nonFiniteStop(m, kInletNonFinite);
+  const int ninl = std::min(m.inl.NINL, MAXINL);
+  for (int j = 1; j <= ninl; ++j)
+    m.io.fmt(unitInlet(j), "(I8,1X,16F14.0,4X,I8)",
+             {m.clk.ITS, m.acc.IRVROW.span(16 * (j - 1) + 1, 16 * j), m.clk.INXDATE});
 }
 
 }  // namespace tv

@@ -22,7 +22,11 @@ void openInletFiles(Model& m);
 // The title line and the 243-character column line of every inlet file, in inlet order.
 void writeInletHeaders(Model& m);
 
-// One row per inlet: ITS, the 16 reservoir values, INXDATE.
+// True when the 16 values of every inlet's row and its run totals are finite numbers (builds
+// the rows into m.acc.IRVROW).
+bool inletsFinite(Model& m);
+
+// One row per inlet: ITS, the 16 reservoir values, INXDATE; all checked before the first.
 void writeInletRows(Model& m);
 
 }  // namespace tv

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <string>
 
+#include "driver/resultfiles.h"
+
 namespace tv {
 
 namespace {
@@ -174,6 +176,23 @@ void fluxArrow(Model& m, int k, float u3, float yu3, const std::string& vu) {
   }
 }
 
+// True when every inlet value of the report is a finite number: the run totals are checked at
+// every step, but their rates per year and in the report unit can still overflow.
+bool budgetFinite(const Model& m, float u3, float yu3) {
+  const INLFLUX& f = m.ifx;
+  const int ninl = std::min(m.inl.NINL, MAXINL);
+  double z = 0.0;
+  auto add = [&](float v) { z += static_cast<double>(v / u3) * 0.0 + static_cast<double>(rateF(v, yu3)) * 0.0; };
+  for (int j = 1; j <= ninl; ++j) {
+    for (float v : {f.VINLET(j), f.VOUTLET(j), f.DREDPL(j), f.DREDRM(j), f.DVINLET(j), f.VOUTR(j), -f.VOUTL(j)})
+      add(v);
+    add(f.VPASSR(j) + f.VCAPR(j));
+    add(-(f.VPASSL(j) + f.VCAPL(j)));
+  }
+  const int nw = m.grid.N + 1;
+  return z == 0.0 && allFinite(m.acc.MEANRIGHT.span(1, nw)) && allFinite(m.acc.MEANLEFT.span(1, nw));
+}
+
 }  // namespace
 
 float KLEMYEARS(const Model& m) {
@@ -189,6 +208,7 @@ void KLEMOUT(Model& m) {
   const float u3 = m.cfg.UNITV * m.cfg.UNITV * m.cfg.UNITV;
   const float yu3 = KLEMYEARS(m) * u3;
   const std::string vu = m.cfg.VOLUNIT.substr(0, 2);
+  if (!budgetFinite(m, u3, yu3)) nonFiniteStop(m, kInletNonFinite);
 
   // 1. Header box.
   const std::string stars(63, '*');

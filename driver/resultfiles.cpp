@@ -3,6 +3,7 @@
 #include "driver/resultfiles.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 namespace tv {
@@ -70,58 +71,56 @@ void volumeChange(Model& m) {
   a.DVSUM = sum;
 }
 
-void writeSaveRows(Model& m) {
+namespace {
+
+// The rows of a save step, in the row scratch; false when one holds a value that is not finite.
+bool buildSaveRows(Model& m) {
   RPTACC& a = m.acc;
   const int n = m.grid.N;
-  const int date = m.clk.INXDATE;
   const float unitf = m.cfg.UNITF;
   const float uv3 = m.cfg.UNITV * m.cfg.UNITV * m.cfg.UNITV;
-
   // shoreline of the step, absolute: (YR + YWORK) / UNITF, double precision
   for (int i = 1; i <= n; ++i)
     a.ROWD(i) = (static_cast<double>(m.sh.YR(i)) + m.sh.YWORK(i)) / unitf;
-  m.io.fmt(IUSLO, a.FMTROW1, {date, a.ROWD.span(1, n)});
-
-  m.io.fmt(IUQTR, a.FMTROW2, {date, a.QNETYR.span(1, n + 1)});
-
   // offshore contour, absolute: (YOFF + YR) / UNITF, single precision
   for (int i = 1; i <= n; ++i)
     a.ROWF(i) = (m.sh.YOFF(i) + m.sh.YR(i)) / unitf;
+  for (int i = 1; i <= n; ++i) a.ROWF2(i) = a.DVCELL(i) / uv3;          // DVCELL / UNITV**3
+  for (int i = 1; i <= n; ++i) a.ROWF3(i) = a.DVLEN(i) * unitf / uv3;  // DVLEN UNITF / UNITV**3
+  return allFinite(a.ROWD.span(1, n)) && allFinite(a.ROWF.span(1, n)) && allFinite(a.QNETYR.span(1, n + 1)) &&
+         allFinite(a.ROWF2.span(1, n)) && allFinite(a.ROWF3.span(1, n));
+}
+
+}  // namespace
+
+void writeSaveRows(Model& m) {
+  if (!buildSaveRows(m)) nonFiniteStop(m);
+  RPTACC& a = m.acc;
+  const int n = m.grid.N;
+  const int date = m.clk.INXDATE;
+  m.io.fmt(IUSLO, a.FMTROW1, {date, a.ROWD.span(1, n)});
+  m.io.fmt(IUQTR, a.FMTROW2, {date, a.QNETYR.span(1, n + 1)});
   m.io.fmt(IUOFF, a.FMTROW1, {date, a.ROWF.span(1, n)});
-
-  for (int i = 1; i <= n; ++i) a.ROWF(i) = a.DVCELL(i) / uv3;  // DVCELL / UNITV**3
-  m.io.fmt(IUVCC, a.FMTROW1, {date, a.ROWF.span(1, n)});
-
-  for (int i = 1; i <= n; ++i) a.ROWF(i) = a.DVLEN(i) * unitf / uv3;  // DVLEN UNITF / UNITV**3
-  m.io.fmt(IUVCX, a.FMTROW1, {date, a.ROWF.span(1, n)});
+  m.io.fmt(IUVCC, a.FMTROW1, {date, a.ROWF2.span(1, n)});
+  m.io.fmt(IUVCX, a.FMTROW1, {date, a.ROWF3.span(1, n)});
 }
 
 void resultsFinite(Model& m) {
   const int n = m.grid.N;
   const RPTACC& a = m.acc;
-  bool ok = std::isfinite(a.DVSUM);
-  auto scan = [&](const auto& arr, int last) {
-    for (int i = 1; ok && i <= last; ++i) ok = std::isfinite(static_cast<double>(arr(i)));
-  };
-  scan(m.sh.Y, n);
-  scan(m.sh.YR, n);
-  scan(m.sh.YOFF, n);
-  scan(a.DVCELL, n);
-  scan(a.DVLEN, n);
-  scan(a.VFILL, n);
-  scan(a.VEXCAV, n);
-  scan(a.VBYSRC, n);
-  scan(a.VBYSNK, n);
+  bool ok = std::isfinite(a.DVSUM) && allFinite(m.sh.Y.span(1, n));
+  for (const Arr<float>* c : std::initializer_list<const Arr<float>*>{&m.sh.YR, &m.sh.YOFF, &a.DVCELL, &a.DVLEN, &a.VFILL, &a.VEXCAV, &a.VBYSRC, &a.VBYSNK})
+    ok = ok && allFinite(c->span(1, n));
   for (const Arr<float>* w : {&a.QNETYR, &a.PERNET, &a.PERLEFT, &a.PERRIGHT, &a.PERGROSS, &a.RUNNET,
                               &a.RUNLEFT, &a.RUNRIGHT})
-    scan(*w, n + 1);
+    ok = ok && allFinite(w->span(1, n + 1));
   if (!ok) nonFiniteStop(m);
+  if (m.inl.INLETF == 1 && !inletsFinite(m)) nonFiniteStop(m, kInletNonFinite);
 }
 
-void nonFiniteStop(Model& m) {
+void nonFiniteStop(Model& m, const char* first) {
   // An overflowed transport or shoreline (an unstable scheme or input values far out of range)
   // cannot be reported: end the run rather than write NaN or Infinity to the results.
-  const char* first = " ERROR. SHORELINE OR TRANSPORT NO LONGER A FINITE NUMBER.";
   for (int unit : {CONSOLE, IUPRT}) {
     m.io.list(unit, {first});
     m.io.list(unit, {" AT DATE", m.clk.INXDATE});

@@ -47,11 +47,26 @@ void writeSaveRows(Model& m);
 void writeFirstRows(Model& m);
 
 // Ends the run with an error message when a shoreline position, transport, volume or total
-// about to be reported is not a finite number.
+// about to be reported is not a finite number, the inlets' values included.
 void resultsFinite(Model& m);
 
+// True when every value is a finite number. The values times zero are summed: the sum is
+// zero unless one of them is NaN or infinite, so one pass with no branch decides.
+template <class T>
+bool allFinite(std::span<const T> v) {
+  double z = 0.0;
+  for (T x : v) z += static_cast<double>(x) * 0.0;
+  return z == 0.0;
+}
+template <class T>
+bool allFinite(std::span<T> v) {
+  return allFinite(std::span<const T>(v));
+}
+
 // The error stop of resultsFinite: the message on the console and the print-out, then ERRSTOP.
-[[noreturn]] void nonFiniteStop(Model& m);
+constexpr const char* kResultNonFinite = " ERROR. SHORELINE OR TRANSPORT NO LONGER A FINITE NUMBER.";
+constexpr const char* kInletNonFinite = " ERROR. INLET SHOAL VOLUME OR TRANSPORT NO LONGER A FINITE NUMBER.";
+[[noreturn]] void nonFiniteStop(Model& m, const char* first = kResultNonFinite);
 
 // Every step: volumeChange, resultsFinite, then writeSaveRows when isSaveStep.
 void stepResults(Model& m);

@@ -101,6 +101,13 @@ void checkRecordCount(Model& m, int nrec, const char* tooFew, const char* tooFew
   }
 }
 
+// Room for record k of a series of nrec records: doubled from 1024 records, at most nrec.
+int nextCapacity(int k, int nrec) {
+  long cap = 1024;
+  while (cap < k) cap *= 2;
+  return static_cast<int>(std::min<long>(cap, nrec));
+}
+
 }  // namespace
 
 int WLIN(Model& m) {
@@ -113,11 +120,20 @@ int WLIN(Model& m) {
                    " ERROR. TOO MANY WATER LEVEL RECORDS.",
                    " PLEASE REVIEW AND REVISE YOUR .cfg AND INPUT WATER LEVEL FILE AS APPROPRIATE.",
                    "ERROR. Too many water level records.");
-  w.IWLDATE.resize(nrec, 0);
-  w.IWLTIME.resize(nrec, 0);
-  w.WLEV.resize(nrec, 0.0f);
-  for (int k = 1; k <= nrec; ++k)
+  // The series grows with the records read, so that a record count far beyond the file costs
+  // no memory before the file's end is met.
+  w.IWLDATE.resize(0);
+  w.IWLTIME.resize(0);
+  w.WLEV.resize(0);
+  for (int k = 1; k <= nrec; ++k) {
+    if (k > w.WLEV.size()) {
+      const int cap = nextCapacity(k, nrec);
+      w.IWLDATE.grow(cap, 0);
+      w.IWLTIME.grow(cap, 0);
+      w.WLEV.grow(cap, 0.0f);
+    }
     m.io.readChecked(IUWL, {w.IWLDATE(k), w.IWLTIME(k), w.WLEV(k)}, "water level record: date, time, level");
+  }
   // Levels in metres.
   for (int k = 1; k <= nrec; ++k) w.WLEV(k) = w.WLEV(k) * m.cfg.UNITF;
   const int steps = checkInterval(m, w.IWLTIME, kWlTexts, w.DTWL);
@@ -151,11 +167,18 @@ int TCIN(Model& m) {
                      " IN ASCENDING ORDER OF THEIR \"TIDEFILE\" LINES. PLEASE CHANGE IN YOUR .cfg FILE."},
                  "ERROR. Tidal current stations not on ascending walls.");
 
-  tc.ITIDDATE.resize(nrec, 0);
-  tc.ITIDTIME.resize(nrec, 0);
-  tc.VTIDE.resize(1, nx + 1, 0, nrec, 0.0f);
+  // As the water levels: sized from the records read.
+  tc.ITIDDATE.resize(0);
+  tc.ITIDTIME.resize(0);
+  tc.VTIDE.resize(1, nx + 1, 0, 0, 0.0f);
 
   for (int k = 1; k <= nrec; ++k) {
+    if (k > tc.ITIDDATE.size()) {
+      const int cap = nextCapacity(k, nrec);
+      tc.ITIDDATE.grow(cap, 0);
+      tc.ITIDTIME.grow(cap, 0);
+      tc.VTIDE.growCols(cap, 0.0f);
+    }
     for (int n = 1; n <= nst; ++n)
       m.io.readChecked(unitTide(n), {tc.ITIDDATE(k), tc.ITIDTIME(k), tc.TIDSTA(n)},
                        "tidal current record: date, time, current");

@@ -125,6 +125,14 @@ struct RunConfig {
   }
 };
 
+// Configuration lines of one inlet on cells 9 to 11 named South, with its bypass bars on cells
+// 5 to 7 and 13 to 15 and its six reservoirs.
+inline std::string inletLines() {
+  return "IINLS: 9\nIINLE: 11\nINLNAME: South\nIBYPL1: 5\nIBYPL2: 7\nIBYPR1: 13\nIBYPR2: 15\nVVSE: 2000.0\nVVSEQ: 5000.0\nVVSF: 1000.0\nVVSFQ: 3000.0\n"
+         "VVSBL: 100.0\nVVSBQL: 1000.0\nVVSBR: 100.0\nVVSBQR: 1000.0\nVVSAL: 100.0\nVVSAQL: 500.0\n"
+         "VVSAR: 100.0\nVVSAQR: 500.0\n";
+}
+
 // Runs "torvale <config>" through runProgram on the model, in the current folder; returns the
 // exit status.
 inline int runProgramOn(tv::Model& m, const std::string& config = "run.tor") {

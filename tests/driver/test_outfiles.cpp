@@ -81,11 +81,7 @@ TEST_F(OutFiles, AFullConsoleEndsTheRunAsAnIoFailure) {
   EXPECT_NE(err.find("standard output"), std::string::npos) << err;
 }
 
-// An inlet on cells 9 to 11 named South, with its receiving ranges and its reservoirs.
-const std::string kInlet =
-    "IINLS: 9\nIINLE: 11\nIBYPL1: 5\nIBYPL2: 8\nIBYPR1: 12\nIBYPR2: 14\nINLNAME: South\nVVSE: 2000.0\nVVSEQ: 5000.0\nVVSF: 1000.0\nVVSFQ: 3000.0\n"
-    "VVSBL: 100.0\nVVSBQL: 1000.0\nVVSBR: 100.0\nVVSBQR: 1000.0\nVVSAL: 100.0\nVVSAQL: 500.0\n"
-    "VVSAR: 100.0\nVVSAQR: 500.0\n";
+const std::string kInlet = tvtest::inletLines();
 
 TEST_F(OutFiles, AnOutputThatIsAnInputStopsBeforeAnyOutputIsWritten) {
   struct Case {
@@ -104,7 +100,8 @@ TEST_F(OutFiles, AnOutputThatIsAnInputStopsBeforeAnyOutputIsWritten) {
       {"print-out named before the shoreline it is", "PRFILE: old.dat\nINIFILE: old.dat\n", "old.dat",
        "Cannot not open prtfil file"},
       {"print-out named as a result file", "PRFILE: run.qtr\n", nullptr, "Cannot not open result file run.qtr"},
-      {"two inlets of one name", kInlet + "IINLS: 15\nIINLE: 17\nIBYPL1: 12\nIBYPL2: 14\nIBYPR1: 18\nIBYPR2: 19" + kInlet.substr(kInlet.find("\nINLNAME")),
+      {"two inlets of one name", kInlet + "IINLS: 15\nIINLE: 17\nINLNAME: South\nIBYPL1: 12\nIBYPL2: 14\nIBYPR1: 18\nIBYPR2: 19" +
+                                      kInlet.substr(kInlet.find("\nVVSE:")),
        nullptr, "Cannot not open inlet file South.irv"},
   };
   const int stop = stopStatus();

@@ -43,12 +43,19 @@ TEST_P(RobustRuns, StopsWithAMessageAndWritesNoNonFiniteNumber) {
   const std::regex nonFinite("(^|[^A-Za-z])(NaN|-?Inf(inity)?)([^A-Za-z]|$)");
   for (const auto& e : std::filesystem::directory_iterator(dir)) {
     const std::string name = e.path().filename().string();
-    if (name.rfind("run.", 0) != 0 || name == "run.tor") continue;
+    const bool output = name.rfind("run.", 0) == 0 || name.find(".irv") != std::string::npos;
+    if (!output || name == "run.tor") continue;
     EXPECT_FALSE(std::regex_search(readFile(e.path().string()), nonFinite)) << name;
   }
 }
 
 const std::string kFinite = " ERROR. SHORELINE OR TRANSPORT NO LONGER A FINITE NUMBER.";
+const std::string kInletFinite = " ERROR. INLET SHOAL VOLUME OR TRANSPORT NO LONGER A FINITE NUMBER.";
+// The inlet South with one dredging event, 5 to 8 January, of the given volume (negative: a
+// placement).
+std::string dredging(const std::string& volume) {
+  return tvtest::inletLines() + ("IMOR: 3\nIDREDS: 20000105\nIDREDE: 20000108\nDRDAY: 4.0\nDREDV: " + volume + "\n");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Robustness, RobustRuns,
@@ -69,7 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A berm height at the top of the range overflows the volume of the first fill.
         Case{"HugeBermHeightWithFill",
              "BERMHT: 3.4e38\nBFDATS: 20000103\nBFDATE: 20000105\nIBFS: 3\nIBFE: 6\nYADD: 10.0\n", {},
-             kFinite}),
+             kFinite},
+        // A volume at the top of the range placed on the ebb shoal overflows the inlet rows (a removal
+        // takes no more than the shoal holds, so only a placement can).
+        Case{"HugeDredgedVolume", dredging("-3e38"), {}, kInletFinite},
+        // A placed volume still finite in every row, but not as a rate over the ten days of the run
+        // in the budget report.
+        Case{"DredgingRateOfTheBudgetReport",
+             dredging("-1e37") + "IKLEMV1: 8\nIKLEMV2: 12\nIKLEMQ1: 9\nIKLEMQ2: 12\n", {}, kInletFinite}),
     [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
 
 }  // namespace
