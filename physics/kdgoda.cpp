@@ -418,14 +418,21 @@ void finish(KdCall& c, int i, float kd) {
   else combine(c, i);
 }
 
+// Breakwater lines stop a pass: beyond the reach in pass 1 a wall whose left cell is on a line,
+// at or before it in pass 2 a wall whose right cell is.
+bool onLineStop(const KdCall& c, int i, int pass) {
+  const Arr<int>& IDBZ = c.m.sst.IDBZ;
+  const bool beyond = pass == 1 && i >= 2 && i >= c.hi;
+  return (beyond && IDBZ(i - 1) == -1) || (pass == 2 && i <= c.lo && IDBZ(i) == -1);
+}
+
 // Whether the sweep will iterate wall i in this pass, as far as that is known before the walls
 // before it are done: walls it certainly treats otherwise are left out. (Only what is computed
 // ahead depends on this; a wall found wanting is iterated when the sweep reaches it.)
 bool mayIterate(const KdCall& c, int i, int pass) {
-  const Arr<int>& IDBZ = c.m.sst.IDBZ;
   const Arr<int>& IC = c.m.sst.INLCELL;
   const bool beyond = pass == 1 && i >= 2 && i >= c.hi;
-  if ((beyond && IDBZ(i - 1) == -1) || (pass == 2 && i <= c.lo && IDBZ(i) == -1)) return false;
+  if (onLineStop(c, i, pass)) return false;
   if (!beyond) {
     if (c.side == 2 && c.KDS2(i) == -1.0f) return false;
     const bool pastLeftEnd = c.side == 2 && pass == 2 && i <= c.lo && i != c.start;
@@ -437,11 +444,7 @@ bool mayIterate(const KdCall& c, int i, int pass) {
 }
 
 // A wall after which the pass may stop: a breakwater-line stop or a diffracting groin.
-bool mayStop(const KdCall& c, int i, int pass) {
-  const Arr<int>& IDBZ = c.m.sst.IDBZ;
-  const bool beyond = pass == 1 && i >= 2 && i >= c.hi;
-  return (beyond && IDBZ(i - 1) == -1) || (pass == 2 && i <= c.lo && IDBZ(i) == -1) || isGroinCode(c.CW()(i));
-}
+bool mayStop(const KdCall& c, int i, int pass) { return onLineStop(c, i, pass) || isGroinCode(c.CW()(i)); }
 
 // One try of every wall still going: DY from the working coefficient, the ray angle, then
 // Kd = sqrt(0.5 (1 + tanh(R min(6, DELTA)))) with tanh u = (e - 1/e) / (e + 1/e), e = exp(u),
@@ -633,11 +636,9 @@ bool pastStop(KdCall& c, int i, int pass) {
   return false;
 }
 
-// Breakwater lines stop a pass: beyond the reach in pass 1 a wall whose left cell is on a line,
-// at or before it in pass 2 a wall whose right cell is. Such a wall gets no height.
-bool breakwaterStop(KdCall& c, int i, int pass, bool beyond) {
-  const Arr<int>& IDBZ = c.m.sst.IDBZ;
-  if ((beyond && IDBZ(i - 1) == -1) || (pass == 2 && i <= c.lo && IDBZ(i) == -1)) {
+// A wall where a breakwater line stops the pass (onLineStop) gets no height.
+bool breakwaterStop(KdCall& c, int i, int pass) {
+  if (onLineStop(c, i, pass)) {
     c.HBD(i) = 0.0f;
     return true;
   }
@@ -649,7 +650,7 @@ bool breakwaterStop(KdCall& c, int i, int pass, bool beyond) {
 int sweepWall(KdCall& c, int i, int pass) {
   const int side = c.side;
   const bool beyond = pass == 1 && i >= 2 && i >= c.hi;
-  if (breakwaterStop(c, i, pass, beyond)) return 1;
+  if (breakwaterStop(c, i, pass)) return 1;
   bool marked = false;
   if (!beyond) {
     if (side == 2 && c.KDS2(i) == -1.0f) {
