@@ -503,20 +503,25 @@ void iterateAhead(KdCall& c, int i, int pass) {
   KdAhead& ah = c.ahead;
   const int step = pass == 1 ? 1 : -1;
   const int last = pass == 1 ? c.a.IRIGHT : c.a.ILEFT;
+  auto add = [&](int w) {
+    const int k = ah.count++;
+    ah.wall[k] = w;
+    ah.X[k] = c.m.kdw.XS(w);
+    ah.YS[k] = c.shoreAt(w);
+    ah.kdit[k] = ah.kdp[k] = ah.kd[k] = 1.0f;
+    ah.dy[k] = 0.01f;
+    ah.ang[k] = 0.0f;
+    ah.n[k] = 0;
+    ah.state[k] = 0;
+  };
   ah.count = 0;
-  for (int w = i; ah.count < kAhead && w >= 1 && w <= c.NW && (pass == 1 ? w <= last : w >= last); w += step) {
-    if (w == i || mayIterate(c, w, pass)) {
-      const int k = ah.count++;
-      ah.wall[k] = w;
-      ah.X[k] = c.m.kdw.XS(w);
-      ah.YS[k] = c.shoreAt(w);
-      ah.kdit[k] = ah.kdp[k] = ah.kd[k] = 1.0f;
-      ah.dy[k] = 0.01f;
-      ah.ang[k] = 0.0f;
-      ah.n[k] = 0;
-      ah.state[k] = 0;
+  add(i);
+  if (!mayStop(c, i, pass)) {
+    for (int w = i + step; ah.count < kAhead && w >= 1 && w <= c.NW && (pass == 1 ? w <= last : w >= last);
+         w += step) {
+      if (mayIterate(c, w, pass)) add(w);
+      if (mayStop(c, w, pass)) break;
     }
-    if (mayStop(c, w, pass)) break;
   }
   for (;;) {
     int going = 0;
