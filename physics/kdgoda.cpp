@@ -113,6 +113,19 @@ inline float depthShare(float h, float gamma, float d) { return d != 0.0f ? 1.0f
 
 inline float complement(float k) { return std::sqrt(std::max(0.0f, 1.0f - k * k)); }
 
+// The walls of a pass whose coefficients are iterated side by side (see iterateAhead): for each,
+// its distance from the source and its shoreline, the iteration's state between tries (the
+// working coefficient, the previous and the last one, the last DY and ray angle) and the tries
+// made; state 0 going on, 1 converged, -1 no convergence in 74 tries.
+constexpr int kAhead = 8;
+struct KdAhead {
+  int count = 0;
+  int wall[kAhead] = {}, n[kAhead] = {}, state[kAhead] = {};
+  float X[kAhead] = {}, YS[kAhead] = {};
+  float kdit[kAhead] = {}, kdp[kAhead] = {}, kd[kAhead] = {}, dy[kAhead] = {}, ang[kAhead] = {};
+  float dyt[kAhead] = {}, angt[kAhead] = {}, ut[kAhead] = {}, et[kAhead] = {}, kdt[kAhead] = {};  // one try
+};
+
 // The state of one KDGODA call, shared by its stages.
 struct KdCall {
   Model& m;
@@ -137,6 +150,8 @@ struct KdCall {
   float B = 0.0f;       // length of the structure beyond the source
   float ysrc = 0.0f;    // YSRC(J)
   float THTIP = 0.0f;   // tip direction of the sweep (999 marks a side without tip)
+  float tanTip = 0.0f;  // tan THTIP, for the gap correction
+  KdAhead ahead;        // walls of the pass iterated ahead of the sweep
 
   KdCall(Model& mm, KDARGS& aa)
       : m(mm), a(aa), N(mm.grid.N), NW(mm.grid.N + 1), side(aa.MSIDE), J(aa.JSRC), IS0(aa.IS0),
@@ -299,6 +314,7 @@ void sweepSetUp(KdCall& c) {
 
   c.gapOn = a.KTC == 1.0f && c.IW >= 1 && ds.IJOIN(c.IW) != 1 && !c.beyondGroin;
   c.B = 0.0f;
+  c.tanTip = c.gapOn ? std::tan(c.THTIP) : 0.0f;
   if (c.gapOn) {
     int w2 = -1;
     if (c.side == 1 && c.J > 1) w2 = ds.ISRC(c.J - 1);
@@ -402,38 +418,139 @@ void finish(KdCall& c, int i, float kd) {
   else combine(c, i);
 }
 
-// The coefficient of wall i iterated with the breaking point of the diffracted wave. Leaves the
-// last DY and ray angle for the gap correction; returns false when 74 tries do not converge.
-bool iterate(KdCall& c, int i, float X, float YS, float& kd, float& dy, float& ang) {
-  const float dtip = c.a.DTIP;
-  float kdit = 1.0f, kdp = 1.0f;
-  kd = 1.0f;
-  dy = 0.01f;
-  ang = 0.0f;
-  for (int n = 1;; ++n) {
-    if (n == 75) return false;
-    dy = clampDy((c.ysrc - YS) * depthShare(c.HT * kdit, c.GAMMA, dtip));
-    ang = rayAngle(X, dy, c.side, c.hp);
-    const float delta = c.side == 1 ? ang - c.THTIP : c.THTIP - ang;
-    // Kd = sqrt(0.5 (1 + tanh(R min(6, DELTA)))), tanh u = (e - 1/e) / (e + 1/e), e = exp(u)
-    const float u = std::min(std::max(c.R * std::min(6.0f, delta), -40.0f), 40.0f);  // tanh is +-1 beyond
-    const float e = std::exp(u);
+// Breakwater lines stop a pass: beyond the reach in pass 1 a wall whose left cell is on a line,
+// at or before it in pass 2 a wall whose right cell is.
+bool onLineStop(const KdCall& c, int i, int pass) {
+  const Arr<int>& IDBZ = c.m.sst.IDBZ;
+  const bool beyond = pass == 1 && i >= 2 && i >= c.hi;
+  return (beyond && IDBZ(i - 1) == -1) || (pass == 2 && i <= c.lo && IDBZ(i) == -1);
+}
+
+// Whether the sweep will iterate wall i in this pass, as far as that is known before the walls
+// before it are done: walls it certainly treats otherwise are left out. (Only what is computed
+// ahead depends on this; a wall found wanting is iterated when the sweep reaches it.)
+bool mayIterate(const KdCall& c, int i, int pass) {
+  const Arr<int>& IC = c.m.sst.INLCELL;
+  const bool beyond = pass == 1 && i >= 2 && i >= c.hi;
+  if (onLineStop(c, i, pass)) return false;
+  if (!beyond) {
+    if (c.side == 2 && c.KDS2(i) == -1.0f) return false;
+    const bool pastLeftEnd = c.side == 2 && pass == 2 && i <= c.lo && i != c.start;
+    if (c.markFar && !pastLeftEnd) return false;
+  }
+  if (i > 1 && IC(i - 1) != 0 && IC(i) != 0) return false;
+  if (isGroinCode(c.CW()(i)) && i == c.IW && c.beyondGroin) return false;
+  return !c.gridEnd && c.a.KTFLAG != 0;
+}
+
+// A wall after which the pass may stop: a breakwater-line stop or a diffracting groin.
+bool mayStop(const KdCall& c, int i, int pass) { return onLineStop(c, i, pass) || isGroinCode(c.CW()(i)); }
+
+// One try of every wall still going: DY from the working coefficient, the ray angle, then
+// Kd = sqrt(0.5 (1 + tanh(R min(6, DELTA)))) with tanh u = (e - 1/e) / (e + 1/e), e = exp(u),
+// raised beside a groin to sqrt(T + (1 - T) Kd**2); converged when the change times the height
+// at the source is at most 0.025, else the working coefficient moves towards Kd. The plain
+// arithmetic runs over all walls of the batch (the walls already done keep their state); the
+// library calls only for the walls going on.
+void tryAll(const KdCall& c, KdAhead& ah) {
+  const int cnt = ah.count;
+  const float ysrc = c.ysrc, HT = c.HT, GAMMA = c.GAMMA, dtip = c.a.DTIP, R = c.R, T = c.T, THTIP = c.THTIP;
+  for (int k = 0; k < cnt; ++k) ah.dyt[k] = clampDy((ysrc - ah.YS[k]) * depthShare(HT * ah.kdit[k], GAMMA, dtip));
+  for (int k = 0; k < cnt; ++k)
+    if (ah.state[k] == 0) ah.angt[k] = rayAngle(ah.X[k], ah.dyt[k], c.side, c.hp);
+  for (int k = 0; k < cnt; ++k) {
+    const float delta = c.side == 1 ? ah.angt[k] - THTIP : THTIP - ah.angt[k];
+    ah.ut[k] = std::min(std::max(R * std::min(6.0f, delta), -40.0f), 40.0f);  // tanh is +-1 beyond
+  }
+  for (int k = 0; k < cnt; ++k)
+    if (ah.state[k] == 0) ah.et[k] = std::exp(ah.ut[k]);
+  for (int k = 0; k < cnt; ++k) {
+    const float e = ah.et[k];
     const float th = (e - 1.0f / e) / (e + 1.0f / e);
-    kd = std::sqrt(0.5f * (1.0f + th));
-    // Beside a groin: Kd = sqrt(T + (1 - T) Kd**2)
-    if (c.groinPass) kd = std::sqrt(std::max(0.0f, c.T + (1.0f - c.T) * kd * kd));
-    c.KDS2(i) = kd;
-    if (std::fabs(kdp - kd) * c.HT <= 0.025f) return true;
+    ah.kdt[k] = std::sqrt(0.5f * (1.0f + th));
+  }
+  if (c.groinPass)
+    for (int k = 0; k < cnt; ++k) ah.kdt[k] = std::sqrt(std::max(0.0f, T + (1.0f - T) * ah.kdt[k] * ah.kdt[k]));
+  for (int k = 0; k < cnt; ++k) {
+    if (ah.state[k] != 0) continue;
+    const float kd = ah.kdt[k];
+    const int n = ah.n[k];
+    ah.dy[k] = ah.dyt[k];
+    ah.ang[k] = ah.angt[k];
+    ah.kd[k] = kd;
+    if (std::fabs(ah.kdp[k] - kd) * HT <= 0.025f) {
+      ah.state[k] = 1;
+      continue;
+    }
     if (n <= 4) {
-      kdit = kd;
+      ah.kdit[k] = kd;
     } else if (n <= 9) {
-      kdit = (3.0f * kdit + kd) / 4.0f;
+      ah.kdit[k] = (3.0f * ah.kdit[k] + kd) / 4.0f;
     } else {
       const float w = static_cast<float>(n / 10 + 3);
-      kdit = (w * kdit + kd) / (w + 1.0f);
+      ah.kdit[k] = (w * ah.kdit[k] + kd) / (w + 1.0f);
     }
-    kdp = kd;
+    ah.kdp[k] = kd;
   }
+}
+
+// Iterates wall i and the next walls of the pass that the sweep may iterate, up to kAhead of
+// them and up to the first wall where the pass may stop, side by side: a wall's tries form one
+// long chain of divisions and library calls, and the chains of neighbouring walls overlap when
+// their tries alternate. A wall's iteration depends only on the call's set-up, its distance
+// from the source and its shoreline, so iterating it ahead of the sweep gives the same numbers.
+void iterateAhead(KdCall& c, int i, int pass) {
+  KdAhead& ah = c.ahead;
+  const int step = pass == 1 ? 1 : -1;
+  const int last = pass == 1 ? c.a.IRIGHT : c.a.ILEFT;
+  auto add = [&](int w) {
+    const int k = ah.count++;
+    ah.wall[k] = w;
+    ah.X[k] = c.m.kdw.XS(w);
+    ah.YS[k] = c.shoreAt(w);
+    ah.kdit[k] = ah.kdp[k] = ah.kd[k] = 1.0f;
+    ah.dy[k] = 0.01f;
+    ah.ang[k] = 0.0f;
+    ah.n[k] = 0;
+    ah.state[k] = 0;
+  };
+  ah.count = 0;
+  add(i);
+  if (!mayStop(c, i, pass)) {
+    for (int w = i + step; ah.count < kAhead && w >= 1 && w <= c.NW && (pass == 1 ? w <= last : w >= last);
+         w += step) {
+      if (mayIterate(c, w, pass)) add(w);
+      if (mayStop(c, w, pass)) break;
+    }
+  }
+  for (;;) {
+    int going = 0;
+    for (int k = 0; k < ah.count; ++k) {
+      if (ah.state[k] != 0) continue;
+      if (++ah.n[k] == 75) ah.state[k] = -1;
+      else going = 1;
+    }
+    if (going == 0) return;
+    tryAll(c, ah);
+  }
+}
+
+// The coefficient of wall i iterated with the breaking point of the diffracted wave (taken from
+// the walls iterated ahead when it is among them). Leaves the last DY and ray angle for the gap
+// correction; returns false when 74 tries do not converge.
+bool iterate(KdCall& c, int i, int pass, float& kd, float& dy, float& ang) {
+  const KdAhead& ah = c.ahead;
+  int k = 0;
+  while (k < ah.count && ah.wall[k] != i) ++k;
+  if (k == ah.count) {
+    iterateAhead(c, i, pass);
+    k = 0;
+  }
+  c.KDS2(i) = ah.kd[k];
+  kd = ah.kd[k];
+  dy = ah.dy[k];
+  ang = ah.ang[k];
+  return ah.state[k] == 1;
 }
 
 // Near-shore blend in the pass that runs into the compartment: within half a wave length of the
@@ -457,8 +574,7 @@ void gapCorrection(KdCall& c, int i, float dy, float ang, float& kd) {
   if (!(c.gapOn && dy > 0.0f)) return;
   float G = 0.0f;
   if (c.B > 0.0f) {
-    G = c.side == 1 ? dy * (std::tan(ang) - std::tan(c.THTIP)) / c.B
-                    : dy * (std::tan(c.THTIP) - std::tan(ang)) / c.B;
+    G = c.side == 1 ? dy * (std::tan(ang) - c.tanTip) / c.B : dy * (c.tanTip - std::tan(ang)) / c.B;
     if (!(G == G)) G = 0.0f;
     G = std::min(1.0f, std::max(-1.0f, G));
   }
@@ -525,11 +641,9 @@ bool pastStop(KdCall& c, int i, int pass) {
   return false;
 }
 
-// Breakwater lines stop a pass: beyond the reach in pass 1 a wall whose left cell is on a line,
-// at or before it in pass 2 a wall whose right cell is. Such a wall gets no height.
-bool breakwaterStop(KdCall& c, int i, int pass, bool beyond) {
-  const Arr<int>& IDBZ = c.m.sst.IDBZ;
-  if ((beyond && IDBZ(i - 1) == -1) || (pass == 2 && i <= c.lo && IDBZ(i) == -1)) {
+// A wall where a breakwater line stops the pass (onLineStop) gets no height.
+bool breakwaterStop(KdCall& c, int i, int pass) {
+  if (onLineStop(c, i, pass)) {
     c.HBD(i) = 0.0f;
     return true;
   }
@@ -541,7 +655,7 @@ bool breakwaterStop(KdCall& c, int i, int pass, bool beyond) {
 int sweepWall(KdCall& c, int i, int pass) {
   const int side = c.side;
   const bool beyond = pass == 1 && i >= 2 && i >= c.hi;
-  if (breakwaterStop(c, i, pass, beyond)) return 1;
+  if (breakwaterStop(c, i, pass)) return 1;
   bool marked = false;
   if (!beyond) {
     if (side == 2 && c.KDS2(i) == -1.0f) {
@@ -578,7 +692,7 @@ int sweepWall(KdCall& c, int i, int pass) {
     else combine(c, i);
   } else {
     float kd = 0.0f, dy = 0.0f, ang = 0.0f;
-    if (!iterate(c, i, c.m.kdw.XS(i), c.shoreAt(i), kd, dy, ang)) return -1;
+    if (!iterate(c, i, pass, kd, dy, ang)) return -1;
     nearShoreBlend(c, i, pass, kd);
     gapCorrection(c, i, dy, ang, kd);
     finish(c, i, kd);
@@ -590,6 +704,7 @@ int sweepWall(KdCall& c, int i, int pass) {
 // skipped). Returns false when the iteration failed.
 bool sweep(KdCall& c) {
   for (int pass = 1; pass <= 2; ++pass) {
+    c.ahead.count = 0;
     const int step = pass == 1 ? 1 : -1;
     const int last = pass == 1 ? c.a.IRIGHT : c.a.ILEFT;
     bool stopped = false;
