@@ -15,6 +15,9 @@ namespace tv {
 
 namespace {
 constexpr std::size_t CHUNK = 1 << 16;
+// Files up to this size are read whole at the open and closed at once, so that a run with
+// thousands of station files holds neither thousands of descriptors nor of buffers.
+constexpr off_t SMALLFILE = 1 << 20;
 }
 
 InFile::~InFile() {
@@ -36,6 +39,17 @@ bool InFile::openPath(const std::string& path) {
   if (!f_) {
     ::close(fd);
     return false;
+  }
+  if (st.st_size <= SMALLFILE) {
+    std::string text(static_cast<std::size_t>(st.st_size), '\0');
+    const std::size_t got = std::fread(text.data(), 1, text.size(), f_);
+    const bool bad = std::ferror(f_) != 0;
+    std::fclose(f_);
+    f_ = nullptr;
+    if (bad) return false;
+    text.resize(got);
+    openText(text);
+    return true;
   }
   buf_ = std::make_unique<char[]>(CHUNK);
   return true;

@@ -1,5 +1,6 @@
 // An input file of the file table: read line by line, from a regular file through a bounded
-// buffer or from a text held in memory, with the lines consumed and the status of the last read.
+// buffer (a small file is read whole at the open) or from a text held in memory, with the
+// lines consumed and the status of the last read.
 #pragma once
 #include <cstddef>
 #include <cstdio>

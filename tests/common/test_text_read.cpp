@@ -325,6 +325,39 @@ TEST(TextFiles, OpensForReading) {  // G1, G2
   EXPECT_FALSE(io.isOpen(tv::IUBYP));
 }
 
+// A file above the size read whole at the open streams through the buffer: lines that cross
+// its pieces, CR LF ends, a last line without its end, a rewind; a runaway line is refused.
+TEST(TextFiles, LargeFilesStreamLineByLine) {
+  TmpDir d;
+  const int n = 130000;  // 9 bytes a line: about 1.1 MiB
+  std::string big;
+  char buf[16];
+  for (int k = 1; k <= n; ++k) {
+    std::snprintf(buf, sizeof buf, "%07d\r\n", k);
+    big += buf;
+  }
+  big += "end";
+  std::string f = d.file("big.dat", &big);
+  tv::Files io;
+  ASSERT_TRUE(io.openIn(tv::IUBYP, f));
+  for (int pass = 0; pass < 2; ++pass) {
+    std::string line;
+    int k = 0;
+    bool inOrder = true;
+    while (io.readLine(tv::IUBYP, line) == RdStat::OK && line != "end") inOrder = inOrder && std::stoi(line) == ++k;
+    EXPECT_TRUE(inOrder);
+    EXPECT_EQ(k, n);
+    EXPECT_EQ(line, "end");
+    EXPECT_EQ(io.lineNo(tv::IUBYP), n + 1);
+    io.rewind(tv::IUBYP);
+  }
+  std::string runaway(5 << 20, 'a');
+  std::string g = d.file("runaway.dat", &runaway);
+  ASSERT_TRUE(io.openIn(tv::IUBYP, g));
+  std::string line;
+  EXPECT_THROW(io.readLine(tv::IUBYP, line), tv::IoFailure);
+}
+
 TEST(TextFiles, OpensForWriting) {  // G3
   TmpDir d;
   std::string three = "1\n2\n3\n";
