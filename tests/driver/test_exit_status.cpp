@@ -1,8 +1,8 @@
 // Exit statuses of the program as a script sees them: the built program run on small cases in
 // a fresh folder each. A run that completes exits 0; every stop that ends a run early exits 1
 // (the command-line stops, ERRSTOP of the configuration reader, of the set-up and of the
-// shoreline reader, the plain stop of the transmission method); a failure of the text layer
-// exits 2. The console text of each stop is the one the program documents.
+// shoreline reader, a missing input file, the plain stop of the transmission method); a failure
+// of the text layer exits 2. The console text of each stop is the one the program documents.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -59,6 +59,8 @@ std::vector<ExitCase> cases() {
        "ERROR: Cannot not open prtfil file"},
       {"SubmergedMethodOnEmergedCrest", "run.tor", emergedCrest(), 30, wave, 1, "",
        " ERROR! SEABROOK & HALL ONLY APPLICABLE FOR SUBMERGED BREAKWATER\n"},
+      {"MissingWaveFile", "run.tor", base("WAVEID: 1 10.0 0 none.dat\n"), 20, wave, 1,
+       "ERROR: Cannot not open wave file"},
       {"UnreadableWaveRecord", "run.tor", base(), 20, "1.0 eight 10.0\n", 2, "waves.dat"},
   };
 }
@@ -82,6 +84,7 @@ TEST_P(ExitStatus, OfTheProgram) {
   if (c.status != 0) {
     EXPECT_EQ(console.find("Model run completed"), std::string::npos) << console;
   }
+  EXPECT_FALSE(std::filesystem::exists(dir + "/none.dat"));  // an input is never created
   std::filesystem::remove_all(dir);
 }
 
