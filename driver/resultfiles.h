@@ -14,8 +14,11 @@
 //   breaking pass, right after QSTEP on a save step with inlets .... writeInletRows(m)
 // The reports and the end-of-run tables use writeRateRow, writeSaveRows and volumeChange.
 #pragma once
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "common/model.h"
 #include "driver/inletfiles.h"
@@ -50,13 +53,17 @@ void writeFirstRows(Model& m);
 // about to be reported is not a finite number, the inlets' values included.
 void resultsFinite(Model& m);
 
-// True when every value is a finite number. The values times zero are summed: the sum is
-// zero unless one of them is NaN or infinite, so one pass with no branch decides.
+// True when every value is a finite number. A value is NaN or infinite when all its exponent
+// bits are set; the bits are tested as integers and or-ed together, so that one pass with no
+// branch decides and the loop vectorises.
 template <class T>
 bool allFinite(std::span<const T> v) {
-  double z = 0.0;
-  for (T x : v) z += static_cast<double>(x) * 0.0;
-  return z == 0.0;
+  static_assert(std::is_same_v<T, float> || std::is_same_v<T, double>);
+  using U = std::conditional_t<std::is_same_v<T, float>, std::uint32_t, std::uint64_t>;
+  constexpr U expo = static_cast<U>(std::is_same_v<T, float> ? 0x7f800000u : 0x7ff0000000000000u);
+  U bad = 0;
+  for (T x : v) bad |= static_cast<U>((std::bit_cast<U>(x) & expo) == expo);
+  return bad == 0;
 }
 template <class T>
 bool allFinite(std::span<T> v) {

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
+#include <span>
 #include <vector>
 
 #include "driver/resultfiles.h"
@@ -178,4 +180,27 @@ TEST(ResultFilesTest, FeetRowsInCubicYards) {
                                        row14("20000103", {"361.71", "638.12", "984.66"}));
   EXPECT_EQ(readFile(dir + "/f.off"), "Calculated Offshore Contour\n" +
                                        row14("20000103", {"1312.34", "1673.23", "2034.12"}));
+}
+
+// The finite test sees NaN and both infinities in either precision wherever they stand, and
+// passes the largest finite values, the subnormals and negative zero.
+template <class T>
+void expectFiniteTest() {
+  const T finite[] = {T(0), -T(0), std::numeric_limits<T>::max(), std::numeric_limits<T>::lowest(),
+                      std::numeric_limits<T>::denorm_min(), T(-1.5)};
+  std::vector<T> v(finite, finite + std::size(finite));
+  EXPECT_TRUE(tv::allFinite(std::span<const T>(v)));
+  for (T bad : {std::numeric_limits<T>::quiet_NaN(), -std::numeric_limits<T>::quiet_NaN(),
+                std::numeric_limits<T>::infinity(), -std::numeric_limits<T>::infinity()}) {
+    for (std::size_t at = 0; at < v.size(); ++at) {
+      std::vector<T> w = v;
+      w[at] = bad;
+      EXPECT_FALSE(tv::allFinite(std::span<const T>(w))) << at;
+    }
+  }
+}
+
+TEST(ResultFilesTest, FiniteTestOfFloatAndDoubleValues) {
+  expectFiniteTest<float>();
+  expectFiniteTest<double>();
 }
