@@ -41,7 +41,8 @@ void BRKSTAT(Model& m) {
   // every wall, the run ended after it when any of them is not.
   int bad = 0;
   for (int i = 1; i <= nw; ++i)
-    bad |= !std::isfinite(acc.HBSUM(i)) | !std::isfinite(acc.ABSUM(i)) | !std::isfinite(acc.QBSUM(i) * 100.0f);
+    bad |= int(!std::isfinite(acc.HBSUM(i))) | int(!std::isfinite(acc.ABSUM(i))) |
+           int(!std::isfinite(acc.QBSUM(i) * 100.0f));
   if (bad != 0) nonFiniteStop(m);
   if (m.clk.ITS >= m.rl.NTS) BRKTAB(m);
 }

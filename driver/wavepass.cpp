@@ -123,7 +123,7 @@ bool ISCALM(const Model& m) {
   const Arr<float>& t = m.wav.TRF;
   const Arr<float>& h = m.wav.HRF;
   int calm = 0;
-  for (int i = 1; i <= nx; ++i) calm |= (t(i) <= 0.0f) | (h(i) == 0.0f);
+  for (int i = 1; i <= nx; ++i) calm |= int(t(i) <= 0.0f) | int(h(i) == 0.0f);
   return calm != 0;
 }
 

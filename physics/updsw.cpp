@@ -79,7 +79,7 @@ void UPDSW(Model& m, int IS0) {
 
   // Common case: nothing crosses its seawall and no inlet lies in the reach.
   bool ordered = false;
-  for (int c = lo; c <= hi; ++c) ordered |= (u.plain(c) < u.YSW(c)) | (u.INLCELL(c) == 1);
+  for (int c = lo; c <= hi; ++c) ordered |= int(u.plain(c) < u.YSW(c)) | int(u.INLCELL(c) == 1);
   if (!ordered) {
     for (int c = lo; c <= hi; ++c) u.Y(c) = u.plain(c);
     return;
