@@ -118,8 +118,10 @@ const Layout kLayouts[] = {
     {"SeawallBesideLee", seawallBesideLee, {}, 1.0, true},
     {"SeawallBesideDiffractingGroin", seawallBesideGroin, {}, 1.0, true},
     // Under 2 m waves the smoothing of rightward runs reaches the cell beside the left seawall;
-    // a blend that turned a wall or read the lee's tip wall would dig it out as a notch.
+    // a blend that turned a wall or read the lee's tip wall or the groin's wall would dig it out
+    // as a notch.
     {"SeawallBesideLeeHighWaves", seawallBesideLee, {}, 2.0, false},
+    {"SeawallBesideDiffractingGroinHighWaves", seawallBesideGroin, {}, 2.0, false},
     {"SubmergedBreakwaterMethod3", submergedBreakwater, {}, 0.5, false},  // levels need steps of 6 h or less
     {"AttachedBreakwaterFarGroin", attachedBreakwaterFarGroin, {}, 1.0, false},
     {"BreakwaterBesideGroin", breakwaterBesideGroin, {15}, 2.0, false},
