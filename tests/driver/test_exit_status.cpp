@@ -1,7 +1,8 @@
 // Exit statuses of the program as a script sees them: the built program run on small cases in
 // a fresh folder each. A run that completes exits 0; every stop that ends a run early exits 1
 // (the command-line stops, ERRSTOP of the configuration reader, of the set-up and of the
-// shoreline reader, a missing input file, the plain stop of the transmission method); a failure
+// shoreline reader, a missing input file, the plain stop of the transmission method, a series
+// reader's stop); a failure
 // of the text layer exits 2. The console text of each stop is the one the program documents.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -44,6 +45,8 @@ std::string base(const std::string& extra = "") { return RunConfig("exit status"
 
 std::vector<ExitCase> cases() {
   const std::string wave = "1.0 8.0 10.0\n";
+  // 12-hour steps over the 6-hour series of wl.dat.
+  const std::string twelveHourly = RunConfig("exit status", "20000103", "24.0").set("DT", "12.0").text();
   return {
       {"Completed", "run.tor", base(), 20, wave, 0, " Model run completed\n"},
       {"NoArgument", "", base(), 20, wave, 1, "Please include a valid Torvale configuration file on the command line."},
@@ -62,6 +65,9 @@ std::vector<ExitCase> cases() {
       {"MissingWaveFile", "run.tor", base("WAVEID: 1 10.0 0 none.dat\n"), 20, wave, 1,
        "ERROR: Cannot not open wave file"},
       {"UnreadableWaveRecord", "run.tor", base(), 20, "1.0 eight 10.0\n", 2, "waves.dat"},
+      {"SeriesReaderStop", "run.tor", twelveHourly + "TIDEFILE: 5 2 wl.dat\n", 20, wave, 1,
+       "ERROR. Simulation time step greater than tidal current time step.",
+       " ERROR. SIMULATION TIME STEP GREATER THAN TIME STEP IN TIDAL CURRENT FILE."},
   };
 }
 
