@@ -415,6 +415,13 @@ TEST(TextStops, ErrstopLineAndFilesKept) {  // X26, G5
   cap.clear();
   EXPECT_THROW(tv::ERRSTOP(io, std::string(100, 'M')), tv::RunStop);
   EXPECT_EQ(cap, "ERROR: " + std::string(73, 'M') + "\n");
+  // A quoted configuration line holding a NUL and an escape byte stays one line of text.
+  cap.clear();
+  const std::string quoted("Invalid config data: DX: 1\0" "2\x1b", 29);
+  EXPECT_THROW(tv::ERRSTOP(io, quoted), tv::RunStop);
+  std::string shown = "ERROR: Invalid config data: DX: 1\\x002\\x1b";
+  shown.resize(80, ' ');
+  EXPECT_EQ(cap, shown + "\n");
   EXPECT_THROW(tv::STOPRUN(), tv::RunStop);
 }
 
