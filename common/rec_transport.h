@@ -57,6 +57,9 @@ struct RPTACC {
   Arr<float> ROWF{MAXWALL}, ROWF2{MAXWALL}, ROWF3{MAXWALL};
   Arr<double> ROWD{MAXWALL};
   Arr<float> IRVROW{16 * MAXINL};
+  // The step owes its .irv rows (a save step with waves): written with the step's other rows,
+  // after their finite check.
+  bool IRVDUE = false;
 };
 
 }  // namespace tv

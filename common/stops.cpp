@@ -7,8 +7,10 @@
 namespace tv {
 
 void ERRSTOP(Files& io, std::string_view msg) {
+  // A message may quote a configuration line as it was read: its control bytes are shown
+  // escaped, so that the console line stays one line of text.
   std::string line = "ERROR: ";
-  line += msg.substr(0, 73);
+  line += escapeText(msg).substr(0, 73);
   line.resize(80, ' ');
   io.fmt(CONSOLE, "(A)", {line});
   throw RunStop(line);

@@ -24,8 +24,9 @@ struct IoFailure : std::runtime_error {
   explicit IoFailure(const std::string& msg);
 };
 
-// Fatal stop: writes "ERROR: " and the first 73 characters of msg, blank-padded to 80 columns,
-// to the console with no leading blank, then ends the run with exit status 1.
+// Fatal stop: writes "ERROR: " and the first 73 characters of msg (control bytes escaped as
+// \xNN), blank-padded to 80 columns, to the console with no leading blank, then ends the run
+// with exit status 1.
 [[noreturn]] void ERRSTOP(Files& io, std::string_view msg);
 
 // Plain stop (after its caller's own message), exit status 1.

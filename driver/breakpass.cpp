@@ -144,8 +144,8 @@ int BRKPASS(Model& m) {
   QSTEP(m, is0, m.bc.LMOVE, m.bc.RMOVE);
   m.clk.IS0 = is0;
 
-  // 9. Inlet rows of a save step.
-  if (m.inl.INLETF == 1 && isSaveStep(m)) writeInletRows(m);
+  // 9. Inlet rows of a save step, written once the step's results are checked (stepResults).
+  if (m.inl.INLETF == 1 && isSaveStep(m)) m.acc.IRVDUE = true;
 
   // 10. Transport volumes of the step.
   ACCUMQ(m);

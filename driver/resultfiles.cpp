@@ -138,6 +138,10 @@ void stepResults(Model& m) {
   volumeChange(m);
   resultsFinite(m);
   if (isSaveStep(m)) writeSaveRows(m);
+  if (m.acc.IRVDUE) {
+    m.acc.IRVDUE = false;
+    writeInletRows(m);
+  }
 }
 
 void writeRateRow(Model& m, int unit, std::span<const float> v) {

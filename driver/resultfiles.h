@@ -11,7 +11,8 @@
 //   every step, on every path (calm, skipped, wave action), after the step's physics and
 //     before the reports ........................... stepResults(m)
 //   inlet preparation (driver/inletfiles.h) ........ openInletFiles(m), writeInletHeaders(m)
-//   breaking pass, right after QSTEP on a save step with inlets .... writeInletRows(m)
+//   breaking pass, right after QSTEP on a save step with inlets: IRVDUE, so that stepResults
+//     writes the inlet rows (writeInletRows) after the step's finite check
 // The reports and the end-of-run tables use writeRateRow, writeSaveRows and volumeChange.
 #pragma once
 #include <bit>
@@ -75,7 +76,8 @@ constexpr const char* kResultNonFinite = " ERROR. SHORELINE OR TRANSPORT NO LONG
 constexpr const char* kInletNonFinite = " ERROR. INLET SHOAL VOLUME OR TRANSPORT NO LONGER A FINITE NUMBER.";
 [[noreturn]] void nonFiniteStop(Model& m, const char* first = kResultNonFinite);
 
-// Every step: volumeChange, resultsFinite, then writeSaveRows when isSaveStep.
+// Every step: volumeChange, resultsFinite, then writeSaveRows when isSaveStep and the inlet rows
+// when the step owes them; nothing of a step whose values are not all finite is written.
 void stepResults(Model& m);
 
 // One FMTROW2 row (date INXDATE, values of walls 1..N+1) to a mean-transport file unit.

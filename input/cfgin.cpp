@@ -69,10 +69,20 @@ std::string quoteRule(std::string name) {
   return trimRight(name);
 }
 
+// An input named after the print-out that is the print-out's file stops at once, with the
+// print-out forgotten: held until the outputs are checked, it would otherwise be written over
+// the input by any later stop of the set-up.
+void printIsNot(Model& m, const std::string& name) {
+  if (!m.io.isOpen(IUPRT) || !Files::sameFile(m.io.name(IUPRT), name)) return;
+  m.io.drop(IUPRT);
+  ERRSTOP(m.io, "Cannot not open prtfil file");
+}
+
 // Opens an input file on its key; a failure stops with the file's message.
 void openInput(Model& m, int key, const std::string& name, const char* fail) {
   if (name.empty() || !m.io.openIn(key, name)) ERRSTOP(m.io, fail);
   m.crd.INPUTS.push_back(name);
+  printIsNot(m, name);
 }
 
 // True when the file is the configuration file or one of the inputs named so far.
@@ -207,7 +217,10 @@ void applyRow(Model& m, int row) {
   if (r.rule == KRule::APPEND) r.count(m) = k;
 
   switch (r.open) {
-    case KOpen::NOTE: m.io.list(CONSOLE, {r.con, name}); break;
+    case KOpen::NOTE:
+      m.io.list(CONSOLE, {r.con, name});
+      printIsNot(m, name);
+      break;
     case KOpen::IN:
       m.io.list(CONSOLE, {r.con, name});
       openInput(m, r.unit, name, r.fail);
@@ -589,11 +602,6 @@ int CFGIN(Model& m, const std::string& cfgfile) {
   if (!(m.cfg.DTSAVE > 0.0f)) stopWith(m, "DTSAVE must be > 0.");
   // Lists whose capacity no later check tests.
   checkCapacities(m);
-  // The print-out is not an input named after it either; the file is left untouched.
-  if (m.io.isOpen(IUPRT) && isInput(m, m.io.name(IUPRT))) {
-    m.io.drop(IUPRT);
-    stopWith(m, "Cannot not open prtfil file");
-  }
   return 1;
 }
 

@@ -247,6 +247,17 @@ TEST(TextReadFiles, UncheckedFailuresNameFileAndLine) {
     EXPECT_NE(m.find("line 3"), std::string::npos) << m;
     EXPECT_NE(m.find("\"x7\""), std::string::npos) << m;
   }
+  // A bad value holding a NUL and an escape byte is quoted whole, those bytes escaped.
+  std::string ctl("1 2 7\0x\x1b 4\n", 11);
+  std::string c = d.file("ctl.dat", &ctl);
+  ASSERT_TRUE(io.openIn(tv::IUWL, c));
+  try {
+    io.readChecked(tv::IUWL, {v[0], v[1], v[2]}, "water level");
+    FAIL() << "no failure";
+  } catch (const tv::IoFailure& e) {
+    const std::string m = e.what();
+    EXPECT_NE(m.find("bad value \"7\\x00x\\x1b\" while reading water level"), std::string::npos) << m;
+  }
   EXPECT_THROW(io.openOutChecked(tv::IUQTR, (d.p / "no_dir" / "x.qtr").string()), tv::IoFailure);
 }
 
@@ -415,6 +426,13 @@ TEST(TextStops, ErrstopLineAndFilesKept) {  // X26, G5
   cap.clear();
   EXPECT_THROW(tv::ERRSTOP(io, std::string(100, 'M')), tv::RunStop);
   EXPECT_EQ(cap, "ERROR: " + std::string(73, 'M') + "\n");
+  // A quoted configuration line holding a NUL and an escape byte stays one line of text.
+  cap.clear();
+  const std::string quoted("Invalid config data: DX: 1\0" "2\x1b", 29);
+  EXPECT_THROW(tv::ERRSTOP(io, quoted), tv::RunStop);
+  std::string shown = "ERROR: Invalid config data: DX: 1\\x002\\x1b";
+  shown.resize(80, ' ');
+  EXPECT_EQ(cap, shown + "\n");
   EXPECT_THROW(tv::STOPRUN(), tv::RunStop);
 }
 

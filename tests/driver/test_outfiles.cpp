@@ -99,6 +99,11 @@ TEST_F(OutFiles, AnOutputThatIsAnInputStopsBeforeAnyOutputIsWritten) {
        "South.irv"},
       {"print-out named before the shoreline it is", "PRFILE: old.dat\nINIFILE: old.dat\n", "old.dat",
        "Cannot not open prtfil file"},
+      // A later fault of the set-up must not write the held print-out over the input.
+      {"print-out named before the shoreline it is, then a bad line", "PRFILE: old.dat\nINIFILE: old.dat\nDT: x\n",
+       "old.dat", "Cannot not open prtfil file"},
+      {"print-out named before the cell-spacing file it is, then a bad line",
+       "PRFILE: old.dat\nDXFILE: old.dat\nDT: x\n", "old.dat", "Cannot not open prtfil file"},
       {"print-out named as a result file", "PRFILE: run.qtr\n", nullptr, "Cannot not open result file run.qtr"},
       {"two inlets of one name", kInlet + "IINLS: 15\nIINLE: 17\nINLNAME: South\nIBYPL1: 12\nIBYPL2: 14\nIBYPR1: 18\nIBYPR2: 19" +
                                       kInlet.substr(kInlet.find("\nVVSE:")),

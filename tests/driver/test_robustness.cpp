@@ -47,6 +47,14 @@ TEST_P(RobustRuns, StopsWithAMessageAndWritesNoNonFiniteNumber) {
     if (!output || name == "run.tor") continue;
     EXPECT_FALSE(std::regex_search(readFile(e.path().string()), nonFinite)) << name;
   }
+  // Inlet rows are written on save steps, with the shoreline rows: none dated after the last
+  // shoreline row, so none of the step that stopped the run.
+  if (!std::filesystem::exists(dir + "/South.irv")) return;
+  const std::vector<tvtest::Row> slo = tvtest::readRows(dir + "/run.slo", 14);
+  ASSERT_FALSE(slo.empty());
+  const std::vector<std::string> irv = tvtest::lines(readFile(dir + "/South.irv"));
+  for (std::size_t k = 2; k < irv.size(); ++k)
+    EXPECT_LE(std::stoi(irv[k].substr(237, 8)), slo.back().date) << irv[k];
 }
 
 const std::string kFinite = " ERROR. SHORELINE OR TRANSPORT NO LONGER A FINITE NUMBER.";
@@ -77,6 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"HugeBermHeightWithFill",
              "BERMHT: 3.4e38\nBFDATS: 20000103\nBFDATE: 20000105\nIBFS: 3\nIBFE: 6\nYADD: 10.0\n", {},
              kFinite},
+        // The fill overflows on a save step of a run with an inlet whose values stay finite.
+        Case{"HugeBermHeightWithFillBesideAnInlet",
+             tvtest::inletLines() + "BERMHT: 3.4e38\nBFDATS: 20000103\nBFDATE: 20000105\nIBFS: 3\nIBFE: 6\nYADD: 10.0\n",
+             {}, kFinite},
         // A volume at the top of the range placed on the ebb shoal overflows the inlet rows (a removal
         // takes no more than the shoal holds, so only a placement can).
         Case{"HugeDredgedVolume", dredging("-3e38"), {}, kInletFinite},
