@@ -4,7 +4,8 @@
 // their equilibrium volumes and place sand on their receiving cells: each of these must lie on
 // the grid, or the run stops here with a message rather than reading outside it. The shoal
 // volumes start at zero or more, and every inlet has a receiving range on either side, apart
-// from its own cells, so that the sand its bars give back stays on the beach.
+// from its own cells and those of every other inlet, so that the sand its bars give back stays
+// on the beach. A breakwater lee stays clear of the inlet walls.
 #include "input/swinlchk.h"
 
 #include <algorithm>
@@ -66,7 +67,26 @@ void SWINLCHK(Model& m) {
         setupStop(m, {" ERROR. INLET BYPASS CELLS OVERLAP THE CELLS OF THE INLET.",
                       " PLEASE CHANGE \"IBYPL1\", \"IBYPL2\", \"IBYPR1\" OR \"IBYPR2\"",
                       " IN YOUR .cfg FILE."});
+      // Nor may they lie on the cells of another inlet.
+      for (int i = 1; i <= ninl; ++i)
+        if (i != j && p[0] <= in.IINLE(i) && p[1] >= in.IINLS(i))
+          setupStop(m, {" ERROR. INLET BYPASS CELLS OVERLAP THE CELLS OF ANOTHER INLET.",
+                        " PLEASE CHANGE \"IBYPL1\", \"IBYPL2\", \"IBYPR1\" OR \"IBYPR2\"",
+                        " IN YOUR .cfg FILE."});
     }
+  }
+
+  // A breakwater lee takes the sand that bypasses its tips and passes the rest through its cells
+  // and tip walls, while an inlet's edge and interior walls carry only what its reservoirs take:
+  // a lee (its cells and both tip walls) must stay clear of every inlet wall.
+  for (int k = 1; k <= s.NDB && k <= MAXDB; ++k) {
+    const int t1 = s.DBI1(k), t2 = s.DBI2(k) == 0 ? nx + 1 : s.DBI2(k);  // 0: the last wall
+    const int lo = std::min(t1, t2), hi = std::max(t1, t2);
+    for (int j = 1; j <= ninl; ++j)
+      if (lo <= in.IINLE(j) + 1 && hi >= in.IINLS(j))
+        setupStopFor(m, {" ERROR. DETACHED BREAKWATER LEE MEETS THE WALLS OF AN INLET.",
+                         " PLEASE CHANGE \"DBI1\" OR \"DBI2\", OR \"IINLS\" OR \"IINLE\"",
+                         " IN YOUR .cfg FILE."}, " BREAKWATER NUMBER ", k);
   }
 }
 

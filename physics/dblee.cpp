@@ -61,6 +61,10 @@ void DBLEE(Model& m, int IS0, int I1, int I2) {
   Arr<double>& Y = m.sh.Y;
   Arr<float>& cum = m.sst.DBWK;
   Lee L{Q, m.tr.YOLD, SLIM, m.tr.DTDEP, DX, m.tr.QRATE, I1, I2 + 1};
+  // An inlet wall (an edge or interior wall of an inlet) carries what the reservoirs took, and an
+  // inlet cell never moves: the spreading of a rest stops before it as before a groin.
+  const Arr<int>& IC = m.sst.INLCELL;
+  auto inletWall = [&](int w) { return (w >= 1 && w <= N && IC(w) == 1) || (w - 1 >= 1 && w - 1 <= N && IC(w - 1) == 1); };
 
   // 1. Second cut at the tips; both tips feeding the lee undo both cuts.
   float BL = QBYDB(I1);
@@ -198,7 +202,7 @@ void DBLEE(Model& m, int IS0, int I1, int I2) {
     const int low = std::max(IS0, I1 - k - 1);
     int h = low;
     for (int c = I1 - 1; c >= low; --c) {
-      if (std::abs(CW(c)) == 1 || Y(c) >= SLIM(c)) {
+      if (std::abs(CW(c)) == 1 || inletWall(c) || Y(c) >= SLIM(c)) {
         h = c;
         break;
       }
@@ -226,9 +230,9 @@ void DBLEE(Model& m, int IS0, int I1, int I2) {
     const int high = std::min(N, I2 + k + 1);
     int e = high;
     // The mirror of the left side: the reach ends at the first cell whose right wall (the wall
-    // away from the lee) carries a groin, so nothing is spread through that groin.
+    // away from the lee) carries a groin or belongs to an inlet, so nothing is spread through it.
     for (int c = I2 + 1; c <= high; ++c) {
-      if (std::abs(CW(c + 1)) == 1 || Y(c) >= SLIM(c)) {
+      if (std::abs(CW(c + 1)) == 1 || inletWall(c + 1) || Y(c) >= SLIM(c)) {
         e = c;
         break;
       }
@@ -241,10 +245,12 @@ void DBLEE(Model& m, int IS0, int I1, int I2) {
     }
   }
 
-  // 9. Final shoreline of every cell next to a changed wall, from the start of the step.
+  // 9. Final shoreline of every cell next to a changed wall, from the start of the step. No wall
+  // of an inlet cell has changed, and an inlet cell keeps its place, as in the plain update.
   const int c0 = std::max(IS0, L.lo - 1);
   const int c1 = std::min(N, L.hi + 1);
-  for (int j = c0; j <= c1; ++j) Y(j) = L.plain(j);
+  for (int j = c0; j <= c1; ++j)
+    if (IC(j) != 1) Y(j) = L.plain(j);
 }
 
 }  // namespace tv

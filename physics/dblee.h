@@ -9,7 +9,9 @@
 namespace tv {
 
 // One lee run, cells I1..I2 (tip walls I1 and I2+1), after UPDSW. Reads m.tr.DTDEP, QRATE, YOLD,
-// m.grid.DX, N, m.sst.CWTYPE, SLIM, QBYDB; changes m.tr.QNET and m.sh.Y in place.
+// m.grid.DX, N, m.sst.CWTYPE, SLIM, QBYDB, INLCELL; changes m.tr.QNET and m.sh.Y in place. The
+// lee and its tip walls lie clear of the inlet walls (a set-up check); the spreading of the rests
+// stops before an inlet wall and inlet cells are not moved.
 void DBLEE(Model& m, int IS0, int I1, int I2);
 
 }  // namespace tv

@@ -273,7 +273,14 @@ void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE) {
   if (RMOVE == 1) Q(N + 1) = Q(N) - DX(N) * m.bc.YMOVR / DTDEP(N);
 
   // 6. Inlet edges.
-  if (m.inl.INLETF == 1) inletEdges(m, Q, N);
+  if (m.inl.INLETF == 1) {
+    inletEdges(m, Q, N);
+    // The reservoirs have placed sand on their receiving cells. The lee update recomputes its
+    // cells from the start-of-step shoreline, so that shoreline takes the placements in: the lee
+    // then keeps them and its breakwater line is a ceiling for them too.
+    if (m.scfg.NDB > 0)
+      for (int i = 1; i <= N; ++i) tr.YOLD(i) = Y(i);
+  }
 
   // 7. Smoothing beside walls without rightward transport.
   smoothBesideLeftward(m, Q, N);

@@ -282,6 +282,12 @@ TEST_P(InletBalance, BeachAndReservoirsKeepEverySandGrain) {
 const std::vector<std::pair<std::string, std::string>> kGroins = {
     {"IXNDG", "9"}, {"YNDG", "190.0"}, {"PNDG", "0.2"}, {"IXNDG", "12"}, {"YNDG", "190.0"}, {"PNDG", "0.2"}};
 
+// A detached breakwater from wall w1 to wall w2, its line y from the baseline, transmitting 0.3.
+std::vector<std::pair<std::string, std::string>> breakwater(int w1, int w2, const char* y) {
+  return {{"DBI1", std::to_string(w1)}, {"DBY1", y}, {"DBDEP1", "3.0"}, {"DBI2", std::to_string(w2)},
+          {"DBY2", y},                  {"DBDEP2", "3.0"}, {"TRANDB", "0.3"}};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Inlets, InletBalance,
     ::testing::Values(
@@ -301,7 +307,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"IDREDE", "20000115"}, {"DRDAY", "2.0"}, {"DREDV", "5000.0"}}},
         InletSetup{"ZeroEquilibriumVolume", 9, 11, 5, 7, 13, 15, {{"VVSE", "20000.0"}, {"VVSEQ", "0.0"}},
                    "VVSEQ cannot = 0; resetting to 0.00001"},
-        InletSetup{"FeetRun", 9, 11, 5, 7, 13, 15, {{"TORUNITS", "(ft)"}}}),
+        InletSetup{"FeetRun", 9, 11, 5, 7, 13, 15, {{"TORUNITS", "(ft)"}}},
+        // a lee on cells 2..3 whose rest is spread over the left range 5..7
+        InletSetup{"BreakwaterLeeSpreadOverTheLeftRange", 9, 11, 5, 7, 13, 15, breakwater(2, 4, "140.0")},
+        // a lee on cells 4..7 ending one cell before the inlet, the left range 2..3 beyond it
+        InletSetup{"BreakwaterLeeBesideTheInletOnTheLeft", 9, 11, 2, 3, 13, 15, breakwater(4, 8, "185.0")},
+        // a lee on cells 13..16 over the right range, one cell after the inlet
+        InletSetup{"BreakwaterLeeOverTheRightRange", 9, 11, 5, 7, 13, 15, breakwater(13, 17, "200.0")}),
     [](const ::testing::TestParamInfo<InletSetup>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(OutFiles, AnOutputThatIsAnInputStopsBeforeAnyOutputIsWritten) {
       {"print-out named before the cell-spacing file it is, then a bad line",
        "PRFILE: old.dat\nDXFILE: old.dat\nDT: x\n", "old.dat", "Cannot not open prtfil file"},
       {"print-out named as a result file", "PRFILE: run.qtr\n", nullptr, "Cannot not open result file run.qtr"},
-      {"two inlets of one name", kInlet + "IINLS: 15\nIINLE: 17\nINLNAME: South\nIBYPL1: 12\nIBYPL2: 14\nIBYPR1: 18\nIBYPR2: 19" +
+      {"two inlets of one name", kInlet + "IINLS: 16\nIINLE: 18\nINLNAME: South\nIBYPL1: 12\nIBYPL2: 14\nIBYPR1: 19\nIBYPR2: 20" +
                                       kInlet.substr(kInlet.find("\nVVSE:")),
        nullptr, "Cannot not open inlet file South.irv"},
   };

@@ -1,7 +1,8 @@
 // Set-up checks of seawall and inlet cells: seawalls off the grid, reversed inlets, inlets
 // without a beach cell beside them, equilibrium volumes not above zero, negative initial shoal
-// volumes, and receiving ranges that are missing, empty, off the grid or overlapping the inlet
-// stop the run; inlets one cell in from the ends, with both ranges, run.
+// volumes, receiving ranges that are missing, empty, off the grid or overlapping an inlet, and
+// breakwater lees that meet an inlet's walls stop the run; inlets one cell in from the ends, with
+// both ranges, and lees one cell short of an inlet run.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +41,12 @@ TEST_F(SwinlchkTest, CellsOffTheGridAreRefused) {
                                          " IN YOUR .cfg FILE."};
   const std::string inl = "IINLS: 20\nIINLE: 22\n" + kEq;
   const std::string left = "IBYPL1: 15\nIBYPL2: 18\n", right = "IBYPR1: 24\nIBYPR2: 27\n";
+  auto bw = [](const char* w1, const char* w2) {
+    return std::string("DBI1: ") + w1 + "\nDBY1: 100\nDBDEP1: 3\nDBI2: " + w2 + "\nDBY2: 100\nDBDEP2: 3\n";
+  };
+  const std::vector<std::string> lee = {" ERROR. DETACHED BREAKWATER LEE MEETS THE WALLS OF AN INLET.",
+                                        " PLEASE CHANGE \"DBI1\" OR \"DBI2\", OR \"IINLS\" OR \"IINLE\"",
+                                        " IN YOUR .cfg FILE.", " BREAKWATER NUMBER            1"};
   const std::vector<Case> cases = {
       {"seawall past the last cell", "ISWBEG: 45\nISWEND: 51\nSWY1: 50\nSWY2: 50\n", sw},
       {"seawall end not given", "ISWBEG: 45\nSWY1: 50\nSWY2: 50\n", sw},
@@ -61,6 +68,17 @@ TEST_F(SwinlchkTest, CellsOffTheGridAreRefused) {
       {"left range reaching the inlet's first cell", inl + right + "IBYPL1: 16\nIBYPL2: 20\n", over},
       {"right range inside the inlet", inl + left + "IBYPR1: 21\nIBYPR2: 21\n", over},
       {"right range over the whole inlet", inl + left + "IBYPR1: 19\nIBYPR2: 23\n", over},
+      {"right range on the cells of a second inlet",
+       inl + left + right + "IINLS: 26\nIINLE: 28\nIBYPL1: 24\nIBYPL2: 25\nIBYPR1: 30\nIBYPR2: 33\n" + kEq,
+       {" ERROR. INLET BYPASS CELLS OVERLAP THE CELLS OF ANOTHER INLET.",
+        " PLEASE CHANGE \"IBYPL1\", \"IBYPL2\", \"IBYPR1\" OR \"IBYPR2\"", " IN YOUR .cfg FILE."}},
+      {"left range of a second inlet on the first one's cells",
+       inl + left + right + "IINLS: 30\nIINLE: 32\nIBYPL1: 22\nIBYPL2: 27\nIBYPR1: 34\nIBYPR2: 36\n" + kEq,
+       {" ERROR. INLET BYPASS CELLS OVERLAP THE CELLS OF ANOTHER INLET.",
+        " PLEASE CHANGE \"IBYPL1\", \"IBYPL2\", \"IBYPR1\" OR \"IBYPR2\"", " IN YOUR .cfg FILE."}},
+      {"breakwater tip on the inlet's right edge wall", inl + left + right + bw("23", "26"), lee},
+      {"breakwater tip on the inlet's left edge wall", inl + left + right + bw("16", "20"), lee},
+      {"breakwater over the whole inlet", inl + left + right + bw("18", "25"), lee},
       {"negative initial ebb shoal", inl + left + right + "VVSE: -5\n",
        {" ERROR. INITIAL SHOAL VOLUMES MUST NOT BE NEGATIVE.",
         " PLEASE CORRECT \"VVSE\", \"VVSF\", \"VVSBL\", \"VVSBR\",",
@@ -82,6 +100,12 @@ TEST_F(SwinlchkTest, UsableSeawallsAndInletsRun) {
   // at the grid ends and right next to the inlet
   ASSERT_EQ(run("IINLS: 2\nIINLE: 4\nIBYPL1: 1\nIBYPL2: 1\nIBYPR1: 5\nIBYPR2: 9\n"
                 "IINLS: 40\nIINLE: 49\nIBYPL1: 30\nIBYPL2: 39\nIBYPR1: 50\nIBYPR2: 50\n" + kEq + kEq),
+            RunResult::OK)
+      << out;
+  // breakwaters whose lees end one cell short of the inlet on either side
+  ASSERT_EQ(run("IINLS: 20\nIINLE: 22\nIBYPL1: 15\nIBYPL2: 18\nIBYPR1: 24\nIBYPR2: 27\n" + kEq +
+                "DBI1: 12\nDBY1: 100\nDBDEP1: 3\nDBI2: 19\nDBY2: 100\nDBDEP2: 3\n"
+                "DBI1: 24\nDBY1: 100\nDBDEP1: 3\nDBI2: 30\nDBY2: 100\nDBDEP2: 3\n"),
             RunResult::OK)
       << out;
   // a zero equilibrium volume is replaced by 0.00001 with its note and runs
