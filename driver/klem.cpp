@@ -6,6 +6,7 @@
 #include "driver/klem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "driver/resultfiles.h"
@@ -181,8 +182,9 @@ void fluxArrow(Model& m, int k, float u3, float yu3, const std::string& vu) {
 bool budgetFinite(const Model& m, float u3, float yu3) {
   const INLFLUX& f = m.ifx;
   const int ninl = std::min(m.inl.NINL, MAXINL);
-  double z = 0.0;
-  auto add = [&](float v) { z += static_cast<double>(v / u3) * 0.0 + static_cast<double>(rateF(v, yu3)) * 0.0; };
+  bool ok = true;
+  // A value is printed as a volume (v / u3) and as a rate per year (rateF).
+  auto add = [&](float v) { ok = ok && std::isfinite(v / u3) && std::isfinite(rateF(v, yu3)); };
   for (int j = 1; j <= ninl; ++j) {
     for (float v : {f.VINLET(j), f.VOUTLET(j), f.DREDPL(j), f.DREDRM(j), f.DVINLET(j), f.VOUTR(j), -f.VOUTL(j)})
       add(v);
@@ -190,7 +192,7 @@ bool budgetFinite(const Model& m, float u3, float yu3) {
     add(-(f.VPASSL(j) + f.VCAPL(j)));
   }
   const int nw = m.grid.N + 1;
-  return z == 0.0 && allFinite(m.acc.MEANRIGHT.span(1, nw)) && allFinite(m.acc.MEANLEFT.span(1, nw));
+  return ok && allFinite(m.acc.MEANRIGHT.span(1, nw)) && allFinite(m.acc.MEANLEFT.span(1, nw));
 }
 
 }  // namespace
