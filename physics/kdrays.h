@@ -87,7 +87,7 @@ inline float gapCorrected(float G, float kd) {
 
 // gapOf for ang = atan(x / dy) with dy > 0, settled from the ratio: returns 1 and sets G to
 // +-1 when the unclamped G is certainly beyond them, 0 when G certainly lies where gapCorrected
-// gives kd back (in [-0.3, 0] or [1E-15, 0.3], for kd 0 or in [1E-10, 1]), -1 when only the
+// gives kd back (in [-0.3, 0] or [1E-15, 0.3], for kd in [0, 1]), -1 when only the
 // tangent can tell.
 inline int gapSettled(float x, float dy, float ang, float tanTip, float B, int side, float kd, float& G) {
   const float q = x / dy;
@@ -110,10 +110,10 @@ inline int gapSettled(float x, float dy, float ang, float tanTip, float B, int s
     return 1;
   }
   // In [-0.3, 0] the factor 1 + 2G + (-G)**0.33 is at least 1, and in [1E-15, 0.3] the factor
-  // 1 - 2G + G**0.33 is above 1 + 1E-6 even as rounded; where kd is 0 or in [1E-10, 1] the
-  // square root of its rounded square gives kd back, so neither factor changes it.
-  const bool kdOk = kd == 0.0f || (kd >= 1e-10f && kd <= 1.0f);
-  if (kdOk && g - slack >= -0.3 && g + slack <= 0.3 && (g + slack <= 0.0 || g - slack >= 1e-15)) return 0;
+  // 1 - 2G + G**0.33 is above 1 + 1E-6 even as rounded: 1 - (1 - kd**2) F**2 then stays at or
+  // below the rounded kd**2, whose square root gives kd back, so neither factor changes a kd in
+  // [0, 1].
+  if (kd >= 0.0f && kd <= 1.0f && g - slack >= -0.3 && g + slack <= 0.3 && (g + slack <= 0.0 || g - slack >= 1e-15)) return 0;
   return -1;
 }
 
