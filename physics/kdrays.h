@@ -113,8 +113,8 @@ inline int gapSettled(float x, float dy, float ang, float tanTip, float B, int s
   // 1 - 2G + G**0.33 is above 1 + 1E-6 even as rounded: 1 - (1 - kd**2) F**2 then stays at or
   // below the rounded kd**2, whose square root gives kd back, so neither factor changes a kd in
   // [0, 1].
-  if (kd >= 0.0f && kd <= 1.0f && g - slack >= -0.3 && g + slack <= 0.3 && (g + slack <= 0.0 || g - slack >= 1e-15)) return 0;
-  return -1;
+  const bool inside = g - slack >= -0.3 && g + slack <= 0.3 && (g + slack <= 0.0 || g - slack >= 1e-15);
+  return kd >= 0.0f && kd <= 1.0f && inside ? 0 : -1;
 }
 
 }  // namespace tv

@@ -32,7 +32,8 @@ std::vector<float> around(float x0, int n) {
 }
 
 TEST(KdRays, RayComparisonIsTheArctangentsWhereverTheRatioSettlesIt) {
-  const float tips[] = {0.0f, 1e-6f, -1e-6f, 0.001f, -0.2f, 0.7853982f, -1.2f, 1.49f, 1.5f, -1.5f, 999.0f, -999.0f};
+  const float tips[] = {0.0f, 1e-6f, -1e-6f, 0.001f,  -0.2f,  0.7853982f,
+                        -1.2f, 1.49f, 1.5f,   -1.5f,  999.0f, -999.0f};
   const float dys[] = {1.0f, -1.0f, 37.3f, -0.01f, 250.0f};
   for (const float T : tips) {
     const tv::TipCut cut = tv::tipCut(T);
@@ -108,7 +109,8 @@ TEST(KdRays, GapClampAndUnchangedCoefficientAreTheTangentsWhereverTheRatioSettle
         if (r == 1) {
           EXPECT_EQ(bits(G), bits(exactG)) << "tip " << c.thtip << " x " << x << " kd " << kd;
         } else if (r == 0) {
-          EXPECT_EQ(bits(tv::gapCorrected(exactG, kd)), bits(kd)) << "tip " << c.thtip << " x " << x << " kd " << kd;
+          EXPECT_EQ(bits(tv::gapCorrected(exactG, kd)), bits(kd))
+              << "tip " << c.thtip << " x " << x << " kd " << kd;
         }
         // Gaps well beyond +-1 or well inside +-0.3 (and not at 0) are settled where the ray is
         // not near a right angle (there the tangent of the rounded angle is far from the ratio).
