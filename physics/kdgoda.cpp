@@ -7,7 +7,7 @@
 // heights and sorts the walls into the shadow regions of the two sources.
 #include "physics/kdgoda.h"
 
-#include "physics/kdrays.h"
+#include "physics/kdgoda_rays.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Tip directions as tests of the ray ratios X / DY.
-#include "physics/kdrays.h"
+#include "physics/kdgoda_rays.h"
 
 namespace tv {
 

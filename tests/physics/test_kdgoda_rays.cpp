@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "physics/kdrays.h"
+#include "physics/kdgoda_rays.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::vector<float> around(float x0, int n) {
   return v;
 }
 
-TEST(KdRays, RayComparisonIsTheArctangentsWhereverTheRatioSettlesIt) {
+TEST(KdgodaRays, RayComparisonIsTheArctangentsWhereverTheRatioSettlesIt) {
   const float tips[] = {0.0f, 1e-6f, -1e-6f, 0.001f,  -0.2f,  0.7853982f,
                         -1.2f, 1.49f, 1.5f,   -1.5f,  999.0f, -999.0f};
   const float dys[] = {1.0f, -1.0f, 37.3f, -0.01f, 250.0f};
@@ -75,7 +75,7 @@ TEST(KdRays, RayComparisonIsTheArctangentsWhereverTheRatioSettlesIt) {
   }
 }
 
-TEST(KdRays, GapClampAndUnchangedCoefficientAreTheTangentsWhereverTheRatioSettlesThem) {
+TEST(KdgodaRays, GapClampAndUnchangedCoefficientAreTheTangentsWhereverTheRatioSettlesThem) {
   struct Case {
     float thtip, B, dy;
     int side;
