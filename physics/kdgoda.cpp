@@ -7,6 +7,8 @@
 // heights and sorts the walls into the shadow regions of the two sources.
 #include "physics/kdgoda.h"
 
+#include "physics/kdgoda_rays.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -91,20 +93,6 @@ void distances(const Model& m, int o, int lo, int hi, Arr<float>& x) {
   }
 }
 
-// The ray angle atan(X / DY) with the rules of the left (side 1) or right (side 2) source for
-// walls on the far side of the tip.
-inline float rayAngle(float x, float dy, int side, float hp) {
-  float a = std::atan(x / dy);
-  if (side == 1) {
-    if (a < 0.0f && x > 0.0f) a = hp - a;
-    if (a > 0.0f && x < 0.0f) a = -hp;
-  } else {
-    if (a < 0.0f && x > 0.0f) a = hp;
-    if (a > 0.0f && x < 0.0f) a = -(hp + a);
-  }
-  return a;
-}
-
 inline float clampDy(float dy) { return std::fabs(dy) < 0.01f ? 0.01f : dy; }
 
 // 1 - H / GAMMA / D, the share of the tip depth D seaward of the breaking depth of H (a tip at
@@ -151,6 +139,7 @@ struct KdCall {
   float ysrc = 0.0f;    // YSRC(J)
   float THTIP = 0.0f;   // tip direction of the sweep (999 marks a side without tip)
   float tanTip = 0.0f;  // tan THTIP, for the gap correction
+  TipCut cutR, cutL;    // side 2: THTIP and the left source's THSV1 as tests of the ray ratios
   KdAhead ahead;        // walls of the pass iterated ahead of the sweep
 
   KdCall(Model& mm, KDARGS& aa)
@@ -315,6 +304,10 @@ void sweepSetUp(KdCall& c) {
   c.gapOn = a.KTC == 1.0f && c.IW >= 1 && ds.IJOIN(c.IW) != 1 && !c.beyondGroin;
   c.B = 0.0f;
   c.tanTip = c.gapOn ? std::tan(c.THTIP) : 0.0f;
+  if (c.side == 2) {
+    c.cutR = tipCut(c.THTIP);
+    c.cutL = tipCut(kw.THSV1);
+  }
   if (c.gapOn) {
     int w2 = -1;
     if (c.side == 1 && c.J > 1) w2 = ds.ISRC(c.J - 1);
@@ -329,6 +322,29 @@ void sweepSetUp(KdCall& c) {
   }
 }
 
+// The ray from a source to a wall (x, dy as in rayAngle), its angle formed only when it is
+// needed: to compare it with the tip direction where the ratio does not settle the comparison,
+// or to keep it as the wall's diffracted direction.
+struct Ray {
+  float x, dy;
+  int side;
+  float ang = 0.0f;
+  bool known = false;
+  Ray(float xx, float d, int s) : x(xx), dy(d), side(s) {}
+  float angle(const KdCall& c) {
+    if (!known) ang = rayAngle(x, dy, side, c.hp);
+    known = true;
+    return ang;
+  }
+  // Above T at side 2, below it at side 1.
+  bool beyond(const KdCall& c, const TipCut& cut, float T) {
+    const int r = beyondTip(cut, x, dy, side, c.hp, ang, known);
+    if (r >= 0) return r == 1;
+    const float a = angle(c);
+    return side == 2 ? a > T : a < T;
+  }
+};
+
 // Shadow regions of a combined wall: the rays to it from the right source (AR) and from the
 // compartment's left source (AL) against the tip directions of the two sides.
 void shadowRegions(KdCall& c, int i) {
@@ -337,15 +353,18 @@ void shadowRegions(KdCall& c, int i) {
   const DIFFSRC& ds = c.m.ds;
   const float ys = c.shoreAt(i);
   float ar = 0.0f;
+  bool right = ar > c.THTIP;
+  Ray rr(kw.XS(i), 0.0f, 2);
   if (!c.gridEnd) {
-    const float dyr = clampDy(depthShare(c.HBD(i), c.GAMMA, c.a.DTIP) * (c.ysrc - ys));
-    ar = rayAngle(kw.XS(i), dyr, 2, c.hp);
+    rr.dy = clampDy(depthShare(c.HBD(i), c.GAMMA, c.a.DTIP) * (c.ysrc - ys));
+    right = rr.beyond(c, c.cutR, c.THTIP);
+    if (right) ar = rr.angle(c);
   }
-  const bool right = ar > c.THTIP;
   if (c.WL >= 1) {
     const float dyl = clampDy(depthShare(c.HBD(i), c.GAMMA, c.a.DPREV) * (ds.YSRC(c.J - 1) - ys));
-    const float al = rayAngle(kw.XLS(i), dyl, 1, c.hp);
-    const bool left = al < kw.THSV1;
+    Ray rl(kw.XLS(i), dyl, 1);
+    const bool left = rl.beyond(c, c.cutL, kw.THSV1);
+    const float al = left ? rl.angle(c) : 0.0f;
     if (right && left) {
       dw.IREGN(i) = 12;
       dw.TDIF(i) = (ar + al) / 2.0f;
@@ -569,24 +588,20 @@ void nearShoreBlend(KdCall& c, int i, int pass, float& kd) {
 }
 
 // Gap correction between the source and the far end of its structure, from the last DY and ray
-// angle of the iteration.
+// angle of the iteration; the tangent of the angle is formed only where the ratio X / DY leaves
+// the clamped gap, or whether it changes the coefficient, open.
 void gapCorrection(KdCall& c, int i, float dy, float ang, float& kd) {
   if (!(c.gapOn && dy > 0.0f)) return;
   float G = 0.0f;
   if (c.B > 0.0f) {
-    G = c.side == 1 ? dy * (std::tan(ang) - c.tanTip) / c.B : dy * (c.tanTip - std::tan(ang)) / c.B;
-    if (!(G == G)) G = 0.0f;
-    G = std::min(1.0f, std::max(-1.0f, G));
+    const int settled = gapSettled(c.m.kdw.XS(i), dy, ang, c.tanTip, c.B, c.side, kd, G);
+    if (settled == 0) {
+      c.KDS2(i) = kd;
+      return;
+    }
+    if (settled < 0) G = gapOf(dy, ang, c.tanTip, c.B, c.side);
   }
-  if (G < 0.0f) {
-    // F = 1 + 2G + (-G)**0.33
-    const float F = 1.0f + 2.0f * G + std::pow(-G, 0.33f);
-    if (F < 1.0f) kd = F * kd;
-  } else if (G > 0.0f) {
-    // F = 1 - 2G + G**0.33; Kd = max(Kd, sqrt(1 - (1 - Kd**2) F**2))
-    const float F = 1.0f - 2.0f * G + std::pow(G, 0.33f);
-    kd = std::max(kd, std::sqrt(std::max(0.0f, 1.0f - (1.0f - kd * kd) * F * F)));
-  }
+  kd = gapCorrected(G, kd);
   c.KDS2(i) = kd;
 }
 

@@ -1,0 +1,120 @@
+// The ray angles of the diffraction sweep and the gap correction, with the decisions that the
+// ratio X / DY settles without the arctangent or the tangent of the angle. The sweep compares
+// each wall's ray angle atan(X / DY) with a tip direction and corrects a coefficient by the gap
+// G = DY (tan(angle) - tan(tip)) / B. Far from the tip direction the comparison, and far from
+// the structure or the tip's ray the clamped G, are known from the ratio alone; each such
+// decision is taken only where the library's arctangent and tangent (within a few units in the
+// last place of the true functions) could not give another answer, so the sweep's numbers stay
+// those of the library calls.
+#pragma once
+#include <algorithm>
+#include <cmath>
+
+namespace tv {
+
+// The ray angle atan(X / DY) with the rules of the left (side 1) or right (side 2) source for
+// walls on the far side of the tip; hp is pi/2 in single precision.
+inline float rayAngle(float x, float dy, int side, float hp) {
+  float a = std::atan(x / dy);
+  if (side == 1) {
+    if (a < 0.0f && x > 0.0f) a = hp - a;
+    if (a > 0.0f && x < 0.0f) a = -hp;
+  } else {
+    if (a < 0.0f && x > 0.0f) a = hp;
+    if (a > 0.0f && x < 0.0f) a = -(hp + a);
+  }
+  return a;
+}
+
+// A tip direction T and the ratios beyond which the arctangent of a ratio is certainly below T
+// (ratio <= below) or above it (ratio >= above). on is false for a direction too near a right
+// angle for the test (every comparison is then left to the arctangent).
+struct TipCut {
+  bool on = false;
+  double below = 0.0, above = 0.0;
+};
+TipCut tipCut(float T);
+
+// The comparison of rayAngle(x, dy, side, hp) with the tip direction of cut: 1 when the angle
+// lies beyond it (above it at side 2, below it at side 1), 0 when it does not, -1 when only the
+// angle itself can tell. When the angle is the constant of a ray from behind the source
+// (+-pi/2), it is given in ang and known is set.
+inline int beyondTip(const TipCut& cut, float x, float dy, int side, float hp, float& ang, bool& known) {
+  known = false;
+  const float q = x / dy;
+  const float aq = std::fabs(q);
+  // Zero and tiny ratios (whose arctangent's sign the test relies on), huge ones and values that
+  // are not numbers are left to the arctangent.
+  if (!(aq >= 1e-30f && aq <= 1e30f)) return -1;
+  // The arctangent has the sign of the ratio; a ray from behind the source (the ratio's sign
+  // opposite to x) takes a constant angle on one side and is formed from the arctangent on the
+  // other (see rayAngle).
+  const bool behind = q < 0.0f ? x > 0.0f : x < 0.0f;
+  if (behind) {
+    if ((side == 2) == (x > 0.0f)) {
+      ang = side == 2 ? hp : -hp;
+      known = true;
+    }
+    return -1;
+  }
+  if (!cut.on) return -1;
+  if (q >= cut.above) return side == 2 ? 1 : 0;
+  if (q <= cut.below) return side == 1 ? 1 : 0;
+  return -1;
+}
+
+// The gap G = DY (tan(ang) - tan(tip)) / B at side 1, its negative at side 2, clamped to
+// [-1, 1] (0 when it is not a number).
+inline float gapOf(float dy, float ang, float tanTip, float B, int side) {
+  float G = side == 1 ? dy * (std::tan(ang) - tanTip) / B : dy * (tanTip - std::tan(ang)) / B;
+  if (!(G == G)) G = 0.0f;
+  return std::min(1.0f, std::max(-1.0f, G));
+}
+
+// The coefficient kd corrected for the gap G.
+inline float gapCorrected(float G, float kd) {
+  if (G < 0.0f) {
+    // F = 1 + 2G + (-G)**0.33
+    const float F = 1.0f + 2.0f * G + std::pow(-G, 0.33f);
+    if (F < 1.0f) kd = F * kd;
+  } else if (G > 0.0f) {
+    // F = 1 - 2G + G**0.33; Kd = max(Kd, sqrt(1 - (1 - Kd**2) F**2))
+    const float F = 1.0f - 2.0f * G + std::pow(G, 0.33f);
+    kd = std::max(kd, std::sqrt(std::max(0.0f, 1.0f - (1.0f - kd * kd) * F * F)));
+  }
+  return kd;
+}
+
+// gapOf for ang = atan(x / dy) with dy > 0, settled from the ratio: returns 1 and sets G to
+// +-1 when the unclamped G is certainly beyond them, 0 when G certainly lies where gapCorrected
+// gives kd back (in [-0.3, 0] or [1E-15, 0.3], for kd in [0, 1]), -1 when only the
+// tangent can tell.
+inline int gapSettled(float x, float dy, float ang, float tanTip, float B, int side, float kd, float& G) {
+  const float q = x / dy;
+  if (!(dy > 0.0f && B > 0.0f && std::fabs(q) <= 1e4f && std::isfinite(tanTip) && std::isfinite(ang)))
+    return -1;
+  const double qd = q, a = ang, tt = tanTip, dyd = dy, bd = B;
+  // |tan(ang) - q|: ang is within a few units of atan(q) (an error the tangent grows by
+  // 1 + q**2), and the tangent within a few units of its own value.
+  const double et = 0x1p-20 * (std::fabs(a) * (1.0 + qd * qd) + 2.0 * std::fabs(qd)) + 1e-30;
+  const double g = dyd * (side == 1 ? qd - tt : tt - qd) / bd;
+  // The single-precision difference, product and quotient of gapOf, each rounded.
+  const double slack =
+      dyd * (et + 0x1p-18 * (std::fabs(qd) + std::fabs(tt) + et)) / bd + 0x1p-20 * std::fabs(g) + 1e-30;
+  if (g - slack >= 1.0) {
+    G = 1.0f;
+    return 1;
+  }
+  if (g + slack <= -1.0) {
+    G = -1.0f;
+    return 1;
+  }
+  // In [-0.3, 0] the factor 1 + 2G + (-G)**0.33 is at least 1, and in [1E-15, 0.3] the factor
+  // 1 - 2G + G**0.33 is above 1 + 1E-6 even as rounded: 1 - (1 - kd**2) F**2 then stays at or
+  // below the rounded kd**2, whose square root gives kd back, so neither factor changes a kd in
+  // [0, 1].
+  const bool inside = g - slack >= -0.3 && g + slack <= 0.3 && (g + slack <= 0.0 || g - slack >= 1e-15);
+  return kd >= 0.0f && kd <= 1.0f && inside ? 0 : -1;
+}
+
+}  // namespace tv

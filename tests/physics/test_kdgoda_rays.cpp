@@ -1,0 +1,130 @@
+// Ray comparisons and the gap clamp settled from the ratio X / DY. Wherever a decision is taken
+// without the arctangent or the tangent it must be the one the library calls give: the ratios
+// are walked float by float across each tip direction and across the gap's bounds (-1, -0.3,
+// 0, 1E-25, 1E-15, 0.3, 1), on both sides and for rays from in front of and behind the source.
+// Far from those bounds the decision must be taken, or the sweep gains nothing.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "physics/kdgoda_rays.h"
+
+namespace {
+
+constexpr float kHp = 3.14159265f / 2.0f;
+
+std::uint32_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+
+// x0 and the n floats on each side of it.
+std::vector<float> around(float x0, int n) {
+  std::vector<float> v{x0};
+  float up = x0, down = x0;
+  for (int k = 0; k < n; ++k) {
+    up = std::nextafter(up, 1e30f);
+    down = std::nextafter(down, -1e30f);
+    v.push_back(up);
+    v.push_back(down);
+  }
+  return v;
+}
+
+TEST(KdgodaRays, RayComparisonIsTheArctangentsWhereverTheRatioSettlesIt) {
+  const float tips[] = {0.0f, 1e-6f, -1e-6f, 0.001f,  -0.2f,  0.7853982f,
+                        -1.2f, 1.49f, 1.5f,   -1.5f,  999.0f, -999.0f};
+  const float dys[] = {1.0f, -1.0f, 37.3f, -0.01f, 250.0f};
+  for (const float T : tips) {
+    const tv::TipCut cut = tv::tipCut(T);
+    EXPECT_EQ(cut.on, std::fabs(T) <= 1.5f) << T;
+    for (const int side : {1, 2}) {
+      for (const float dy : dys) {
+        // Across the tip direction, then a wide sweep of ratios of both signs.
+        std::vector<float> xs = around(std::tan(std::fabs(T) <= 1.5f ? T : 0.0f) * dy, 3000);
+        for (int k = -160; k <= 160; ++k) {
+          const float r = std::pow(10.0f, k / 8.0f);
+          xs.push_back(r * dy);
+          xs.push_back(-r * dy);
+        }
+        for (const float x : {0.0f, -0.0f, 1e-35f, -1e-35f, 3e38f}) xs.push_back(x);
+        int far = 0, settledFar = 0;
+        for (const float x : xs) {
+          float ang = -7.0f;
+          bool known = false;
+          const int r = tv::beyondTip(cut, x, dy, side, kHp, ang, known);
+          const float exact = tv::rayAngle(x, dy, side, kHp);
+          const bool beyond = side == 2 ? exact > T : exact < T;
+          if (r >= 0) {
+            EXPECT_EQ(r == 1, beyond) << "T " << T << " side " << side << " x " << x << " dy " << dy;
+          }
+          if (known) {
+            EXPECT_EQ(bits(ang), bits(exact)) << "T " << T << " x " << x << " dy " << dy;
+          }
+          // A ray from in front of the source whose angle is well away from a usable tip
+          // direction is settled.
+          const float q = std::fabs(x / dy);
+          if (cut.on && dy > 0.0f && q >= 1e-30f && q <= 1e30f && std::fabs(exact - T) > 0.01f) {
+            ++far;
+            if (r >= 0) ++settledFar;
+          }
+        }
+        EXPECT_EQ(settledFar, far) << "T " << T << " side " << side << " dy " << dy;
+      }
+    }
+  }
+}
+
+TEST(KdgodaRays, GapClampAndUnchangedCoefficientAreTheTangentsWhereverTheRatioSettlesThem) {
+  struct Case {
+    float thtip, B, dy;
+    int side;
+  };
+  const Case cases[] = {{0.0f, 2000.0f, 150.0f, 1}, {0.2f, 2000.0f, 150.0f, 2}, {-0.35f, 400.0f, 80.0f, 1},
+                        {1.2f, 50.0f, 300.0f, 2},   {0.05f, 1e5f, 1.0f, 1},      {-1.4f, 900.0f, 0.02f, 2}};
+  // Coefficients of every kind: 0, ones whose squares are not normal, ones whose squares round
+  // (below and above 1/2), just below 1, 1, and above 1.
+  const float kds[] = {0.0f, 3e-23f, 1e-20f, 1e-10f, 0.1f, 0.3f, 0.25f, 0.9f, 0.99999994f, 1.0f, 1.5f};
+  const float bounds[] = {-1.0f, -0.3f, 0.0f, 1e-25f, 1e-15f, 0.3f, 1.0f};
+  for (const Case& c : cases) {
+    const float tt = std::tan(c.thtip);
+    const float s = c.side == 1 ? 1.0f : -1.0f;
+    // The x giving a gap g: DY tan(tip) + g B at side 1, DY tan(tip) - g B at side 2.
+    auto xFor = [&](float g) { return c.dy * tt + s * g * c.B; };
+    std::vector<float> xs;
+    for (const float g : bounds) {
+      const std::vector<float> a = around(xFor(g), 2000);
+      xs.insert(xs.end(), a.begin(), a.end());
+    }
+    std::vector<float> sweep;
+    for (int k = -300; k <= 300; ++k) sweep.push_back(xFor(k / 100.0f));
+    xs.insert(xs.end(), sweep.begin(), sweep.end());
+    int far = 0, settledFar = 0;
+    for (const float x : xs) {
+      const float ang = tv::rayAngle(x, c.dy, c.side, kHp);
+      const float exactG = tv::gapOf(c.dy, ang, tt, c.B, c.side);
+      for (const float kd : kds) {
+        float G = 7.0f;
+        const int r = tv::gapSettled(x, c.dy, ang, tt, c.B, c.side, kd, G);
+        if (r == 1) {
+          EXPECT_EQ(bits(G), bits(exactG)) << "tip " << c.thtip << " x " << x << " kd " << kd;
+        } else if (r == 0) {
+          EXPECT_EQ(bits(tv::gapCorrected(exactG, kd)), bits(kd))
+              << "tip " << c.thtip << " x " << x << " kd " << kd;
+        }
+        // Gaps well beyond +-1 or well inside +-0.3 (and not at 0) are settled where the ray is
+        // not near a right angle (there the tangent of the rounded angle is far from the ratio).
+        const float g = s * (x - c.dy * tt) / c.B;
+        const bool clear = std::fabs(g) > 1.05f || (std::fabs(g) < 0.28f && std::fabs(g) > 1e-3f);
+        const bool plainKd = kd <= 1.0f;
+        if (clear && std::fabs(x / c.dy) <= 100.0f && (plainKd || std::fabs(g) > 1.05f)) {
+          ++far;
+          if (r >= 0) ++settledFar;
+        }
+      }
+    }
+    EXPECT_EQ(settledFar, far) << "tip " << c.thtip;
+  }
+}
+
+}  // namespace
