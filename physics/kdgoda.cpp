@@ -7,10 +7,10 @@
 // heights and sorts the walls into the shadow regions of the two sources.
 #include "physics/kdgoda.h"
 
-#include "physics/kdgoda_rays.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "physics/kdgoda_rays.h"
 
 namespace tv {
 
@@ -593,14 +593,8 @@ void nearShoreBlend(KdCall& c, int i, int pass, float& kd) {
 void gapCorrection(KdCall& c, int i, float dy, float ang, float& kd) {
   if (!(c.gapOn && dy > 0.0f)) return;
   float G = 0.0f;
-  if (c.B > 0.0f) {
-    const int settled = gapSettled(c.m.kdw.XS(i), dy, ang, c.tanTip, c.B, c.side, kd, G);
-    if (settled == 0) {
-      c.KDS2(i) = kd;
-      return;
-    }
-    if (settled < 0) G = gapOf(dy, ang, c.tanTip, c.B, c.side);
-  }
+  if (c.B > 0.0f && gapSettled(c.m.kdw.XS(i), dy, ang, c.tanTip, c.B, c.side, kd, G) < 0)
+    G = gapOf(dy, ang, c.tanTip, c.B, c.side);
   kd = gapCorrected(G, kd);
   c.KDS2(i) = kd;
 }

@@ -86,9 +86,9 @@ inline float gapCorrected(float G, float kd) {
 }
 
 // gapOf for ang = atan(x / dy) with dy > 0, settled from the ratio: returns 1 and sets G to
-// +-1 when the unclamped G is certainly beyond them, 0 when G certainly lies where gapCorrected
-// gives kd back (in [-0.3, 0] or [1E-15, 0.3], for kd in [0, 1]), -1 when only the
-// tangent can tell.
+// +-1 when the unclamped G is certainly beyond them; returns 0 and sets G to 0 when G certainly
+// lies where gapCorrected gives kd back (in [-0.3, 0] or [1E-15, 0.3], for kd in [0, 1]), as it
+// does for 0; -1 when only the tangent can tell.
 inline int gapSettled(float x, float dy, float ang, float tanTip, float B, int side, float kd, float& G) {
   const float q = x / dy;
   if (!(dy > 0.0f && B > 0.0f && std::fabs(q) <= 1e4f && std::isfinite(tanTip) && std::isfinite(ang)))
@@ -114,7 +114,9 @@ inline int gapSettled(float x, float dy, float ang, float tanTip, float B, int s
   // below the rounded kd**2, whose square root gives kd back, so neither factor changes a kd in
   // [0, 1].
   const bool inside = g - slack >= -0.3 && g + slack <= 0.3 && (g + slack <= 0.0 || g - slack >= 1e-15);
-  return kd >= 0.0f && kd <= 1.0f && inside ? 0 : -1;
+  if (!(kd >= 0.0f && kd <= 1.0f && inside)) return -1;
+  G = 0.0f;
+  return 0;
 }
 
 }  // namespace tv

@@ -109,6 +109,7 @@ TEST(KdgodaRays, GapClampAndUnchangedCoefficientAreTheTangentsWhereverTheRatioSe
         if (r == 1) {
           EXPECT_EQ(bits(G), bits(exactG)) << "tip " << c.thtip << " x " << x << " kd " << kd;
         } else if (r == 0) {
+          EXPECT_EQ(bits(G), bits(0.0f));
           EXPECT_EQ(bits(tv::gapCorrected(exactG, kd)), bits(kd))
               << "tip " << c.thtip << " x " << x << " kd " << kd;
         }
