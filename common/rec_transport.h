@@ -23,7 +23,6 @@ struct TRANSP {
   Arr<float> DTDEP{MAXWALL}, UM{MAXWALL};
   Arr<double> YOLD{MAXWALL};  // shoreline at the start of the step, with the inlet placements of the step
   Arr<float> DU{MAXWALL}, QFB{MAXWALL};  // QSTEP working arrays: gradient difference, behind factor
-  Arr<int> QFIX{MAXWALL};  // QSTEP: 1 on walls whose transport a structure or an inlet sets
 };
 
 struct RPTACC {

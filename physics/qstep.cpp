@@ -1,9 +1,10 @@
 // Longshore transport step: from the final breaking waves of a step with waves, the net
 // transport at every cell wall (positive toward increasing index), with groin pass factors,
-// bypass at breakwater tips, waves from behind the shoreline, lateral boundaries, inlet edges and
-// the smoothing beside walls without rightward transport (kept off structure and inlet walls);
-// then the shoreline update and the reported transport arrays. The work is split into one loop per stage over all walls so that the
-// plain arithmetic stages vectorise; the order of the stages is the order of the computation.
+// bypass at breakwater tips, waves from behind the shoreline, lateral boundaries and inlet edges;
+// then the shoreline update and the reported transport arrays. The transport is not smoothed: a
+// rule applied beside leftward walls only would make the answer depend on the direction the
+// cells are numbered. The work is split into one loop per stage over all walls so that the plain
+// arithmetic stages vectorise; the order of the stages is the order of the computation.
 #include "physics/qstep.h"
 
 #include <algorithm>
@@ -71,56 +72,6 @@ void inletReport(Model& m, Arr<float>& Q, int N) {
     if (ok(E + 1)) Q(E + 1) = 0.0f;
     if (ok(S - 1) && ok(S - 2)) Q(S - 1) = Q(S - 2);
     if (ok(E + 2) && ok(E + 3)) Q(E + 2) = Q(E + 3);
-  }
-}
-
-// Walls whose transport a structure or an inlet sets: groin walls (their pass factor),
-// breakwater tip walls (the tip bypass and the lee update) and the edge and interior walls of
-// inlets (the sand the reservoirs took). Marked in FIX (1) for the smoothing; returns false when
-// there is no such wall.
-bool markFixedWalls(Model& m, Arr<int>& FIX, int N) {
-  const STRUCTCFG& sc = m.scfg;
-  const INLETS& inl = m.inl;
-  const bool inlets = inl.INLETF == 1 && inl.NINL > 0;
-  if (sc.NGRO <= 0 && sc.NDB <= 0 && !inlets) return false;
-  for (int i = 1; i <= N + 1; ++i) FIX(i) = 0;
-  auto mark = [&](int w) {
-    if (w >= 1 && w <= N + 1) FIX(w) = 1;
-  };
-  for (int k = 1; k <= sc.NGRO; ++k) mark(sc.IXG(k));
-  for (int k = 1; k <= sc.NDB; ++k) {
-    mark(m.sst.DBSEG(1, k));
-    mark(m.sst.DBSEG(2, k) + 1);
-  }
-  if (inlets) {
-    for (int k = 1; k <= inl.NINL && k <= MAXINL; ++k)
-      for (int w = inl.IINLS(k); w <= inl.IINLE(k) + 1; ++w) mark(w);
-  }
-  return true;
-}
-
-// Smoothing beside walls without rightward transport (Q < 1.0E-6): the rightward runs next to
-// them are blended with their outer neighbours, in place, walking away from the wall. A walk
-// ends before a wall whose transport a structure or an inlet sets, and before a blend that would
-// read such a wall: those walls keep their values and nothing across them is read. A blend never
-// turns a rightward wall leftward: it is held at 0.
-void smoothBesideLeftward(Model& m, Arr<float>& Q, int N) {
-  const float qmin = 1.0e-6f;
-  Arr<int>& FIX = m.tr.QFIX;
-  const bool fixed = markFixedWalls(m, FIX, N);
-  auto open = [&](int j) { return !fixed || FIX(j) == 0; };
-  for (int i = 3; i <= N - 1; ++i) {
-    if (!(Q(i) < qmin)) continue;
-    const int jl = std::max(2, i - 11);
-    for (int j = i - 1; j >= jl; --j) {
-      if (Q(j) < qmin || !open(j) || !open(j - 1)) break;
-      Q(j) = std::max(0.0f, 0.25f * Q(j) + 0.75f * Q(j - 1));
-    }
-    const int jr = std::min(N - 2, i + 10);
-    for (int j = i + 1; j <= jr; ++j) {
-      if (Q(j) < qmin || !open(j) || !open(j + 1)) break;
-      Q(j) = std::max(0.0f, 0.25f * Q(j) + 0.75f * Q(j + 1));
-    }
   }
 }
 
@@ -281,9 +232,6 @@ void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE) {
     if (m.scfg.NDB > 0)
       for (int i = 1; i <= N; ++i) tr.YOLD(i) = Y(i);
   }
-
-  // 7. Smoothing beside walls without rightward transport.
-  smoothBesideLeftward(m, Q, N);
 
   // 8. Shoreline update with the seawall floor.
   UPDSW(m, IS0);

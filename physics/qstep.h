@@ -1,7 +1,6 @@
 // Longshore transport step of a step with waves: net transport at every cell wall from the final
 // breaking waves, groin pass factors, bypass at breakwater tips, waves from behind the shoreline,
-// lateral boundaries, inlet edges, smoothing next to walls without rightward transport, then the
-// shoreline update (UPDSW) and the reported transport arrays QLEFT, QRIGHT, QGROSS.
+// lateral boundaries and inlet edges, then the shoreline update (UPDSW) and the reported transport arrays QLEFT, QRIGHT, QGROSS.
 #pragma once
 #include "common/model.h"
 

@@ -1,5 +1,5 @@
 // Transport step: the formula at single walls, the one-sided and central gradient differences,
-// waves from behind the shoreline, the tip bypass, the smoothing beside leftward walls, the
+// waves from behind the shoreline, the tip bypass, walls beside a reversal, the
 // zero transport of the last wall and the sand balance of a few steps with pinned boundaries.
 #include <gtest/gtest.h>
 
@@ -143,71 +143,27 @@ TEST(QstepTransport, TipBypassAtALeeEnteredFromTheLeft) {
   EXPECT_EQ(m->sst.QBYDB(7), 0.0f);
 }
 
-TEST(QstepTransport, SmoothingBesideALeftwardWall) {
-  const int N = 12;
-  auto m = makeBeach(N);
-  uniformWave(*m, 1.0f, 0.2f, 3.0f);
-  m->cell.K2.fill(0.0f);  // transport from the local wave only
-  for (int i = 1; i <= N + 1; ++i) m->wb.HBF(i) = 0.6f + 0.1f * i;
-  m->wb.THBF(6) = -0.2f;
-  double r[N + 2];
-  for (int i = 1; i <= N; ++i) r[i] = handQ(*m, i, 0.0);
-  int is0 = 1;
-  tv::QSTEP(*m, is0, 0, 0);
-  auto near = [](double a, double b) { return std::abs(a - b) <= 2e-5 * std::abs(b); };
-  EXPECT_TRUE(near(m->tr.QNET(6), r[6]));
-  // Walking left from wall 6 down to wall 2, and right up to wall N-2, each from the raw outer value.
-  for (int j = 2; j <= 5; ++j) EXPECT_TRUE(near(m->tr.QNET(j), 0.25 * r[j] + 0.75 * r[j - 1])) << j;
-  for (int j = 7; j <= N - 2; ++j) EXPECT_TRUE(near(m->tr.QNET(j), 0.25 * r[j] + 0.75 * r[j + 1])) << j;
-  EXPECT_TRUE(near(m->tr.QNET(1), r[1]));
-  EXPECT_TRUE(near(m->tr.QNET(N - 1), r[N - 1]));
-}
-
-// The smoothing ends before a groin wall: the groin keeps its pass, the wall beside it is not
-// blended with it, and the walls beyond it keep their own transport (a walk that crossed it
-// would hand the groin 75 times its pass).
-TEST(QstepTransport, SmoothingStopsAtAGroinWall) {
-  const int N = 16, g = 6;
-  auto m = makeBeach(N);
-  uniformWave(*m, 1.0f, 0.2f, 3.0f);
-  m->cell.K2.fill(0.0f);
-  for (int i = 9; i <= N + 1; ++i) m->wb.THBF(i) = -0.2f;  // leftward from wall 9 on
-  m->scfg.NGRO = 1;
-  m->scfg.IXG(1) = g;
-  m->sst.CWTYPE(g) = -1;
-  m->sst.PASSG(1) = 0.01f;
-  double r[N + 2];
-  for (int i = 1; i <= N; ++i) r[i] = handQ(*m, i, 0.0);
-  int is0 = 1;
-  tv::QSTEP(*m, is0, 0, 0);
-  auto near = [](double a, double b) { return std::abs(a - b) <= 2e-5 * std::abs(b); };
-  EXPECT_TRUE(near(m->tr.QNET(g), 0.01 * r[g])) << m->tr.QNET(g);
-  for (int j = 2; j < g; ++j) EXPECT_TRUE(near(m->tr.QNET(j), r[j])) << j;
-  // Between the groin and the leftward wall only the wall whose outer neighbour is not the
-  // groin is blended.
-  EXPECT_TRUE(near(m->tr.QNET(8), 0.25 * r[8] + 0.75 * r[7]));
-  EXPECT_TRUE(near(m->tr.QNET(7), r[7]));
-}
-
-// A blend with a strongly leftward outer neighbour would turn a rightward wall leftward; it
-// leaves the wall without transport instead.
-TEST(QstepTransport, SmoothingNeverReversesAWall) {
+// A wall whose transport changes sign beside walls of the other sign: every wall keeps the value
+// of the formula, whichever way the run of transport points, so that the numbering direction of
+// the cells does not enter the transport (a one-sided blend of the walls beside a leftward wall
+// would change the rightward neighbours only).
+TEST(QstepTransport, WallsBesideAReversalKeepTheirOwnTransport) {
   const int N = 14;
-  auto m = makeBeach(N);
-  uniformWave(*m, 1.0f, 0.2f, 3.0f);
-  m->cell.K2.fill(0.0f);
-  m->wb.THBF(6) = -0.2f;
-  m->wb.THBF(7) = 0.02f;
-  m->wb.THBF(8) = -0.3f;
-  double r[N + 2];
-  for (int i = 1; i <= N; ++i) r[i] = handQ(*m, i, 0.0);
-  ASSERT_GT(r[7], 1e-6);
-  ASSERT_LT(0.25 * r[7] + 0.75 * r[8], 0.0);
-  int is0 = 1;
-  tv::QSTEP(*m, is0, 0, 0);
-  EXPECT_EQ(m->tr.QNET(7), 0.0f);
-  EXPECT_NEAR(m->tr.QNET(8), r[8], 2e-5 * std::abs(r[8]));
-  for (int i = 1; i <= N + 1; ++i) EXPECT_TRUE(std::isfinite(m->tr.QNET(i)));
+  for (float sign : {1.0f, -1.0f}) {
+    auto m = makeBeach(N);
+    uniformWave(*m, 1.0f, sign * 0.2f, 3.0f);
+    m->cell.K2.fill(0.0f);  // transport from the local wave only
+    for (int i = 1; i <= N + 1; ++i) m->wb.HBF(i) = 0.6f + 0.05f * i;
+    m->wb.THBF(6) = -sign * 0.2f;
+    m->wb.THBF(7) = sign * 0.02f;
+    m->wb.THBF(8) = -sign * 0.3f;
+    double r[N + 2];
+    for (int i = 1; i <= N; ++i) r[i] = handQ(*m, i, 0.0);
+    int is0 = 1;
+    tv::QSTEP(*m, is0, 0, 0);
+    for (int i = 1; i <= N; ++i)
+      EXPECT_NEAR(m->tr.QNET(i), r[i], 2e-5 * std::abs(r[i])) << "sign " << sign << " wall " << i;
+  }
 }
 
 TEST(QstepBalance, VolumeChangeEqualsNetTransportThroughTheEnds) {
