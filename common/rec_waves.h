@@ -90,9 +90,15 @@ struct KDGWK {
   Arr<float> KDS1{MAXWALL}, KDS2{MAXWALL};  // side-1 coefficient; working / side-2 coefficient
   Arr2<float> KDSRC;                        // (source, wall): coefficient of the last computing call
   Arr<int> JGDONE{MAXWALL};                 // groin wall joined to a breakwater given full height
-  float THSV1 = -999.0f;                    // tip direction of side 1; -999 = none
   Arr<float> XS{MAXWALL}, XLS{MAXWALL};     // alongshore distance of each wall from the source and
                                             // from the compartment's left source
+  // One call's walk: the walls in the sweep's order and what each takes (WALKW, WALKA); the
+  // walls it iterates (their place in the walk, distance from the source, shoreline) and the
+  // iteration's results (coefficient, last DY and ray angle, 1 converged); the walls it combines.
+  Arr<int> WALKW{MAXWALL}, WALKA{MAXWALL};
+  Arr<int> ITPOS{MAXWALL}, ITOK{MAXWALL};
+  Arr<float> ITX{MAXWALL}, ITYS{MAXWALL}, ITKD{MAXWALL}, ITDY{MAXWALL}, ITANG{MAXWALL};
+  Arr<int> COMBW{MAXWALL}, REGW{MAXWALL};
 };
 
 }  // namespace tv

@@ -92,8 +92,10 @@ int diffractCompartments(Model& m, int nact) {
     const float KTC = KT(slot);
     if (KTC <= 0.01f) continue;
     ++icomp;
-    int ileft = 1, iright = NW;
-    float ktl2 = KTC, ktr1 = KTC;
+    KDSIDE1 s1;
+    s1.IRIGHT = NW;
+    s1.KTR = KTC;
+    float ktl2 = KTC;
     for (int side = 1; side <= 2; ++side) {
       // The source of this side; a passed structure hands its role to the next source.
       int J = slot + side - 1;
@@ -131,24 +133,19 @@ int diffractCompartments(Model& m, int nact) {
       a.KTL = nv;
       if (w > 0 && CW(w) == 1 && nv < 0.0f) a.KTL = -groinPermeability(m, w);
       a.KTFLAG = KTC > nv ? 1 : 0;
-      if (side == 2) {
-        a.ILEFT = ileft;
-        a.IRIGHT = iright;
-      }
+      if (side == 2) a.S1 = s1;
       KDGODA(m, a);
       if (m.IERR == 1) return 0;
       if (side == 1) {
-        ileft = a.ILEFT;
-        iright = a.IRIGHT;
-        ktr1 = a.KTR;
+        s1 = a.S1;
         KTIP1 = KTIP;
       } else {
         ktl2 = a.KTL;
       }
     }
-    BRKANG(m, KTIP, KTIP1, slot, ileft, iright, ktl2, ktr1);
+    BRKANG(m, KTIP, KTIP1, slot, s1.ILEFT, s1.IRIGHT, ktl2, s1.KTR);
     if (m.IERR == 1) return 0;
-    WAVMIX(m, icomp, nact, ileft, iright);
+    WAVMIX(m, icomp, nact, s1.ILEFT, s1.IRIGHT);
   }
   return 1;
 }

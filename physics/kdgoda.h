@@ -7,6 +7,16 @@
 
 namespace tv {
 
+// What the left source's call of a compartment hands to the right source's call: the
+// compartment's wall range between the nearest diffracting groins, the neighbour's transmission
+// value on the left, and the left tip direction (-999 when the left side passes the waves
+// undiffracted). The left coefficients themselves are in m.kdw.KDS1.
+struct KDSIDE1 {
+  int ILEFT = 1, IRIGHT = 1;
+  float KTR = 1.0f;
+  float THSV1 = -999.0f;
+};
+
 // Values the diffraction pass hands to one KDGODA call (in) and gets back (out).
 struct KDARGS {
   int MSIDE = 1;     // in: 1 left source of the compartment, 2 right source
@@ -20,9 +30,9 @@ struct KDARGS {
   float SMAX = 0.0f, CKD = 0.0f;  // in/out: spreading parameter and divisor (SMAXD)
   float KTC = 1.0f;    // in: KT(KTSLOT)
   float KTL = 1.0f;    // in: neighbour's transmission value on this source's side
-  float KTR = 1.0f;    // out (side 1): copy of KTL
   float BYPG = 0.0f;   // in: groin bypassing fraction at a groin source
-  int ILEFT = 1, IRIGHT = 1;  // out (side 1), kept by side 2: the compartment's wall range
+  int BATCH = 0;       // in: walls iterated side by side (0: the default)
+  KDSIDE1 S1;          // out (side 1), in (side 2)
 };
 
 // SMAX and CKD of the Kd law for the tip depth DTIP (reads m.wp.OMEGA, m.pc GRAV and PI).
@@ -35,7 +45,8 @@ void KDSIZE(Model& m);
 // One side of a compartment. Reads m.ds (ISRC, YSRC, NSRC, NCOMP, IJOIN), m.scfg (KT per
 // compartment, IXG, NGRO), m.sst (CWTYPE, IDBZ, SLIM, INLCELL, IGDB), m.sh.Y, m.grid.DX,
 // m.cfg.GAMMA, m.dw (THTIPW, LTIP). Writes m.dw (HBD, TDIF, IREGN, WGTL, WGTR), m.kdw, and the
-// out fields of a. Sets m.IERR = 1 (after its two print-out lines) when the iteration fails.
+// out fields of a. Sets m.IERR = 1 (after its two print-out lines) when the iteration fails; the
+// walls before the failing one in the sweep's order are then done, the rest are not.
 void KDGODA(Model& m, KDARGS& a);
 
 }  // namespace tv

@@ -6,11 +6,35 @@
 // decision is taken only where the library's arctangent and tangent (within a few units in the
 // last place of the true functions) could not give another answer, so the sweep's numbers stay
 // those of the library calls.
+//
+// What keeps the sweep's numbers bit-identical:
+// - Free to change: the batch size of the iteration and the order in which walls are iterated
+//   (each wall's tries read only the call's set-up, its distance and its shoreline); which
+//   comparisons are predicted from the ratio; the margins of tipCut and gapSettled made wider
+//   (more decisions are left to the library calls, none differs).
+// - Frozen: every expression whose rounding the margins bound, in the order written here and in
+//   rayAngle, gapOf and gapCorrected (x / dy in single precision, the arctangent of that
+//   quotient, dy (tan - tan) / B as three roundings); single-precision evaluation of each
+//   operation (FLT_EVAL_METHOD 0, checked below) with -ffp-contract=off, since a fused
+//   multiply-add rounds once where the margins count two roundings; the library's atanf and tanf
+//   within the errors the margins were measured for (0.85 and 1.28 units in the last place).
+// - Needs a new argument: narrower margins, a tangent used beyond |T| <= 1.5 or ratios beyond
+//   1E4 in the gap, another math library, or any change to the rounding of these expressions.
 #pragma once
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
+static_assert(FLT_EVAL_METHOD == 0, "the ray margins assume each float operation rounds to float");
+
 namespace tv {
+
+// DY held away from zero.
+inline float clampDy(float dy) { return std::fabs(dy) < 0.01f ? 0.01f : dy; }
+
+// 1 - H / GAMMA / D, the share of the tip depth D seaward of the breaking depth of H (a tip at
+// depth 0 has no such share to take off: the distance is left whole rather than made infinite).
+inline float depthShare(float h, float gamma, float d) { return d != 0.0f ? 1.0f - h / gamma / d : 1.0f; }
 
 // The ray angle atan(X / DY) with the rules of the left (side 1) or right (side 2) source for
 // walls on the far side of the tip; hp is pi/2 in single precision.

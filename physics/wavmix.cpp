@@ -18,7 +18,125 @@ inline float dispPoly(const PHYSCON& pc, float y) {
   return p * y + 1.0f;
 }
 inline float clamp1(float x) { return std::min(1.0f, std::max(-1.0f, x)); }
+
+inline float complement(float k) { return std::sqrt(std::max(0.0f, 1.0f - k * k)); }
+inline bool isGroinCode(int c) { return c == 1 || c == 3; }
+
+// The ray from a source to a wall (x, dy as in rayAngle), its angle formed only when it is
+// needed: to compare it with the tip direction where the ratio does not settle the comparison,
+// or to keep it as the wall's diffracted direction.
+struct Ray {
+  float x, dy;
+  int side;
+  float ang = 0.0f;
+  bool known = false;
+  Ray(float xx, float d, int s) : x(xx), dy(d), side(s) {}
+  float angle(float hp) {
+    if (!known) ang = rayAngle(x, dy, side, hp);
+    known = true;
+    return ang;
+  }
+  // Above T at side 2, below it at side 1.
+  bool beyond(float hp, const TipCut& cut, float T) {
+    const int r = beyondTip(cut, x, dy, side, hp, ang, known);
+    if (r >= 0) return r == 1;
+    const float a = angle(hp);
+    return side == 2 ? a > T : a < T;
+  }
+};
+
+// Both coefficients of wall i into the compartment's breaking height (the complements of the
+// neighbours' stored coefficients in a lee that computes none, times its transmission). A
+// diffracting groin at the range end whose tip wave points into the compartment's shadow gets no
+// height; returns false for it (it takes no shadow region).
+bool combineWall(Model& m, const KDCOMB& c, int i) {
+  KDGWK& kw = m.kdw;
+  Arr<float>& HBD = m.dw.HBD;
+  float K2 = kw.KDS2(i), K1 = kw.KDS1(i), H;
+  auto byValue = [&]() {
+    if (c.KTC > 0.99f) {
+      H = K2 * K1 * HBD(i);
+    } else {
+      if (c.gridEnd || c.groinSource) {
+        K1 = complement(kw.KDSRC(c.J - 1, i));
+        kw.KDS1(i) = K1;
+      }
+      H = K2 * K1 * HBD(i) * c.KTC;
+    }
+  };
+  if (c.KTFLAG == 1) {
+    kw.KDSRC(c.J, i) = K2;
+    byValue();
+  } else if (c.gridEnd || c.WL < 1) {
+    byValue();
+  } else {
+    K2 = complement(kw.KDSRC(c.J, i));
+    if (m.ds.IJOIN(c.WL) != 1) K1 = complement(kw.KDSRC(c.J - 1, i));
+    kw.KDS2(i) = K2;
+    kw.KDS1(i) = K1;
+    H = K2 * K1 * HBD(i);
+    if (c.KTC <= 0.99f) H = H * c.KTC;
+  }
+  const int NW = m.grid.N + 1;
+  if (isGroinCode(m.sst.CWTYPE(i)) && ((i == c.ILEFT && i != 1 && m.dw.THTIPW(i) > 0.0f) ||
+                                      (i == c.IRIGHT && i != NW && m.dw.THTIPW(i) <= 0.0f))) {
+    HBD(i) = 0.0f;
+    return false;
+  }
+  HBD(i) = H;
+  return true;
+}
+
+// Shadow regions of a combined wall: the rays to it from the right source (AR) and from the
+// compartment's left source (AL) against the tip directions of the two sides.
+void shadowRegions(Model& m, const KDCOMB& c, int i) {
+  DIFFWK& dw = m.dw;
+  const KDGWK& kw = m.kdw;
+  const Arr<double>& Y = m.sh.Y;
+  const int N = m.grid.N;
+  const float ys = i == c.IS0 ? static_cast<float>(Y(c.IS0))
+                   : i == N + 1 ? static_cast<float>(Y(N))
+                                : static_cast<float>((Y(i - 1) + Y(i)) / 2.0);
+  float ar = 0.0f;
+  bool right = ar > c.THTIP;
+  Ray rr(kw.XS(i), 0.0f, 2);
+  if (!c.gridEnd) {
+    rr.dy = clampDy(depthShare(dw.HBD(i), c.GAMMA, c.DTIP) * (c.ysrc - ys));
+    right = rr.beyond(c.hp, c.cutR, c.THTIP);
+    if (right) ar = rr.angle(c.hp);
+  }
+  if (c.WL >= 1) {
+    const float dyl = clampDy(depthShare(dw.HBD(i), c.GAMMA, c.DPREV) * (c.ysrcL - ys));
+    Ray rl(kw.XLS(i), dyl, 1);
+    const bool left = rl.beyond(c.hp, c.cutL, c.THSV1);
+    const float al = left ? rl.angle(c.hp) : 0.0f;
+    if (right && left) {
+      dw.IREGN(i) = 12;
+      dw.TDIF(i) = (ar + al) / 2.0f;
+    } else if (right) {
+      dw.IREGN(i) = 2;
+      dw.TDIF(i) = ar;
+    } else if (left) {
+      dw.IREGN(i) = 1;
+      dw.TDIF(i) = al;
+    } else {
+      dw.IREGN(i) = 0;
+      dw.TDIF(i) = -99.0f;
+    }
+  } else {
+    dw.IREGN(i) = right ? 2 : 0;
+    dw.TDIF(i) = right ? ar : -99.0f;
+  }
+}
 }  // namespace
+
+void KDCOMBINE(Model& m, const KDCOMB& c, const Arr<int>& WALLS, int n) {
+  Arr<int>& reg = m.kdw.REGW;
+  int nr = 0;
+  for (int k = 1; k <= n; ++k)
+    if (combineWall(m, c, WALLS(k))) reg(++nr) = WALLS(k);
+  for (int k = 1; k <= nr; ++k) shadowRegions(m, c, reg(k));
+}
 
 void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT, float KTL, float KTR) {
   const int N = m.grid.N;

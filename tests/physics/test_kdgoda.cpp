@@ -70,8 +70,7 @@ class KdgodaTest : public ::testing::Test {
   // The side-2 call's values, with the wall range the side-1 call s1 found.
   tv::KDARGS args2(int jsrc, int slot, const tv::KDARGS& s1) {
     tv::KDARGS a = args(2, jsrc, slot);
-    a.ILEFT = s1.ILEFT;
-    a.IRIGHT = s1.IRIGHT;
+    a.S1 = s1.S1;
     return a;
   }
 };
@@ -116,9 +115,9 @@ TEST_F(KdgodaTest, LeftSourceCoefficientsAlongTheRays) {
   tv::KDARGS a = args(1, 2, 2);
   tv::KDGODA(m, a);
   ASSERT_EQ(m.IERR, 0);
-  EXPECT_EQ(a.ILEFT, 1);
-  EXPECT_EQ(a.IRIGHT, 21);
-  EXPECT_FLOAT_EQ(a.KTR, 1.0f);
+  EXPECT_EQ(a.S1.ILEFT, 1);
+  EXPECT_EQ(a.S1.IRIGHT, 21);
+  EXPECT_FLOAT_EQ(a.S1.KTR, 1.0f);
   const struct {
     int wall;
     float kd;  // X = 10 (i - 11), DY = 100, DELTA = atan(X / 100)
@@ -191,7 +190,7 @@ TEST_F(KdgodaTest, GridEndsPassWavesUndiffractedInletWallsGetNone) {
   for (int i = 1; i <= 21; ++i) m.dw.HBD(i) = 0.1f * i;
   tv::KDARGS a1 = args(1, 1, 1);
   tv::KDGODA(m, a1);
-  EXPECT_EQ(m.kdw.THSV1, -999.0f);
+  EXPECT_EQ(a1.S1.THSV1, -999.0f);
   tv::KDARGS a2 = args2(2, 1, a1);
   tv::KDGODA(m, a2);
   ASSERT_EQ(m.IERR, 0);
@@ -245,8 +244,8 @@ TEST_F(KdgodaTest, DiffractingGroinSource) {
   a1.KTL = -0.3f;
   tv::KDGODA(m, a1);
   ASSERT_EQ(m.IERR, 0);
-  EXPECT_EQ(a1.ILEFT, 5);
-  EXPECT_EQ(a1.IRIGHT, 21);
+  EXPECT_EQ(a1.S1.ILEFT, 5);
+  EXPECT_EQ(a1.S1.IRIGHT, 21);
   EXPECT_NEAR(m.kdw.KDS1(6), 0.77867436f, 2e-6f);   // X = 10
   EXPECT_NEAR(m.kdw.KDS1(10), 0.87255013f, 2e-6f);  // X = 50
   EXPECT_EQ(m.kdw.KDS1(5), 1.0f);                   // the groin wall, the groin beyond it
@@ -453,7 +452,7 @@ TEST_F(KdgodaTest, BreakwaterLineStopsAndTheJoinedGroinResumes) {
     for (int i = 1; i <= 21; ++i) m.dw.HBD(i) = 1.0f;
     tv::KDARGS a1 = args(1, 1, 1);
     tv::KDGODA(m, a1);
-    EXPECT_EQ(a1.IRIGHT, 16);
+    EXPECT_EQ(a1.S1.IRIGHT, 16);
     // The side-2 call twice in one step (the first source, which clears the marks, only once).
     for (int call = 1; call <= 2; ++call) {
       for (int i = 1; i <= 21; ++i) m.dw.HBD(i) = 1.0f;

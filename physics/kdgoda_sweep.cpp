@@ -1,0 +1,317 @@
+// The diffraction sweep of one source: the call's set-up, the markers of the grid ends and of an
+// attached breakwater end, and the walk. From the start wall pass 1 runs up to IRIGHT and pass 2
+// down to ILEFT; a breakwater line or a diffracting groin stops a pass, and past a stop only a
+// groin holding the end of a breakwater on the side the pass comes from takes waves again. The
+// walk decides what every wall takes from the set-up and the static structure codes alone, so
+// it is one pass over the walls before any coefficient is computed.
+#include "physics/kdgoda_sweep.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tv {
+
+namespace {
+
+// The compartment beyond the source on the side of this call is the inside of a groin.
+inline bool groinBeyond(const Model& m, int side, int slot) {
+  const Arr<float>& KT = m.scfg.KT;
+  if (side == 1) return slot > 1 && KT(slot - 1) < 0.0f;
+  return slot < m.ds.NCOMP && KT(slot + 1) < 0.0f;
+}
+
+// Alongshore distance of every wall lo..hi from the wall o: DX(o) + ... + DX(i-1) beyond o,
+// -(DX(i) + ... + DX(o-1)) before it. The forward sums are kept cumulatively (the same
+// additions in the same order); the backward ones too when the spacing is uniform over the
+// range (equal terms give the same partial sums in any order), else they are formed anew.
+void distances(const Model& m, int o, int lo, int hi, Arr<float>& x) {
+  const Arr<float>& DX = m.grid.DX;
+  const int N = m.grid.N;
+  lo = std::max(lo, 1);
+  hi = std::min(hi, N + 1);
+  if (lo > hi) return;
+  if (o >= lo && o <= hi) x(o) = 0.0f;
+  float s = 0.0f;
+  for (int i = o + 1; i <= hi; ++i) {
+    s = s + DX(i - 1);
+    if (i >= lo) x(i) = s;
+  }
+  if (lo >= o) return;
+  const int top = std::min(o - 1, N);
+  bool uniform = true;
+  for (int k = lo; k <= top; ++k) {
+    if (DX(k) != DX(top)) {
+      uniform = false;
+      break;
+    }
+  }
+  if (uniform) {
+    s = 0.0f;
+    for (int i = top; i >= lo; --i) {
+      s = s + DX(i);
+      if (i <= hi) x(i) = -s;
+    }
+  } else {
+    for (int i = lo; i <= std::min(hi, o - 1); ++i) {
+      float t = 0.0f;
+      for (int k = i; k <= o - 1; ++k) t = t + DX(k);
+      x(i) = -t;
+    }
+  }
+}
+
+// Breakwater lines stop a pass: beyond the reach in pass 1 a wall whose left cell is on a line,
+// at or before it in pass 2 a wall whose right cell is.
+bool onLineStop(const Arr<int>& IDBZ, const KdCall& c, int i, int pass) {
+  const bool beyond = pass == 1 && i >= 2 && i >= c.hi;
+  return (beyond && IDBZ(i - 1) == -1) || (pass == 2 && i <= c.lo && IDBZ(i) == -1);
+}
+
+// Past a stop only a groin holding the end of a breakwater on the side the pass comes from takes
+// waves (once per step: JGDONE), and the pass resumes there; every other wall gets none from this
+// compartment, a diffracting groin beyond the stop included (left at its undiffracted height it
+// would add this compartment's full wave to those its own compartments give it).
+KdTake pastStop(const Model& m, int i, int pass) {
+  const STRUCTCFG& sc = m.scfg;
+  int k = 0;
+  if (m.sst.CWTYPE(i) == 1) {
+    for (int g = 1; g <= sc.NGRO; ++g) {
+      if (sc.IXG(g) == i) {
+        k = g;
+        break;
+      }
+    }
+  }
+  if (k == 0) return kdZero;
+  const int gd = m.sst.IGDB(k);
+  if ((gd == 2 && pass == 1) || (gd == 1 && pass == 2)) return m.kdw.JGDONE(i) == 0 ? kdResume : kdZeroBoth;
+  return gd == 3 ? kdZeroBoth : kdZero;
+}
+
+// One wall of a pass that is not past a stop; stop is set when the pass stops after it.
+KdTake sweepWall(const Model& m, const KDARGS& a, const KdCall& c, int i, int pass, bool& stop) {
+  const int side = c.side;
+  const bool beyond = pass == 1 && i >= 2 && i >= c.hi;
+  stop = false;
+  if (onLineStop(m.sst.IDBZ, c, i, pass)) {
+    stop = true;
+    return kdZero;
+  }
+  bool marked = false;
+  if (!beyond) {
+    if (side == 2 && m.kdw.KDS2(i) == -1.0f) return kdMarkedCombine;
+    // The marks of a groin source end where the compartment does, on either side: past its far
+    // end (beyond the left source in the pass of side 2 that runs into the compartment, the
+    // mirror of the walls beyond hi) the coefficient is computed.
+    const bool pastLeftEnd = side == 2 && pass == 2 && i <= c.lo && i != c.start;
+    marked = c.markFar && !pastLeftEnd;
+  }
+  // Walls between two inlet cells receive no waves.
+  const Arr<int>& IC = m.sst.INLCELL;
+  if (i > 1 && IC(i - 1) != 0 && IC(i) != 0) return kdTake0;
+  // A diffracting-groin wall ends the pass after itself.
+  stop = isGroinCode(m.sst.CWTYPE(i));
+  if (stop && i == c.IW && c.beyondGroin) return kdTake1;
+  if (marked && side == 1) return kdMark1;
+  if (c.gridEnd || marked || a.KTFLAG == 0) return side == 1 ? kdCopy : marked ? kdMarkedCombine : kdCombine;
+  return kdIterated;
+}
+
+}  // namespace
+
+void kdSetUp(Model& m, KDARGS& a, KdCall& c) {
+  KDGWK& kw = m.kdw;
+  DIFFWK& dw = m.dw;
+  const DIFFSRC& ds = m.ds;
+  const int NW = c.NW;
+  c.R = a.SMAX / a.CKD;
+  if (c.side == 1) {
+    a.S1.ILEFT = 0;
+    a.S1.IRIGHT = 0;
+    for (int i = 1; i <= NW; ++i) kw.KDS1(i) = 0.0f;
+    for (int i = 1; i <= NW; ++i) kw.KDS2(i) = 0.0f;
+    a.S1.THSV1 = a.THTIP;
+    a.S1.KTR = a.KTL;
+  } else {
+    // Walls this call does not combine (a groin wall keeping its height past a stop) carry no
+    // shadow region left by another compartment or step.
+    for (int i = 1; i <= NW; ++i) dw.IREGN(i) = 0;
+    for (int i = 1; i <= NW; ++i) dw.TDIF(i) = -99.0f;
+  }
+  if (c.J == 1) {
+    for (int i = 1; i <= NW; ++i) kw.JGDONE(i) = 0;
+  }
+  Arr<float>& WGT = c.side == 1 ? dw.WGTL : dw.WGTR;
+  for (int i = c.IS0; i <= c.N; ++i) WGT(i) = 1.0f;
+
+  c.HT = 0.0f;
+  if (c.IW > 0) {
+    c.HT = dw.HBD(c.IW);
+    const float hd = dw.HBD(c.IW) / c.GAMMA;
+    if (hd >= a.DTIP) {
+      a.SMAX = 15.0f;
+      a.CKD = 9.3f;
+      c.R = 1.6129032f;
+      // HT = 0.9 GAMMA DTIP, formed as 0.9 DTIP / (HBD / GAMMA) HBD (directly when HBD is 0)
+      c.HT = hd != 0.0f ? 0.9f * a.DTIP / hd * dw.HBD(c.IW) : 0.9f * c.GAMMA * a.DTIP;
+    }
+  }
+
+  if (c.side == 1) {
+    c.lo = std::max(1, c.IW);
+    c.hi = (c.J + 1 <= ds.NSRC) ? c.wallOf(ds.ISRC(c.J + 1)) : NW;
+  } else {
+    c.lo = (c.J > 1) ? std::max(1, ds.ISRC(c.J - 1)) : 1;
+    c.hi = c.wallOf(c.IW);
+  }
+  c.lo = std::min(c.lo, NW);
+  c.hi = std::max(1, std::min(c.hi, NW));
+
+  if (c.side == 1) {
+    const Arr<int>& CW = m.sst.CWTYPE;
+    int il = 0, ir = 0;
+    for (int i = c.lo; i >= 1; --i) {
+      if (isGroinCode(CW(i))) {
+        il = i;
+        break;
+      }
+    }
+    for (int i = c.hi; i <= NW; ++i) {
+      if (isGroinCode(CW(i))) {
+        ir = i;
+        break;
+      }
+    }
+    a.S1.ILEFT = il > 0 ? il : c.IS0;
+    a.S1.IRIGHT = ir > 0 ? ir : NW;
+  }
+}
+
+// A side without a tip passes the waves undiffracted: the left grid end (and a right grid end
+// met at side 1) ends the call with coefficient 1 on the walls up to IRIGHT; the right grid end
+// at side 2 marks the walls from ILEFT on with 1 (the mirror of the left end, so that no wall
+// keeps the left source's working coefficient as a second factor) and the sweep combines them
+// without computing.
+bool kdGridEndMarkers(Model& m, KDARGS& a, KdCall& c) {
+  KDGWK& kw = m.kdw;
+  if (c.IW == -1 || (c.side == 1 && c.IW == -2)) {
+    const int top = c.IW == -1 ? a.S1.IRIGHT : c.NW;
+    for (int i = 1; i <= top; ++i) kw.KDS1(i) = 1.0f;
+    a.S1.THSV1 = -999.0f;
+    return true;
+  }
+  c.gridEnd = c.IW == -2;
+  if (c.gridEnd) {
+    for (int i = std::max(1, std::min(a.S1.ILEFT, c.lo)); i <= c.NW; ++i) kw.KDS2(i) = 1.0f;
+    a.THTIP = 999.0f;
+  }
+  return false;
+}
+
+// A breakwater end attached to the shoreline (its cell in a lee, the shoreline within 0.02 m of
+// the line): with the tip wave pointing along the attached side, side 1 passes its walls with
+// coefficient 1 and ends the call, side 2 marks its walls to take 1 in the sweep.
+bool kdAttachedEndMarkers(Model& m, KDARGS& a, const KdCall& c) {
+  if (c.IW <= 0) return false;
+  const STRUCTST& st = m.sst;
+  const int mc = c.side == 1 ? c.IW - 1 : c.IW;
+  if (!(mc >= 1 && mc <= c.N && (st.IDBZ(mc) == 1 || st.IDBZ(mc) == -1) && st.SLIM(mc) - m.sh.Y(mc) < 0.02))
+    return false;
+  KDGWK& kw = m.kdw;
+  if (c.side == 1) {
+    if (a.THTIP <= 0.0f) {
+      for (int i = c.IW; i <= a.S1.IRIGHT; ++i) kw.KDS1(i) = 1.0f;
+      a.S1.THSV1 = -999.0f;
+      return true;
+    }
+  } else if (a.THTIP >= 0.0f) {
+    for (int i = c.lo; i <= std::min(c.IW, c.NW); ++i) kw.KDS2(i) = -1.0f;
+    a.THTIP = 999.0f;
+  }
+  return false;
+}
+
+void kdSweepSetUp(Model& m, const KDARGS& a, KdCall& c) {
+  const DIFFSRC& ds = m.ds;
+  KDGWK& kw = m.kdw;
+  const Arr<int>& CW = m.sst.CWTYPE;
+  const int NW = c.NW;
+  int start = c.IW;
+  if (c.IW == c.IS0) start = c.IS0 + 1;
+  if (c.IW == NW || c.IW == -2) start = c.N;
+  if (start >= 1 && start <= NW && isGroinCode(CW(start))) start = c.side == 1 ? c.IW + 1 : c.IW - 1;
+  c.start = std::max(1, std::min(start, NW));
+
+  c.WL = c.J > 1 ? ds.ISRC(c.J - 1) : -1;
+  const int rlo = std::min(a.S1.ILEFT, c.start), rhi = std::max(a.S1.IRIGHT, c.start);
+  if (c.IW >= 1) distances(m, c.IW, rlo, rhi, kw.XS);
+  if (c.side == 2 && c.WL >= 1) distances(m, c.WL, rlo, rhi, kw.XLS);
+
+  c.THTIP = a.THTIP;
+  c.ysrc = ds.YSRC(c.J);
+  const bool srcGroin = c.IW >= 1 && isGroinCode(CW(c.IW));
+  c.beyondGroin = groinBeyond(m, c.side, a.KTSLOT);
+  const float th = c.THTIP;
+  const bool tipInto = c.side == 1 ? (th > -180.0f && th <= 0.0f) : (th >= 0.0f && th < 180.0f);
+  c.markFar = srcGroin && c.beyondGroin && tipInto;
+  c.groinPass = c.IW >= 1 && CW(c.IW) == 1 && c.beyondGroin;
+  // T = KTL BYPG - KTL + BYPG: the bypassed share plus the permeable share of the rest
+  c.T = a.KTL * a.BYPG - a.KTL + a.BYPG;
+
+  c.gapOn = a.KTC == 1.0f && c.IW >= 1 && ds.IJOIN(c.IW) != 1 && !c.beyondGroin;
+  c.B = 0.0f;
+  c.tanTip = c.gapOn ? std::tan(c.THTIP) : 0.0f;
+  if (c.gapOn) {
+    int w2 = -1;
+    if (c.side == 1 && c.J > 1) w2 = ds.ISRC(c.J - 1);
+    if (c.side == 2 && c.J < ds.NSRC) w2 = ds.ISRC(c.J + 1);
+    if (w2 < 1 || w2 > NW || ds.IJOIN(w2) == 1) {
+      c.gapOn = false;
+    } else if (c.side == 1) {
+      for (int k = w2; k <= c.IW - 1; ++k) c.B = c.B + m.grid.DX(k);
+    } else {
+      for (int k = c.IW; k <= w2 - 1; ++k) c.B = c.B + m.grid.DX(k);
+    }
+  }
+}
+
+float kdShoreAt(const Model& m, const KdCall& c, int i) {
+  const Arr<double>& Y = m.sh.Y;
+  if (i == c.IS0) return static_cast<float>(Y(c.IS0));
+  if (i == c.NW) return static_cast<float>(Y(c.N));
+  return static_cast<float>((Y(i - 1) + Y(i)) / 2.0);
+}
+
+int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
+  KDGWK& kw = m.kdw;
+  int n = 0;
+  nit = 0;
+  for (int pass = 1; pass <= 2; ++pass) {
+    const int step = pass == 1 ? 1 : -1;
+    const int last = pass == 1 ? a.S1.IRIGHT : a.S1.ILEFT;
+    bool stopped = false;
+    for (int i = c.start; pass == 1 ? i <= last : i >= last; i += step) {
+      if (i < 1 || i > c.NW) break;
+      if (pass == 2 && i == c.start) continue;
+      KdTake t;
+      if (stopped) {
+        t = pastStop(m, i, pass);
+        if (t == kdResume) stopped = false;  // the pass resumes as an ordinary sweep
+      } else {
+        t = sweepWall(m, a, c, i, pass, stopped);
+      }
+      ++n;
+      kw.WALKW(n) = i;
+      kw.WALKA(n) = t;
+      if (t == kdIterated) {
+        ++nit;
+        kw.ITPOS(nit) = n;
+        kw.ITX(nit) = kw.XS(i);
+        kw.ITYS(nit) = kdShoreAt(m, c, i);
+      }
+    }
+  }
+  return n;
+}
+
+}  // namespace tv
