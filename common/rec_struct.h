@@ -56,6 +56,8 @@ struct STRUCTST {
   Arr<float> PASSG{MAXGRO};
   Arr<float> QBYDB{MAXWALL};  // tip bypass per wall, set by QSTEP
   Arr<int> INLCELL{MAXWALL};
+  Arr<int> INLWALL{MAXWALL};  // the walls between two inlet cells, 1..NINLW, listed at start-up
+  int NINLW = 0;
   Arr<int> WALLSTR{MAXWALL};
   Arr<double> SLIM0{MAXCELL};
   Arr<int> IGDB{MAXGRO};  // groin joined to a breakwater: 0 none, 1 first tip, 2 second tip, 3 both

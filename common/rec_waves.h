@@ -83,6 +83,10 @@ struct DIFFWK {
   Arr<float> SS2{MAXWALL};  // WAVMIX sum of H2 sin 2theta
   Arr<float> THTIPW{MAXWALL};   // wave direction at the tip depth of the source on wall i
   Arr<float> LTIP{MAXSRC + 2};  // wave length 2 pi / k at the tip depth of source j
+  // BRKANG's passes: the walls that carry a wave, their direction and wave number before
+  // refraction, and the wave number at the breaking depth.
+  Arr<int> BRW{MAXWALL};
+  Arr<float> BRS{MAXWALL}, BRK{MAXWALL}, BRKB{MAXWALL};
 };
 
 // Private storage of KDGODA, kept from call to call and from step to step.

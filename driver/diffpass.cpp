@@ -68,9 +68,7 @@ float groinPermeability(const Model& m, int w) {
 // Walls between two inlet cells receive no waves.
 void clearInletWalls(Model& m) {
   if (m.inl.INLETF != 1) return;
-  const Arr<int>& ic = m.sst.INLCELL;
-  for (int i = 2; i <= m.grid.N; ++i)
-    if (ic(i - 1) != 0 && ic(i) != 0) m.dw.HBD(i) = 0.0f;
+  for (int k = 1; k <= m.sst.NINLW; ++k) m.dw.HBD(m.sst.INLWALL(k)) = 0.0f;
 }
 
 // The compartments diffracted from their sources and combined. Returns 0 when IERR was set.

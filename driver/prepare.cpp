@@ -174,6 +174,9 @@ void BCPREP(Model& m) {
       for (int i = std::max(1, m.inl.IINLS(j)); i <= std::min(N, m.inl.IINLE(j)); ++i)
         st.INLCELL(i) = 1;
   }
+  st.NINLW = 0;
+  for (int i = 2; i <= N; ++i)
+    if (st.INLCELL(i - 1) != 0 && st.INLCELL(i) != 0) st.INLWALL(++st.NINLW) = i;
 
   // 8. Equilibrium-profile parameter.
   m.tr.AEQ = AEQFROMD50(m.cfg.D50);

@@ -15,14 +15,14 @@ namespace {
 // shoreline, the iteration's state between tries (the working coefficient, the previous and the
 // last one, the last DY and ray angle) and the tries made; state 0 going on, 1 converged, -1 no
 // convergence in 74 tries, 2 an empty lane.
+// The lane count is a constant of the loops, so that their plain arithmetic runs as vector code.
+template <int L>
 struct Lanes {
-  int wall[kKdBatchMax] = {}, n[kKdBatchMax] = {}, state[kKdBatchMax] = {};
-  float X[kKdBatchMax] = {}, YS[kKdBatchMax] = {};
-  float kdit[kKdBatchMax] = {}, kdp[kKdBatchMax] = {}, kd[kKdBatchMax] = {}, dy[kKdBatchMax] = {},
-        ang[kKdBatchMax] = {};
+  int wall[L] = {}, n[L] = {}, state[L] = {};
+  float X[L] = {}, YS[L] = {};
+  float kdit[L] = {}, kdp[L] = {}, kd[L] = {}, dy[L] = {}, ang[L] = {};
   // one try
-  float dyt[kKdBatchMax] = {}, angt[kKdBatchMax] = {}, ut[kKdBatchMax] = {}, et[kKdBatchMax] = {},
-        kdt[kKdBatchMax] = {};
+  float dyt[L] = {}, angt[L] = {}, ut[L] = {}, et[L] = {}, kdt[L] = {};
 };
 
 // One try of every lane going on: DY from the working coefficient, the ray angle, then
@@ -31,7 +31,9 @@ struct Lanes {
 // at the source is at most 0.025, else the working coefficient moves towards Kd. The plain
 // arithmetic runs over all lanes (the others keep their state); the library calls only for the
 // lanes going on.
-void tryAll(const KdIterSetUp& s, Lanes& ah, int cnt) {
+template <int L>
+void tryAll(const KdIterSetUp& s, Lanes<L>& ah) {
+  constexpr int cnt = L;
   const float ysrc = s.ysrc, HT = s.HT, GAMMA = s.GAMMA, dtip = s.DTIP, R = s.R, T = s.T, THTIP = s.THTIP;
   for (int k = 0; k < cnt; ++k) ah.dyt[k] = clampDy((ysrc - ah.YS[k]) * depthShare(HT * ah.kdit[k], GAMMA, dtip));
   for (int k = 0; k < cnt; ++k)
@@ -72,12 +74,11 @@ void tryAll(const KdIterSetUp& s, Lanes& ah, int cnt) {
   }
 }
 
-}  // namespace
-
-void kdIterate(const KdIterSetUp& s, int count, const float* X, const float* YS, float* kd, float* dy, float* ang,
-               int* ok, int batch) {
-  const int lanes = std::min(std::max(batch, 1), std::min(kKdBatchMax, std::max(count, 1)));
-  Lanes ah;
+template <int L>
+void iterateLanes(const KdIterSetUp& s, int count, const float* X, const float* YS, float* kd, float* dy, float* ang,
+                  int* ok) {
+  constexpr int lanes = L;
+  Lanes<L> ah;
   int next = 0;
   auto load = [&](int k) {
     if (next == count) {
@@ -101,7 +102,7 @@ void kdIterate(const KdIterSetUp& s, int count, const float* X, const float* YS,
   while (live > 0) {
     for (int k = 0; k < lanes; ++k)
       if (ah.state[k] == 0 && ++ah.n[k] == 75) ah.state[k] = -1;
-    tryAll(s, ah, lanes);
+    tryAll(s, ah);
     for (int k = 0; k < lanes; ++k) {
       const int w = ah.wall[k];
       if (ah.state[k] == 0 || w < 0) continue;
@@ -112,6 +113,18 @@ void kdIterate(const KdIterSetUp& s, int count, const float* X, const float* YS,
       if (!load(k)) --live;
     }
   }
+}
+
+}  // namespace
+
+void kdIterate(const KdIterSetUp& s, int count, const float* X, const float* YS, float* kd, float* dy, float* ang,
+               int* ok, int batch) {
+  if (count <= 0) return;
+  if (batch >= 16) iterateLanes<16>(s, count, X, YS, kd, dy, ang, ok);
+  else if (batch >= 8) iterateLanes<8>(s, count, X, YS, kd, dy, ang, ok);
+  else if (batch >= 4) iterateLanes<4>(s, count, X, YS, kd, dy, ang, ok);
+  else if (batch >= 2) iterateLanes<2>(s, count, X, YS, kd, dy, ang, ok);
+  else iterateLanes<1>(s, count, X, YS, kd, dy, ang, ok);
 }
 
 }  // namespace tv

@@ -27,7 +27,7 @@ constexpr int kKdBatch = 8;
 constexpr int kKdBatchMax = 16;
 
 // Iterates walls 0..count-1 of the list (X distance from the source, YS shoreline) in batches
-// of `batch` (1..kKdBatchMax): kd, dy, ang get the last try's coefficient, DY and ray angle, ok
+// of `batch` (1, 2, 4, 8 or 16; others round down): kd, dy, ang get the last try's coefficient, DY and ray angle, ok
 // 1 when two tries agreed, 0 when 74 tries did not.
 void kdIterate(const KdIterSetUp& s, int count, const float* X, const float* YS, float* kd, float* dy, float* ang,
                int* ok, int batch);

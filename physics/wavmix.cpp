@@ -139,16 +139,32 @@ void KDCOMBINE(Model& m, const KDCOMB& c, const Arr<int>& WALLS, int n) {
 }
 
 void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT, float KTL, float KTR) {
-  const int N = m.grid.N;
+  const int NW = m.grid.N + 1;
   DIFFWK& dw = m.dw;
   const Arr<float>& KT = m.scfg.KT;
+  const Arr<float>& KB = m.wb.KB;
+  const Arr<float>& PSIB = m.sh.PSIB;
   const int NCOMP = m.ds.NCOMP;
   const float GAMMA = m.cfg.GAMMA, O2G = m.wp.OMEGA2G;
   const bool groinLeft = KTSLOT > 1 && KT(KTSLOT - 1) < 0.0f && KTR < 0.0f;
   const bool groinRight = KTSLOT < NCOMP && KT(KTSLOT + 1) < 0.0f && KTL < 0.0f;
-  for (int i = 1; i <= N + 1; ++i) {
-    const float H = dw.HBD(i);
-    if (H <= 0.01f) {
+  const int lo = std::max(ILEFT, 1), hi = std::min(IRIGHT, NW);
+  // The compartment's waves reach only its walls: no height or direction outside them.
+  for (int i = 1; i <= NW; ++i) {
+    if (i >= lo && i <= hi) continue;
+    dw.HBD(i) = 0.0f;
+    dw.THBD(i) = 0.0f;
+  }
+  // Pass 1: the walls that carry a wave, each with the direction S and wave number K it takes
+  // (in a shadow region blended with the undiffracted wave by the source's near-shore weight,
+  // and beside a permeable groin by its permeability).
+  Arr<int>& W = dw.BRW;
+  Arr<float>& SS = dw.BRS;
+  Arr<float>& KK = dw.BRK;
+  Arr<float>& KBD = dw.BRKB;
+  int n = 0;
+  for (int i = lo; i <= hi; ++i) {
+    if (dw.HBD(i) <= 0.01f) {
       dw.HBD(i) = 0.0f;
       dw.THBD(i) = 0.0f;
       continue;
@@ -156,31 +172,42 @@ void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT
     float S, K;
     const int reg = dw.IREGN(i);
     if (reg == 1 || reg == 2) {
-      const float W = reg == 1 ? dw.WGTL(i) : dw.WGTR(i);
+      const float Wt = reg == 1 ? dw.WGTL(i) : dw.WGTR(i);
       const float kt = reg == 1 ? KTIP1 : KTIP;
-      S = W * dw.TDIF(i) + (1.0f - W) * dw.THBD(i);
+      S = Wt * dw.TDIF(i) + (1.0f - Wt) * dw.THBD(i);
       dw.TDIF(i) = S;
-      K = W * kt + (1.0f - W) * m.wb.KB(i);
+      K = Wt * kt + (1.0f - Wt) * KB(i);
       if (reg == 1 ? groinLeft : groinRight) {
         // Beside a permeable groin: w = permeability**0.2 of the undiffracted wave.
         const float w = std::pow(-(reg == 1 ? KTR : KTL), 0.2f);
         S = (1.0f - w) * S + w * dw.THBD(i);
-        K = w * m.wb.KB(i) + (1.0f - w) * kt;
+        K = w * KB(i) + (1.0f - w) * kt;
       }
     } else if (reg == 12) {
       S = dw.TDIF(i);
       K = (KTIP1 + KTIP) * 0.5f;
     } else {
       S = dw.THBD(i);
-      K = m.wb.KB(i);
+      K = KB(i);
     }
-    // Wave number at the breaking depth d = H/GAMMA: kb = sqrt(OMEGA2G (y + 1/P(y)) / d), y = OMEGA2G d.
-    const float d = H / GAMMA;
-    const float y = O2G * d;
-    const float kb = std::sqrt(O2G * (y + 1.0f / dispPoly(m.pc, y)) / d);
+    // A groin wall at the range end keeps its direction in the shadow of its own side.
     if (m.sst.CWTYPE(i) == 1 && ((i == ILEFT && reg == 1) || (i == IRIGHT && reg == 2))) continue;
-    // Snell's law to the breaking depth: THBD = PSIB + asin(K sin(S - PSIB) / kb).
-    if (kb >= K) dw.THBD(i) = m.sh.PSIB(i) + std::asin(clamp1(K * std::sin(S - m.sh.PSIB(i)) / kb));
+    ++n;
+    W(n) = i;
+    SS(n) = S;
+    KK(n) = K;
+  }
+  // Pass 2: the wave number at the breaking depth d = H/GAMMA: kb = sqrt(OMEGA2G (y + 1/P(y)) / d),
+  // y = OMEGA2G d.
+  for (int k = 1; k <= n; ++k) {
+    const float d = dw.HBD(W(k)) / GAMMA;
+    const float y = O2G * d;
+    KBD(k) = std::sqrt(O2G * (y + 1.0f / dispPoly(m.pc, y)) / d);
+  }
+  // Pass 3: Snell's law to the breaking depth: THBD = PSIB + asin(K sin(S - PSIB) / kb).
+  for (int k = 1; k <= n; ++k) {
+    const int i = W(k);
+    if (KBD(k) >= KK(k)) dw.THBD(i) = PSIB(i) + std::asin(clamp1(KK(k) * std::sin(SS(k) - PSIB(i)) / KBD(k)));
   }
 }
 
