@@ -96,11 +96,12 @@ struct KDGWK {
   Arr<int> JGDONE{MAXWALL};                 // groin wall joined to a breakwater given full height
   Arr<float> XS{MAXWALL}, XLS{MAXWALL};     // alongshore distance of each wall from the source and
                                             // from the compartment's left source
-  // One call's walk: the walls in the sweep's order and what each takes (WALKW, WALKA); the
-  // walls it iterates (their place in the walk, distance from the source, shoreline) and the
-  // iteration's results (coefficient, last DY and ray angle, 1 converged); the walls it combines.
-  Arr<int> WALKW{MAXWALL}, WALKA{MAXWALL};
-  Arr<int> ITPOS{MAXWALL}, ITOK{MAXWALL};
+  // One call's walk: the walls it does not iterate, with what each takes and its place in the
+  // sweep's order (WALKW, WALKA, WALKP); the walls it iterates (wall, place, distance from the
+  // source, shoreline) and the iteration's results (coefficient, last DY and ray angle, 1
+  // converged); the walls it combines.
+  Arr<int> WALKW{MAXWALL}, WALKA{MAXWALL}, WALKP{MAXWALL};
+  Arr<int> ITW{MAXWALL}, ITPOS{MAXWALL}, ITOK{MAXWALL};
   Arr<float> ITX{MAXWALL}, ITYS{MAXWALL}, ITKD{MAXWALL}, ITDY{MAXWALL}, ITANG{MAXWALL};
   Arr<int> COMBW{MAXWALL}, REGW{MAXWALL};
 };

@@ -59,7 +59,7 @@ void nearShoreBlend(Model& m, const KdCall& c, int nit) {
   const float L2 = 0.5f * m.dw.LTIP(c.J);
   if (!(L2 > 0.0f)) return;
   for (int k = 1; k <= nit; ++k) {
-    const int i = kw.WALKW(kw.ITPOS(k));
+    const int i = kw.ITW(k);
     if ((c.side == 1) != (i >= c.start)) continue;
     const double dd = std::max(0.0, static_cast<double>(c.ysrc) - m.sh.Y(std::min(i, c.N)));
     const float D = static_cast<float>(dd);
@@ -87,14 +87,15 @@ void gapCorrection(Model& m, const KdCall& c, int nit) {
   }
 }
 
-// Every wall of the walk up to `n` takes its coefficient: side 1 keeps it in KDS1 (and stores a
-// computed one for the lees that take its complement), side 2 sets KDS2 and lists the wall to be
-// combined; a stop takes the wall's height. Returns the count of walls listed to combine.
-int takeCoefficients(Model& m, const KDARGS& a, const KdCall& c, int n) {
+// Every wall of the walk before the place `upto` takes its coefficient: side 1 keeps it in KDS1
+// (and stores a computed one for the lees that take its complement), side 2 sets KDS2 and lists
+// the wall to be combined; a stop takes the wall's height. The iterated walls come first, then
+// the rest (each wall's writes are its own). Returns the count of walls listed to combine.
+int takeCoefficients(Model& m, const KDARGS& a, const KdCall& c, int nit, int n, int upto) {
   KDGWK& kw = m.kdw;
   Arr<float>& HBD = m.dw.HBD;
   const bool s1 = c.side == 1;
-  int nc = 0, k = 0;
+  int nc = 0;
   auto keep = [&](int i, float kd, bool store) {
     if (s1) {
       kw.KDS1(i) = kd;
@@ -104,7 +105,12 @@ int takeCoefficients(Model& m, const KDARGS& a, const KdCall& c, int n) {
       kw.COMBW(++nc) = i;
     }
   };
-  for (int p = 1; p <= n; ++p) {
+  for (int k = 1; k <= nit; ++k) {
+    const int i = kw.ITW(k);
+    kw.KDS2(i) = kw.ITKD(k);
+    keep(i, kw.ITKD(k), true);
+  }
+  for (int p = 1; p <= n && kw.WALKP(p) < upto; ++p) {
     const int i = kw.WALKW(p);
     switch (kw.WALKA(p)) {
       case kdZero:
@@ -136,9 +142,6 @@ int takeCoefficients(Model& m, const KDARGS& a, const KdCall& c, int n) {
         kw.COMBW(++nc) = i;
         break;
       case kdIterated:
-        ++k;
-        kw.KDS2(i) = kw.ITKD(k);
-        keep(i, kw.ITKD(k), true);
         break;
     }
   }
@@ -190,15 +193,15 @@ void KDGODA(Model& m, KDARGS& a) {
   int fail = 0;
   for (int k = 1; k <= nit && fail == 0; ++k)
     if (kw.ITOK(k) == 0) fail = k;
-  const int nDone = fail > 0 ? kw.ITPOS(fail) - 1 : n;
+  const int upto = fail > 0 ? kw.ITPOS(fail) : n + nit + 1;
   const int nitDone = fail > 0 ? fail - 1 : nit;
 
   nearShoreBlend(m, c, nitDone);
   gapCorrection(m, c, nitDone);
-  const int nc = takeCoefficients(m, a, c, nDone);
+  const int nc = takeCoefficients(m, a, c, nitDone, n, upto);
   if (c.side == 2) KDCOMBINE(m, combination(m, a, c), kw.COMBW, nc);
   if (fail > 0) {
-    kw.KDS2(kw.WALKW(kw.ITPOS(fail))) = kw.ITKD(fail);
+    kw.KDS2(kw.ITW(fail)) = kw.ITKD(fail);
     m.io.list(IUPRT, {" ERROR IN \"KDGODA\"."});
     m.io.list(IUPRT, {" KD CALCULATION DID NOT CONVERGE"});
     m.IERR = 1;

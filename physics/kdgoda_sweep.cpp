@@ -284,7 +284,7 @@ float kdShoreAt(const Model& m, const KdCall& c, int i) {
 
 int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
   KDGWK& kw = m.kdw;
-  int n = 0;
+  int n = 0, place = 0;
   nit = 0;
   for (int pass = 1; pass <= 2; ++pass) {
     const int step = pass == 1 ? 1 : -1;
@@ -300,14 +300,18 @@ int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
       } else {
         t = sweepWall(m, a, c, i, pass, stopped);
       }
-      ++n;
-      kw.WALKW(n) = i;
-      kw.WALKA(n) = t;
+      ++place;
       if (t == kdIterated) {
         ++nit;
-        kw.ITPOS(nit) = n;
+        kw.ITW(nit) = i;
+        kw.ITPOS(nit) = place;
         kw.ITX(nit) = kw.XS(i);
         kw.ITYS(nit) = kdShoreAt(m, c, i);
+      } else {
+        ++n;
+        kw.WALKW(n) = i;
+        kw.WALKA(n) = t;
+        kw.WALKP(n) = place;
       }
     }
   }

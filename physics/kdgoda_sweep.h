@@ -59,8 +59,8 @@ bool kdGridEndMarkers(Model& m, KDARGS& a, KdCall& c);
 bool kdAttachedEndMarkers(Model& m, KDARGS& a, const KdCall& c);
 // The start wall, the walls' distances, the groin rules and the structure length of the gap.
 void kdSweepSetUp(Model& m, const KDARGS& a, KdCall& c);
-// The walk of both passes into m.kdw WALKW, WALKA (its length returned), with the walls to
-// iterate listed in ITPOS, ITX, ITYS (their count in nit).
+// The walk of both passes: the walls it does not iterate into m.kdw WALKW, WALKA, WALKP (their
+// count returned), the walls to iterate into ITW, ITPOS, ITX, ITYS (their count in nit).
 int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit);
 // Shoreline at wall i: the end cells at the end walls, else the mean of the two cells.
 float kdShoreAt(const Model& m, const KdCall& c, int i);

@@ -148,6 +148,9 @@ void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT
   const float GAMMA = m.cfg.GAMMA, O2G = m.wp.OMEGA2G;
   const bool groinLeft = KTSLOT > 1 && KT(KTSLOT - 1) < 0.0f && KTR < 0.0f;
   const bool groinRight = KTSLOT < NCOMP && KT(KTSLOT + 1) < 0.0f && KTL < 0.0f;
+  // Beside a permeable groin: w = permeability**0.2 of the undiffracted wave.
+  const float wLeft = groinLeft ? std::pow(-KTR, 0.2f) : 0.0f;
+  const float wRight = groinRight ? std::pow(-KTL, 0.2f) : 0.0f;
   const int lo = std::max(ILEFT, 1), hi = std::min(IRIGHT, NW);
   // The compartment's waves reach only its walls: no height or direction outside them.
   for (int i = 1; i <= NW; ++i) {
@@ -178,8 +181,7 @@ void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT
       dw.TDIF(i) = S;
       K = Wt * kt + (1.0f - Wt) * KB(i);
       if (reg == 1 ? groinLeft : groinRight) {
-        // Beside a permeable groin: w = permeability**0.2 of the undiffracted wave.
-        const float w = std::pow(-(reg == 1 ? KTR : KTL), 0.2f);
+        const float w = reg == 1 ? wLeft : wRight;
         S = (1.0f - w) * S + w * dw.THBD(i);
         K = w * KB(i) + (1.0f - w) * kt;
       }
