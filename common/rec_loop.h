@@ -7,6 +7,24 @@
 
 namespace tv {
 
+// Scratch of the breaking pass's BRKDIR stages: the wave angle to the contour and then its
+// cosine, its sine and then the Snell sine at breaking, the phase speed and then the breaking
+// depth, the breaking parameter alpha and then lambda_a.
+struct BRKDIRWK {
+  Arr<float> THETA{MAXWALL}, SINE{MAXWALL}, SPEED{MAXWALL}, ALPHA{MAXWALL};
+};
+
+// Scratch of BRKSTAT: the breaking angle to the shoreline and the sine of twice that angle.
+struct BRKSTATWK {
+  Arr<float> ANGLE{MAXWALL}, SIN2A{MAXWALL};
+};
+
+// Scratch of the group velocity at the final breaking depth: the depth HBF / GAMMA, and the n
+// and wave number WAVEPAR gives beside the group velocity.
+struct CGBFWK {
+  Arr<float> DEPTH{MAXWALL}, CN{MAXWALL}, K{MAXWALL};
+};
+
 struct LOOPWK {
   // Held wave record (a copy of the record as WAVIN returned it).
   Arr<float> HRFH{MAXWALL}, ZRFH{MAXWALL};
@@ -26,8 +44,12 @@ struct LOOPWK {
   float S = 0.0f;
   // Smoothing copies of the diffraction pass.
   Arr<float> HSM{MAXWALL}, TSM{MAXWALL};
-  // Per-wall scratch of the split loops (angles, sines, scaled rows, stages of the wave passes).
-  Arr<float> W1{MAXWALL}, W2{MAXWALL}, W3{MAXWALL}, W4{MAXWALL};
+  // Per-pass scratch, each owned by the one pass named.
+  BRKDIRWK BRKD;
+  BRKSTATWK BRKS;
+  CGBFWK CGBF;
+  Arr<float> SLOPE{MAXWALL};  // THSCALC: slope of the offshore contour between cells
+  Arr<float> ROW{MAXWALL};    // DIFFPASS: a row of the last step's print-out in its units
 };
 
 }  // namespace tv

@@ -28,8 +28,8 @@ void BRKSTAT(Model& m) {
   const Arr<float>& psib = m.sh.PSIB;
   const Arr<float>& a1 = m.tr.ALPHA1;
   RPTACC& acc = m.acc;
-  Arr<float>& a = m.lw.W1;
-  Arr<float>& s2 = m.lw.W2;
+  Arr<float>& a = m.lw.BRKS.ANGLE;
+  Arr<float>& s2 = m.lw.BRKS.SIN2A;
   const float uf = m.cfg.UNITF;
   for (int i = 1; i <= nw; ++i) a(i) = b.THB(i) - psib(i);
   for (int i = 1; i <= nw; ++i) s2(i) = std::sin(2.0f * a(i));
@@ -108,9 +108,9 @@ int BRKPASS(Model& m) {
       ths(i) = 0.0f;
     }
   }
-  LOOPWK& lw = m.lw;
+  BRKDIRWK& bd = m.lw.BRKD;
   BRKDIR(pc, wp.KRF, w.HRF, w.TRF, w.ZRF, cn, b.KB, b.HB, b.THB, b.CGB, ths, gam, 1, nw,
-         BRKSCRATCH{lw.W1, lw.W2, lw.W3, lw.W4});
+         BRKSCRATCH{bd.THETA, bd.SINE, bd.SPEED, bd.ALPHA});
   if (m.IERR == 1) return 0;
   int waves = 0;
   for (int i = 1; i <= nw; ++i) waves |= (w.HRF(i) > 0.0f) ? 1 : 0;
@@ -127,9 +127,10 @@ int BRKPASS(Model& m) {
 
   // 5. Group velocity at the final breaking depth HBF / GAMMA (0 where there is none).
   {
-    Arr<float>& dbf = m.lw.W1;
+    CGBFWK& cw = m.lw.CGBF;
+    Arr<float>& dbf = cw.DEPTH;
     for (int i = 1; i <= nw; ++i) dbf(i) = b.HBF(i) / gam;
-    WAVEPAR(pc, w.T, dbf, b.CGBF, m.lw.W2, m.lw.W3, 1, nw);
+    WAVEPAR(pc, w.T, dbf, b.CGBF, cw.CN, cw.K, 1, nw);
     for (int i = 1; i <= nw; ++i) b.CGBF(i) = dbf(i) > 0.0f ? b.CGBF(i) : 0.0f;
   }
 

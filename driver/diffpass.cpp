@@ -105,6 +105,7 @@ int diffractCompartments(Model& m, int nact) {
       a.KTSLOT = slot;
       a.IS0 = 1;
       a.KTC = KTC;
+      a.BATCH = m.kdw.BATCH;
       a.DTIP = ds.DSRC(J);
       a.DPREV = J > 1 ? ds.DSRC(J - 1) : 0.0f;
       const int w = ds.ISRC(J);
@@ -167,15 +168,12 @@ void TIPPASS(Model& m) {
   }
 }
 
-int DIFFPASS(Model& m) {
-  const int n = m.grid.N;
-  const int nw = n + 1;
-  DIFFSRC& ds = m.ds;
-  WAVEBRK& b = m.wb;
-  DIFFWK& dw = m.dw;
-  const STRUCTST& st = m.sst;
+namespace {
 
-  // Whether any source takes part in diffraction this step.
+// Whether any source takes part in diffraction this step: NODIFF is set when every real source
+// is passed (left as it is when there is no real source).
+void sourcesInPlay(Model& m) {
+  DIFFSRC& ds = m.ds;
   bool anyReal = false, anyOn = false;
   for (int j = 1; j <= ds.NSRC; ++j) {
     if (ds.ISRC(j) <= 0) continue;
@@ -186,31 +184,49 @@ int DIFFPASS(Model& m) {
     }
   }
   if (anyReal) ds.NODIFF = anyOn ? 0 : 1;
+}
 
-  // The compartments that receive waves this step (transmission values may change by step).
+// The compartments that receive waves this step (transmission values may change by step).
+int activeCompartments(const Model& m) {
   int nact = 0;
-  for (int p = 1; p <= ds.NCOMP; ++p) {
-    const int slot = ds.LCOMP(p);
+  for (int p = 1; p <= m.ds.NCOMP; ++p) {
+    const int slot = m.ds.LCOMP(p);
     if (slot >= 1 && slot <= m.scfg.KT.size() && m.scfg.KT(slot) > 0.01f) ++nact;
   }
-  if (ds.NODIFF == 0) TIPPASS(m);
-  if (nact > 0 && ds.NODIFF == 0) {
+  return nact;
+}
+
+// The combined breaking wave HBF, THBF: the compartments diffracted and combined; with no
+// diffraction every active compartment carries the same undiffracted working wave, combined
+// once; with every compartment fully sheltered no wave reaches the shoreline. Returns 0 when
+// IERR was set.
+int combinedWave(Model& m, int nact) {
+  const int nw = m.grid.N + 1;
+  WAVEBRK& b = m.wb;
+  DIFFWK& dw = m.dw;
+  if (m.ds.NODIFF == 0) TIPPASS(m);
+  if (nact > 0 && m.ds.NODIFF == 0) {
     if (diffractCompartments(m, nact) == 0) return 0;
   } else if (nact > 0) {
-    // Every active compartment carries the same undiffracted working wave; it is combined once.
     for (int i = 1; i <= nw; ++i) dw.HBD(i) = b.HB(i);
     for (int i = 1; i <= nw; ++i) dw.THBD(i) = b.THB(i);
     clearInletWalls(m);
     WAVMIX(m, 1, 1, 1, nw);
   } else {
-    // Every compartment fully sheltered: no wave reaches the shoreline.
     for (int i = 1; i <= nw; ++i) b.HBF(i) = 0.0f;
     for (int i = 1; i <= nw; ++i) b.THBF(i) = 0.0f;
   }
-  if (m.IERR == 1) return 0;
+  return m.IERR == 1 ? 0 : 1;
+}
 
-  // Alongshore smoothing of the combined wave into working copies (walls 1 and N+1 keep the
-  // combined values).
+// Alongshore smoothing of the combined wave into the working copies HSM, TSM (walls 1 and N+1
+// keep the combined values): 1/4, 1/2, 1/4 of the neighbours, one-sided beside a groin or a
+// breakwater line, none on a groin wall or within a line; IDIFF cleared.
+void smoothAlongshore(Model& m) {
+  const int n = m.grid.N;
+  const int nw = n + 1;
+  const WAVEBRK& b = m.wb;
+  const STRUCTST& st = m.sst;
   Arr<float>& hs = m.lw.HSM;
   Arr<float>& ts = m.lw.TSM;
   Arr<int>& idiff = m.sst.IDIFF;
@@ -236,45 +252,68 @@ int DIFFPASS(Model& m) {
       ts(i) = 0.25f * t(i - 1) + 0.5f * t(i) + 0.25f * t(i + 1);
     }
   }
-  if (m.inl.INLETF == 1) {
-    const Arr<int>& ic = st.INLCELL;
-    for (int i = 2; i <= n; ++i) {
-      if (ic(i - 1) != 0 && ic(i) != 0) {
-        hs(i) = 0.0f;
-        ts(i) = 0.0f;
-        if (i >= 3 && ic(i - 2) == 0) {
-          hs(i - 1) = hs(i - 2);
-          ts(i - 1) = ts(i - 2);
-        }
-      }
-    }
-    for (int i = 1; i + 2 <= nw; ++i) {
-      if (ic(i) != 0 && (i + 1 > n || ic(i + 1) == 0)) {
-        hs(i + 1) = hs(i + 2);
-        ts(i + 1) = ts(i + 2);
-      }
-    }
-  }
-  // Transmission behind lees whose shoreline has reached the breakwater line.
-  if (m.scfg.NDB > 0) DBTRANS(m, hs, ts);
-  for (int i = 2; i <= n; ++i) b.HBF(i) = hs(i);
-  for (int i = 2; i <= n; ++i) b.THBF(i) = ts(i);
+}
 
-  if (m.clk.ITS >= m.rl.NTS) {
-    Files& io = m.io;
-    io.list(IUPRT, {});
-    io.list(IUPRT, {});
-    io.list(IUPRT, {"********************"});
-    io.list(IUPRT, {" LAST TIME STEP. DIFFRACTED WAVES ALONGSHORE"});
-    const float wf = m.cfg.WAVUNITF > 0.0f ? m.cfg.WAVUNITF : 1.0f;
-    Arr<float>& row = m.lw.W1;
-    for (int i = 1; i <= nw; ++i) row(i) = b.HBF(i) / wf;
-    io.fmt(IUPRT, "(/,1X,'BREAKING WAVE HEIGHT ',A,' DATE IS ',I8,/,(10F7.2))",
-           {m.cfg.WAVUNITS, m.clk.INXDATE, row.span(1, nw)});
-    for (int i = 1; i <= nw; ++i) row(i) = b.THBF(i) * 180.0f / m.pc.PI;
-    io.fmt(IUPRT, "(/,1X,'BREAKING WAVE ANGLE TO X-AXIS (Deg). DATE IS ',I8,/,(10F7.2))",
-           {m.clk.INXDATE, row.span(1, nw)});
+// Inlets in the smoothed copies: no wave on the walls between two inlet cells, and the wall
+// beside an inlet takes the wave of the wall beyond it.
+void inletWaves(Model& m) {
+  if (m.inl.INLETF != 1) return;
+  const int n = m.grid.N;
+  const int nw = n + 1;
+  const Arr<int>& ic = m.sst.INLCELL;
+  Arr<float>& hs = m.lw.HSM;
+  Arr<float>& ts = m.lw.TSM;
+  for (int i = 2; i <= n; ++i) {
+    if (ic(i - 1) != 0 && ic(i) != 0) {
+      hs(i) = 0.0f;
+      ts(i) = 0.0f;
+      if (i >= 3 && ic(i - 2) == 0) {
+        hs(i - 1) = hs(i - 2);
+        ts(i - 1) = ts(i - 2);
+      }
+    }
   }
+  for (int i = 1; i + 2 <= nw; ++i) {
+    if (ic(i) != 0 && (i + 1 > n || ic(i + 1) == 0)) {
+      hs(i + 1) = hs(i + 2);
+      ts(i + 1) = ts(i + 2);
+    }
+  }
+}
+
+// At the last step the diffracted waves alongshore, heights in the wave units and angles in
+// degrees.
+void printLastStep(Model& m) {
+  const int nw = m.grid.N + 1;
+  const WAVEBRK& b = m.wb;
+  Files& io = m.io;
+  io.list(IUPRT, {});
+  io.list(IUPRT, {});
+  io.list(IUPRT, {"********************"});
+  io.list(IUPRT, {" LAST TIME STEP. DIFFRACTED WAVES ALONGSHORE"});
+  const float wf = m.cfg.WAVUNITF > 0.0f ? m.cfg.WAVUNITF : 1.0f;
+  Arr<float>& row = m.lw.ROW;
+  for (int i = 1; i <= nw; ++i) row(i) = b.HBF(i) / wf;
+  io.fmt(IUPRT, "(/,1X,'BREAKING WAVE HEIGHT ',A,' DATE IS ',I8,/,(10F7.2))",
+         {m.cfg.WAVUNITS, m.clk.INXDATE, row.span(1, nw)});
+  for (int i = 1; i <= nw; ++i) row(i) = b.THBF(i) * 180.0f / m.pc.PI;
+  io.fmt(IUPRT, "(/,1X,'BREAKING WAVE ANGLE TO X-AXIS (Deg). DATE IS ',I8,/,(10F7.2))",
+         {m.clk.INXDATE, row.span(1, nw)});
+}
+
+}  // namespace
+
+int DIFFPASS(Model& m) {
+  const int n = m.grid.N;
+  sourcesInPlay(m);
+  if (combinedWave(m, activeCompartments(m)) == 0) return 0;
+  smoothAlongshore(m);
+  inletWaves(m);
+  // Transmission behind lees whose shoreline has reached the breakwater line.
+  if (m.scfg.NDB > 0) DBTRANS(m, m.lw.HSM, m.lw.TSM);
+  for (int i = 2; i <= n; ++i) m.wb.HBF(i) = m.lw.HSM(i);
+  for (int i = 2; i <= n; ++i) m.wb.THBF(i) = m.lw.TSM(i);
+  if (m.clk.ITS >= m.rl.NTS) printLastStep(m);
   return 1;
 }
 

@@ -109,7 +109,7 @@ void THSCALC(Model& m) {
   const Arr<float>& yoff = m.sh.YOFF;
   const Arr<float>& dx = m.grid.DX;
   Arr<float>& ths = m.sh.THS;
-  Arr<float>& g = m.lw.W1;
+  Arr<float>& g = m.lw.SLOPE;
   // slope of the contour between neighbouring cells: (YOFF(i) - YOFF(i-1)) / (0.5 (DX(i) + DX(i-1)))
   if (n >= 2) g(1) = (yoff(2) - yoff(1)) / (0.5f * (dx(2) + dx(1)));
   else g(1) = 0.0f;  // one cell: no neighbour to take a slope from
