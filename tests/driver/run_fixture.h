@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -162,6 +163,8 @@ struct RunFolderOf : Base {
   std::string console;
   std::string dir;
   std::filesystem::path cwd0;
+  // Applied to each fresh model before its run (working settings a test varies).
+  std::function<void(tv::Model&)> prepare;
 
   explicit RunFolderOf(std::string tag) : tag_(std::move(tag)) {}
   void SetUp() override {
@@ -181,6 +184,7 @@ struct RunFolderOf : Base {
     std::filesystem::create_directories(sub);
     std::filesystem::current_path(std::filesystem::path(dir) / sub);
     mp = std::make_unique<tv::Model>();
+    if (prepare) prepare(*mp);
     console.clear();
     mp->io.captureConsole(&console);
     mp->io.setDefaultDir(std::filesystem::current_path().string());

@@ -130,6 +130,31 @@ TEST_F(KdgodaTest, LeftSourceCoefficientsAlongTheRays) {
   EXPECT_EQ(m.dw.HBD(16), 1.0f);
 }
 
+// The left source's coefficient at a wall X along the beach from the tip (shoreline on the
+// baseline, tip 100 m out at 5 m depth, GAMMA 0.78, wave normal to the baseline) iterated with
+// the breaking point in double precision: DY = 100 (1 - HT KDIT / GAMMA / DTIP), the side-1 ray
+// rules, Kd = sqrt(0.5 (1 + tanh(R min(6, DELTA)))), done when two tries agree within 0.025 / HT,
+// the working coefficient taking Kd for four tries, then (3 KDIT + Kd) / 4 up to the ninth.
+// None of these walls needs ten tries, nor comes near the convergence bound, so the
+// single-precision iteration takes the same tries and ends within a few units in its last place
+// (carried through atan, exp and sqrt) of this one: 1E-6 is the tolerance.
+double iteratedKd(double x, double ht, double r) {
+  const double ysrc = 100.0, gamma = 0.78, dtip = 5.0, hp = 3.14159265358979 / 2.0;
+  double kdit = 1.0, kdp = 1.0, kd = 1.0;
+  for (int n = 1; n <= 9; ++n) {
+    const double dy = std::max(0.01, ysrc * (1.0 - ht * kdit / gamma / dtip));
+    double a = std::atan(x / dy);
+    if (a < 0.0 && x > 0.0) a = hp - a;
+    if (a > 0.0 && x < 0.0) a = -hp;
+    kd = std::sqrt(0.5 * (1.0 + std::tanh(r * std::min(6.0, a))));
+    if (std::fabs(kdp - kd) * ht <= 0.025) return kd;
+    kdit = n <= 4 ? kd : (3.0 * kdit + kd) / 4.0;
+    kdp = kd;
+  }
+  ADD_FAILURE() << "the reference needs more than nine tries at X = " << x;
+  return kd;
+}
+
 // With a breaking height at the tip the distance to the shoreline shrinks by the breaking depth
 // of the diffracted wave, 1 - HT KDIT / GAMMA / DTIP, until two tries agree within 0.025 / HT.
 TEST_F(KdgodaTest, IterationWithTheBreakingPoint) {
@@ -139,11 +164,8 @@ TEST_F(KdgodaTest, IterationWithTheBreakingPoint) {
   tv::KDGODA(m, a);
   ASSERT_EQ(m.IERR, 0);
   EXPECT_EQ(a.SMAX, 10.0f);
-  const struct {
-    int wall;
-    float kd;
-  } rows[] = {{12, 0.77554357f}, {16, 0.93372190f}, {21, 0.96988219f}, {6, 0.43918702f}, {1, 0.31709611f}};
-  for (const auto& r : rows) EXPECT_NEAR(m.kdw.KDS1(r.wall), r.kd, 2e-6f) << r.wall;
+  for (int w : {12, 16, 21, 6, 1})
+    EXPECT_NEAR(m.kdw.KDS1(w), iteratedKd(10.0 * (w - 11), 2.0, 10.0 / 8.0), 1e-6) << w;
 }
 
 // A tip inside the surf zone (HB / GAMMA >= DTIP) takes SMAX 15, CKD 9.3 whatever was given, and
@@ -156,8 +178,7 @@ TEST_F(KdgodaTest, TipInsideTheSurfZone) {
   ASSERT_EQ(m.IERR, 0);
   EXPECT_EQ(a.SMAX, 15.0f);
   EXPECT_EQ(a.CKD, 9.3f);
-  EXPECT_NEAR(m.kdw.KDS1(13), 0.98396492f, 2e-6f);  // R = 1.6129032, HT = 3.51
-  EXPECT_NEAR(m.kdw.KDS1(6), 0.34124550f, 2e-6f);
+  for (int w : {13, 6}) EXPECT_NEAR(m.kdw.KDS1(w), iteratedKd(10.0 * (w - 11), 0.9 * 0.78 * 5.0, 15.0 / 9.3), 1e-6) << w;
 }
 
 // Within half a wave length of the tip's distance the coefficient is blended towards 1 by
