@@ -187,7 +187,7 @@ void DBLEE(Model& m, int IS0, int I1, int I2) {
   }
 
   // 6. The rests pass the lee.
-  for (int j = I1; j <= I2 + 1; ++j) Q(j) = Q(j) + RL + RR;
+  for (int j = I1; j <= I2 + 1; ++j) Q(j) = Q(j) + (RL + RR);  // the rests first: mirror-exact
 
   // 7. The left-moving rest is spread onto the beach left of the lee.
   if (I1 > 1) {
@@ -245,10 +245,12 @@ void DBLEE(Model& m, int IS0, int I1, int I2) {
     }
   }
 
-  // 9. Final shoreline of every cell next to a changed wall, from the start of the step. No wall
-  // of an inlet cell has changed, and an inlet cell keeps its place, as in the plain update.
+  // 9. Final shoreline of every cell next to a changed wall, from the start of the step: cells
+  // lo-1 (left of the lowest changed wall) to hi (right of the highest). A cell beyond them kept
+  // both its walls and keeps its update, with its seawall floor. No wall of an inlet cell has
+  // changed, and an inlet cell keeps its place, as in the plain update.
   const int c0 = std::max(IS0, L.lo - 1);
-  const int c1 = std::min(N, L.hi + 1);
+  const int c1 = std::min(N, L.hi);
   for (int j = c0; j <= c1; ++j)
     if (IC(j) != 1) Y(j) = L.plain(j);
 }

@@ -40,9 +40,10 @@ TEST(DbleeNoBypass, TransportKeptAndNeighbourCellsRecomputedFromStart) {
   const std::vector<float> q0(f.m->tr.QNET.span(1, 11).begin(), f.m->tr.QNET.span(1, 11).end());
   f.run();
   for (int w = 1; w <= 11; ++w) EXPECT_EQ(f.m->tr.QNET(w), q0[w - 1]) << w;
-  // Cells I1-1 .. I2+2 take the plain update from YOLD; the others keep what they had.
-  for (int c = 3; c <= 9; ++c) EXPECT_NEAR(f.m->sh.Y(c), f.yp(c), 1e-9) << c;
-  for (int c : {1, 2, 10}) EXPECT_EQ(f.m->sh.Y(c), 100.5) << c;
+  // Cells I1-1 .. I2+1, beside the walls I1 .. I2+1 of the lee, take the plain update from
+  // YOLD; the others keep what they had.
+  for (int c = 3; c <= 8; ++c) EXPECT_NEAR(f.m->sh.Y(c), f.yp(c), 1e-9) << c;
+  for (int c : {1, 2, 9, 10}) EXPECT_EQ(f.m->sh.Y(c), 100.5) << c;
 }
 
 TEST(DbleeLeftBypass, PlacedInTheLeftHalfAndPassedOnToTheRight) {
@@ -56,10 +57,11 @@ TEST(DbleeLeftBypass, PlacedInTheLeftHalfAndPassedOnToTheRight) {
   // walls 4..8, RL spread over cells 8..9 (gap 10.5 m = one cell, plus one).
   const double e[12] = {0, 0.01, 0.01, 0.01, 0.010, 0.016, 0.014, 0.014, 0.014, 0.012, 0.01, 0.01};
   for (int w = 1; w <= 11; ++w) EXPECT_NEAR(f.Q(w), e[w], 1e-7) << w;
-  for (int c = 3; c <= 10; ++c) EXPECT_NEAR(f.m->sh.Y(c), f.yp(c), 1e-9) << c;
+  // the cells beside the changed walls 4..9 are recomputed; cell 10 kept both its walls
+  for (int c = 3; c <= 9; ++c) EXPECT_NEAR(f.m->sh.Y(c), f.yp(c), 1e-9) << c;
   EXPECT_NEAR(f.m->sh.Y(8), 100.02, 1e-6);
   EXPECT_NEAR(f.m->sh.Y(9), 100.02, 1e-6);
-  for (int c : {1, 2}) EXPECT_EQ(f.m->sh.Y(c), 100.5) << c;
+  for (int c : {1, 2, 10}) EXPECT_EQ(f.m->sh.Y(c), 100.5) << c;
 }
 
 TEST(DbleeLeftBypass, RoomSmallerThanTheBypassPassesTwiceItLessTheRoom) {
