@@ -65,16 +65,19 @@ TEST(QstepTransport, GradientDifferencesForwardCentralBackward) {
   }
 }
 
-TEST(QstepTransport, LastWallCarriesNoTransportFromTheFormula) {
+TEST(QstepTransport, EndWallsTakeTheCoefficientsOfTheirOneCell) {
   auto m = makeBeach(8);
   uniformWave(*m, 1.0f, 0.2f, 3.0f);
-  // ALPHA1 holds cells 1..N only; whatever lies beyond must not reach wall N+1.
+  // ALPHA1 holds cells 1..N only; whatever lies beyond must not reach wall N+1, which takes the
+  // coefficients of cell N as wall 1 takes those of cell 1: under a uniform wave both end walls
+  // carry the transport of the walls inside.
   m->tr.ALPHA1(9) = std::numeric_limits<float>::quiet_NaN();
   m->cell.K2(9) = 0.25f;
   int is0 = 1;
   tv::QSTEP(*m, is0, 0, 0);
-  EXPECT_EQ(m->tr.QNET(9), 0.0f);
   EXPECT_GT(m->tr.QNET(8), 0.0f);
+  EXPECT_EQ(m->tr.QNET(9), m->tr.QNET(8));
+  EXPECT_EQ(m->tr.QNET(1), m->tr.QNET(8));
   // With a pinned right end the wall copies Q(N).
   auto m2 = makeBeach(8);
   uniformWave(*m2, 1.0f, 0.2f, 3.0f);
