@@ -1,6 +1,6 @@
-// Transport step: the formula at single walls, the one-sided and central gradient differences,
-// waves from behind the shoreline, the tip bypass, walls beside a reversal, the
-// zero transport of the last wall and the sand balance of a few steps with pinned boundaries.
+// Transport step: the formula at single walls, the one-sided and central gradient differences
+// and their mirror image, waves from behind the shoreline, the tip bypass, walls beside a
+// reversal, the end walls and the sand balance of a few steps with pinned boundaries.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -62,6 +62,42 @@ TEST(QstepTransport, GradientDifferencesForwardCentralBackward) {
   for (const Case& c : cases) {
     const double q = handQ(*m, c.wall, c.D);
     EXPECT_NEAR(m->tr.QNET(c.wall), q, 2e-5 * std::abs(q)) << "wall " << c.wall;
+  }
+}
+
+// Gradient differences beside closed walls and cells on their breakwater line, on a beach and on
+// its mirror image (walls and cells reversed, angles negated): a difference is 0 when both sides
+// of its wall are closed, and is cut when a cell between its two walls has reached its line; the
+// mirror gets the negated differences and transports to the bit.
+TEST(QstepTransport, GradientDifferencesAreMirrorExact) {
+  const int N = 14;
+  auto build = [&](bool mirror) {
+    auto m = makeBeach(N);
+    uniformWave(*m, 1.0f, 0.0f, 3.0f);
+    auto w = [&](int i) { return mirror ? N + 2 - i : i; };
+    auto c = [&](int i) { return mirror ? N + 1 - i : i; };
+    for (int i = 1; i <= N + 1; ++i) {
+      m->wb.HBF(w(i)) = 0.8f + 0.03f * i + 0.002f * i * i;
+      m->wb.THBF(w(i)) = (mirror ? -1.0f : 1.0f) * (0.05f + 0.01f * i);
+    }
+    m->sst.CWTYPE(w(4)) = 1;  // diffracting groins on walls 4 and 6: wall 5 is closed on both sides
+    m->sst.CWTYPE(w(6)) = 1;
+    m->sh.Y(c(10)) = m->sst.SLIM(c(10)) = 130.0;  // cell 10 on its breakwater line
+    return m;
+  };
+  auto m = build(false), r = build(true);
+  int is0 = 1;
+  tv::QSTEP(*m, is0, 0, 0);
+  tv::QSTEP(*r, is0, 0, 0);
+  EXPECT_EQ(m->tr.DU(5), 0.0f);                        // both sides closed
+  EXPECT_EQ(m->tr.DU(10), 0.0f);                       // central over cells 9 and 10
+  EXPECT_EQ(m->tr.DU(11), 0.0f);                       // central over cells 10 and 11
+  EXPECT_NE(m->tr.DU(9), 0.0f);                        // central over cells 8 and 9
+  EXPECT_NE(m->tr.DU(12), 0.0f);                       // central over cells 11 and 12
+  EXPECT_FLOAT_EQ(m->tr.DU(7), float(2.0 * (U(*m, 8) - U(*m, 7))));  // forward beside the groin on 6
+  for (int i = 1; i <= N + 1; ++i) {
+    EXPECT_EQ(m->tr.DU(i), -r->tr.DU(N + 2 - i)) << "wall " << i;
+    EXPECT_EQ(m->tr.QNET(i), -r->tr.QNET(N + 2 - i)) << "wall " << i;
   }
 }
 
