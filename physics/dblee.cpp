@@ -87,7 +87,9 @@ void DBLEE(Model& m, int IS0, int I1, int I2) {
     }
   }
 
-  // Last cell of the left receiving reach.
+  // Last cell of the left receiving reach. Without a diffracting groin each tip's reach ends at
+  // the middle of the lee, the middle cell of an odd lee belonging to either reach: only one tip
+  // ever places (both feeding the lee undo both cuts), so the two reaches never meet.
   int a;
   if (v > 0) a = v - 1;
   else a = (CW(I2 + 1) == 0) ? (I1 + I2) / 2 : I2;
@@ -115,11 +117,10 @@ void DBLEE(Model& m, int IS0, int I1, int I2) {
   if (CW(I2 + 1) == 0 && BR < 0.0f) {
     int b;
     if (w > 0) b = w;
-    else b = (CW(I1) == 0) ? (I1 + I2) / 2 + 1 : I1;
-    if (CW(I1) == 0 && b == a) b = b + 1;
+    else b = (CW(I1) == 0) ? (I1 + I2 + 1) / 2 : I1;
     b = std::min(b, I2);
     float W = 0.0f, len = 0.0f;
-    for (int j = b; j <= I2; ++j) {
+    for (int j = I2; j >= b; --j) {  // from the tip, as on the left
       W += L.room(j);
       len += DX(j);
     }

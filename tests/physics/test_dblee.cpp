@@ -78,6 +78,30 @@ TEST(DbleeLeftBypass, RoomSmallerThanTheBypassPassesTwiceItLessTheRoom) {
   EXPECT_LT(f.m->sh.Y(5), 100.03);
 }
 
+// A lee of five cells fed at its left tip and its mirror image fed at its right tip: each
+// placement reaches the middle cell, the rooms (uneven, together smaller than the bypass) add
+// from the tip, and the two give the mirrored transports and shorelines to the bit.
+TEST(DbleeMirror, OneTipFeedingAnOddLeeGivesTheMirroredUpdate) {
+  const int N = 12;
+  const double lines[5] = {100.013, 100.007, 100.011, 100.5, 100.5};  // from the feeding tip
+  auto build = [&](bool mirror) {
+    std::vector<float> q(N + 1, mirror ? -0.01f : 0.01f);
+    const int tip = mirror ? N + 2 - 4 : 4;
+    q[tip - 1] = mirror ? -0.004f : 0.004f;
+    auto f = std::make_unique<LeeFix>(N, mirror ? N + 1 - 8 : 4, mirror ? N + 1 - 4 : 8, 111.0, q);
+    for (int k = 0; k < 5; ++k) f->m->sst.SLIM(mirror ? N + 1 - (4 + k) : 4 + k) = lines[k];
+    f->m->sst.QBYDB(tip) = mirror ? -0.006f : 0.006f;
+    f->run();
+    return f;
+  };
+  auto a = build(false), b = build(true);
+  // the left reach is cells 4..6: the placement changes walls 5 and 6 and stops at wall 7
+  EXPECT_GT(a->Q(5), 0.004);
+  EXPECT_NE(a->Q(6), a->Q(7));
+  for (int w = 1; w <= N + 1; ++w) EXPECT_EQ(a->Q(w), -b->Q(N + 2 - w)) << "wall " << w;
+  for (int c = 1; c <= N; ++c) EXPECT_EQ(a->m->sh.Y(c), b->m->sh.Y(N + 1 - c)) << "cell " << c;
+}
+
 TEST(DbleeBothTips, NoPlacementNoRestSingleCutsKept) {
   LeeFix f(10, 4, 7, 111.0, {0.01f, 0.01f, 0.01f, 0.006f, 0.004f, 0.0f, -0.002f, -0.003f, -0.01f, -0.01f, -0.01f});
   f.m->sst.QBYDB(4) = 0.004f;
