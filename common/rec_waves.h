@@ -104,6 +104,7 @@ struct KDGWK {
   Arr<int> ITW{MAXWALL}, ITPOS{MAXWALL}, ITOK{MAXWALL};
   Arr<float> ITX{MAXWALL}, ITYS{MAXWALL}, ITKD{MAXWALL}, ITDY{MAXWALL}, ITANG{MAXWALL};
   Arr<int> COMBW{MAXWALL}, REGW{MAXWALL};
+  Arr<float> RDY{MAXWALL}, RQ{MAXWALL}, LDY{MAXWALL}, LQ{MAXWALL};  // the combined walls' rays
   int BATCH = 0;  // walls iterated side by side (0: the default); no number depends on it
 };
 

@@ -63,9 +63,9 @@ TipCut tipCut(float T);
 // lies beyond it (above it at side 2, below it at side 1), 0 when it does not, -1 when only the
 // angle itself can tell. When the angle is the constant of a ray from behind the source
 // (+-pi/2), it is given in ang and known is set.
-inline int beyondTip(const TipCut& cut, float x, float dy, int side, float hp, float& ang, bool& known) {
+// beyondTipOfRatio takes the ratio q = x / dy as already formed.
+inline int beyondTipOfRatio(const TipCut& cut, float q, float x, int side, float hp, float& ang, bool& known) {
   known = false;
-  const float q = x / dy;
   const float aq = std::fabs(q);
   // Zero and tiny ratios (whose arctangent's sign the test relies on), huge ones and values that
   // are not numbers are left to the arctangent.
@@ -85,6 +85,9 @@ inline int beyondTip(const TipCut& cut, float x, float dy, int side, float hp, f
   if (q >= cut.above) return side == 2 ? 1 : 0;
   if (q <= cut.below) return side == 1 ? 1 : 0;
   return -1;
+}
+inline int beyondTip(const TipCut& cut, float x, float dy, int side, float hp, float& ang, bool& known) {
+  return beyondTipOfRatio(cut, x / dy, x, side, hp, ang, known);
 }
 
 // The gap G = DY (tan(ang) - tan(tip)) / B at side 1, its negative at side 2, clamped to

@@ -36,9 +36,9 @@ struct Ray {
     known = true;
     return ang;
   }
-  // Above T at side 2, below it at side 1.
-  bool beyond(float hp, const TipCut& cut, float T) {
-    const int r = beyondTip(cut, x, dy, side, hp, ang, known);
+  // Above T at side 2, below it at side 1 (q = x / dy).
+  bool beyond(float hp, const TipCut& cut, float T, float q) {
+    const int r = beyondTipOfRatio(cut, q, x, side, hp, ang, known);
     if (r >= 0) return r == 1;
     const float a = angle(hp);
     return side == 2 ? a > T : a < T;
@@ -87,28 +87,46 @@ bool combineWall(Model& m, const KDCOMB& c, int i) {
   return true;
 }
 
-// Shadow regions of a combined wall: the rays to it from the right source (AR) and from the
-// compartment's left source (AL) against the tip directions of the two sides.
-void shadowRegions(Model& m, const KDCOMB& c, int i) {
-  DIFFWK& dw = m.dw;
-  const KDGWK& kw = m.kdw;
+// The rays of the combined walls REGW(1..n): DY from the right source (RDY) and from the left
+// one (LDY), by the breaking depth of the wall's combined height, and their ratios X / DY (RQ,
+// LQ). One pass over the walls, so that the divisions of neighbouring walls overlap.
+void shadowRays(Model& m, const KDCOMB& c, int n) {
+  KDGWK& kw = m.kdw;
+  const Arr<float>& HBD = m.dw.HBD;
   const Arr<double>& Y = m.sh.Y;
   const int N = m.grid.N;
-  const float ys = i == c.IS0 ? static_cast<float>(Y(c.IS0))
-                   : i == N + 1 ? static_cast<float>(Y(N))
-                                : static_cast<float>((Y(i - 1) + Y(i)) / 2.0);
+  for (int k = 1; k <= n; ++k) {
+    const int i = kw.REGW(k);
+    const float ys = i == c.IS0 ? static_cast<float>(Y(c.IS0))
+                     : i == N + 1 ? static_cast<float>(Y(N))
+                                  : static_cast<float>((Y(i - 1) + Y(i)) / 2.0);
+    if (!c.gridEnd) {
+      kw.RDY(k) = clampDy(depthShare(HBD(i), c.GAMMA, c.DTIP) * (c.ysrc - ys));
+      kw.RQ(k) = kw.XS(i) / kw.RDY(k);
+    }
+    if (c.WL >= 1) {
+      kw.LDY(k) = clampDy(depthShare(HBD(i), c.GAMMA, c.DPREV) * (c.ysrcL - ys));
+      kw.LQ(k) = kw.XLS(i) / kw.LDY(k);
+    }
+  }
+}
+
+// Shadow regions of the combined wall REGW(k): its rays from the right source (AR) and from the
+// compartment's left source (AL) against the tip directions of the two sides.
+void shadowRegions(Model& m, const KDCOMB& c, int k) {
+  DIFFWK& dw = m.dw;
+  const KDGWK& kw = m.kdw;
+  const int i = kw.REGW(k);
   float ar = 0.0f;
   bool right = ar > c.THTIP;
-  Ray rr(kw.XS(i), 0.0f, 2);
   if (!c.gridEnd) {
-    rr.dy = clampDy(depthShare(dw.HBD(i), c.GAMMA, c.DTIP) * (c.ysrc - ys));
-    right = rr.beyond(c.hp, c.cutR, c.THTIP);
+    Ray rr(kw.XS(i), kw.RDY(k), 2);
+    right = rr.beyond(c.hp, c.cutR, c.THTIP, kw.RQ(k));
     if (right) ar = rr.angle(c.hp);
   }
   if (c.WL >= 1) {
-    const float dyl = clampDy(depthShare(dw.HBD(i), c.GAMMA, c.DPREV) * (c.ysrcL - ys));
-    Ray rl(kw.XLS(i), dyl, 1);
-    const bool left = rl.beyond(c.hp, c.cutL, c.THSV1);
+    Ray rl(kw.XLS(i), kw.LDY(k), 1);
+    const bool left = rl.beyond(c.hp, c.cutL, c.THSV1, kw.LQ(k));
     const float al = left ? rl.angle(c.hp) : 0.0f;
     if (right && left) {
       dw.IREGN(i) = 12;
@@ -135,7 +153,8 @@ void KDCOMBINE(Model& m, const KDCOMB& c, const Arr<int>& WALLS, int n) {
   int nr = 0;
   for (int k = 1; k <= n; ++k)
     if (combineWall(m, c, WALLS(k))) reg(++nr) = WALLS(k);
-  for (int k = 1; k <= nr; ++k) shadowRegions(m, c, reg(k));
+  shadowRays(m, c, nr);
+  for (int k = 1; k <= nr; ++k) shadowRegions(m, c, k);
 }
 
 void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT, float KTL, float KTR) {
