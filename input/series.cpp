@@ -224,10 +224,4 @@ void TCSELECT(Model& m) {
   if (tc.ITIDREC > tc.NTIDREC) tc.ITIDREC = 1;
 }
 
-float WLINUSE(const Model& m) {
-  const int k = m.wl.IWLREC - 1;
-  if (k < 1 || k > m.wl.WLEV.size()) return 0.0f;
-  return m.wl.WLEV(k);
-}
-
 }  // namespace tv

@@ -30,8 +30,4 @@ void WLSELECT(Model& m);
 // VTIDE(i, ITIDREC) for walls 1..N+1, then ITIDREC advances, wrapping to 1 after NTIDREC.
 void TCSELECT(Model& m);
 
-// The water level of the record in use, WLEV(IWLREC - 1), in metres; 0 when no water levels
-// were read (IWLREC = 2 with WLEV(1) = 0) or the pointer lies outside the series.
-float WLINUSE(const Model& m);
-
 }  // namespace tv
