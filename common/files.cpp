@@ -193,7 +193,7 @@ void Files::closeAll() {
 
 OutFile* Files::defaultOut(int unit) {
   if (auto it = dflt_.find(unit); it != dflt_.end()) return it->second.get();
-  std::string path = "unit" + std::to_string(documentedUnit(unit)) + ".dat";
+  std::string path = "unit" + std::to_string(userUnit(unit)) + ".dat";
   if (!defaultDir_.empty()) path = defaultDir_ + "/" + path;
   auto out = std::make_unique<OutFile>();
   out->name = path;
@@ -225,7 +225,7 @@ void Files::put(int unit, std::string_view text) {
 std::string Files::describe(int unit) const {
   if (auto it = in_.find(unit); it != in_.end()) return "file " + trimRight(it->second->name);
   if (auto it = out_.find(unit); it != out_.end()) return "file " + trimRight(it->second->name);
-  return "unit " + std::to_string(documentedUnit(unit)) + " (not open)";
+  return "unit " + std::to_string(userUnit(unit)) + " (not open)";
 }
 
 RdStat Files::readLine(int unit, std::string& line) {

@@ -52,7 +52,7 @@ void WAVDT(Model& m) {
     w.DTWAVE = m.cfg.DT;
     return;
   }
-  // The last dated wave file: IUWAVE2 holds its documented unit 200+n; the file table keys it
+  // The last dated wave file: IUWAVE2 holds its unit 200+n as a user sees it; the file table keys it
   // by station.
   int unit = m.iof.IUWAVE2;
   if (unit > 200 && unit < KEY_WAVE1) unit = unitWave2(unit - 200);

@@ -5,7 +5,7 @@
 namespace tv {
 
 // Runs the program on its command line; returns normally at the end of a run. Stops leave by
-// RunStop or IoFailure, which main (or runProgram) turns into the documented exit status.
+// RunStop or IoFailure, which main (or runProgram) turns into the exit status of the stop (README).
 void runMain(int argc, char** argv, Model& m);
 
 // Exit statuses of the program.

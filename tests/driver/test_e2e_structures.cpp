@@ -4,7 +4,9 @@
 // raise a breaking wave above the undiffracted one, pass sand through an impermeable groin that
 // reaches beyond the surf zone, or dig a one-cell notch. Mirror-symmetric set-ups give a
 // mirror-exact first-step wave field and a breakwater salient symmetric within what the one-sided
-// smoothing of rightward runs causes. Then one run for each structure fault mended.
+// smoothing of rightward runs causes. Then single runs of the structure set-ups at the edge of
+// what the set-up accepts: coefficients at or above 1, a seawall seaward of the shoreline, and the
+// set-ups it refuses.
 #include <gtest/gtest.h>
 
 #include <algorithm>

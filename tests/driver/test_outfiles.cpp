@@ -33,7 +33,7 @@ struct OutFiles : tvtest::RunFolder {
     err = ::testing::internal::GetCapturedStderr();
     return rc;
   }
-  // The exit status of a documented stop (no configuration on the command line).
+  // The exit status of a stop (no configuration on the command line).
   static int stopStatus() {
     tv::Model m;
     std::string con;

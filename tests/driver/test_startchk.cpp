@@ -20,7 +20,7 @@ struct StartchkTest : StartupFixture {
     ASSERT_TRUE(m.io.openIn(tv::unitWave2(1), dir + "/w.dat"));
     m.wav.NUMWAVES = 1;
     m.wav.NWREC = nwrec;
-    m.iof.IUWAVE2 = 201;  // the documented unit 200 + n
+    m.iof.IUWAVE2 = 201;  // the unit 200 + n as a user sees it
   }
   void runDt(float dt) {
     m.cfg.DT = dt;

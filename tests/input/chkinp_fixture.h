@@ -130,13 +130,6 @@ class ChkinpFixture : public ::testing::Test {
     ASSERT_GE(out.size(), want.size()) << out;
     EXPECT_EQ(out.substr(out.size() - want.size()), want) << out;
   }
-  // True when the run ended at the refusal of a feature not built yet, every documented
-  // check of the set-up having passed.
-  bool refusedAsUnbuilt() const {
-    return out.find("NOT SUPPORTED IN THIS VERSION.") != std::string::npos &&
-           out.rfind("ERROR: ") != std::string::npos &&
-           out.find("NOT SUPPORTED", out.rfind("ERROR: ")) != std::string::npos;
-  }
 
   static std::string dg(int wall, double y, double d = 5.0) {
     return "IXDG: " + std::to_string(wall) + "\nYDG: " + std::to_string(y) +

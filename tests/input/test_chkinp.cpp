@@ -211,7 +211,7 @@ struct StopCase {
   bool waves = true;  // the fixture's one wave station
 };
 
-TEST_F(ChkinpFixture, DocumentedStops) {
+TEST_F(ChkinpFixture, StopsOfTheRules) {
   std::string prdates;
   for (int k = 1; k <= 501; ++k) prdates += "PRDATE: 20000601\n";
   const std::vector<StopCase> cases = {
@@ -376,9 +376,9 @@ TEST_F(ChkinpFixture, UsableInputNearTheRefusals) {
   EXPECT_EQ(m->rl.NDAYS, 365);
 }
 
-// The added checks come after every documented check: a configuration that fails both ends
-// with the documented message.
-TEST_F(ChkinpFixture, DocumentedChecksComeFirst) {
+// The values the run cannot use are checked once every rule of the set-up has passed: a
+// configuration that fails both ends with the rule's message.
+TEST_F(ChkinpFixture, RulesComeBeforeUnusableValues) {
   const std::vector<StopCase> cases = {
       {"one cell and a bad left boundary", "NX: 1\nLBCTYPE: 5\n",
        {" ERROR. INVALID BOUNDARY CONDITION SPECIFICATION ON",
@@ -431,11 +431,11 @@ TEST_F(ChkinpFixture, BudgetCellsAndFluxArrowsWithinTheGrid) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Features not built in this version are refused after the documented checks.
+// Every kind of structure and series passes the set-up on a valid configuration, and the rules
+// of a structure still stop a wrong one.
 
-TEST_F(ChkinpFixture, UnbuiltFeaturesAreRefused) {
+TEST_F(ChkinpFixture, EachStructureAndSeriesPassesTheSetUp) {
   const std::vector<StopCase> cases = {
-      // A documented check of a structure comes first.
       {"groins too close", "IXNDG: 10\nYNDG: 50\nIXNDG: 11\nYNDG: 50\n",
        {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE."}},
   };
@@ -446,21 +446,21 @@ TEST_F(ChkinpFixture, UnbuiltFeaturesAreRefused) {
   }
   // A water-level file without a transmission method is opened and not read: the run goes on.
   ASSERT_EQ(run("WLFILE: 10 '" + dir + "/wl.dat'\n"), RunResult::OK) << out;
-  // Tidal currents are built: the set-up lets them through to their reader.
+  // Tidal currents: the set-up lets them through to their reader.
   ASSERT_EQ(run("TIDEFILE: 1 10 '" + dir + "/tc.dat'\n"), RunResult::OK) << out;
-  // Diffracting groins are built, alone and beside a non-diffracting one.
+  // Diffracting groins, alone and beside a non-diffracting one.
   ASSERT_EQ(run("IXDG: 10\nYDG: 50\nDDG: 2\n"), RunResult::OK) << out;
   ASSERT_EQ(run("IXNDG: 5\nYNDG: 50\nIXDG: 10\nYDG: 50\nDDG: 2\n"), RunResult::OK) << out;
-  // Non-diffracting groins are built: two groins inside the grid run.
+  // Non-diffracting groins: two groins inside the grid run.
   ASSERT_EQ(run("IXNDG: 10\nYNDG: 50\nPNDG: 0.2\nIXNDG: 20\nYNDG: 50\n"), RunResult::OK) << out;
-  // Beach fills are built: a fill over the whole grid runs.
+  // Beach fills: a fill over the whole grid runs.
   ASSERT_EQ(run("BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 1\nIBFE: 50\nYADD: 5\n"),
             RunResult::OK)
       << out;
-  // Detached breakwaters are built, with a constant or a computed transmission coefficient.
+  // Detached breakwaters, with a constant or a computed transmission coefficient.
   ASSERT_EQ(run(bw(20, 200, 30, 200)), RunResult::OK) << out;
   ASSERT_EQ(run(bw(20, 200, 30, 200) + "KTMETDB: 2\nHDB: 2\nBDB: 5\n"), RunResult::OK) << out;
-  // Budget cells and flux arrows are built: cells 5..9 and walls 5 and 9 run.
+  // Budget cells and flux arrows: cells 5..9 and walls 5 and 9 run.
   ASSERT_EQ(run("IKLEMV1: 5\nIKLEMV2: 9\nIKLEMQ1: 5\nIKLEMQ2: 9\n"), RunResult::OK) << out;
 }
 
