@@ -83,14 +83,14 @@ void RUNERRSTOP(Model& m) {
 }
 
 void runMain(int argc, char** argv, Model& m) {
-  // 1. Initial values.
+  // Initial values.
   INITVAL(m);
 
-  // 2. Console title.
+  // Console title.
   const std::string contitle = padTo("Torvale Model Execution", 80);
   m.io.list(CONSOLE, {contitle});
 
-  // 3. Command line: exactly one argument, naming a file that exists.
+  // Command line: exactly one argument, naming a file that exists.
   if (argc != 2) {
     m.io.list(CONSOLE, {"Please include a valid Torvale configuration ", "file on the command line."});
     STOPRUN("command line");
@@ -104,17 +104,17 @@ void runMain(int argc, char** argv, Model& m) {
     STOPRUN("configuration file not found");
   }
 
-  // 4. Input set-up.
+  // Input set-up.
   if (CHKINP(m, cfgfile) != 1) STOPRUN("input set-up");
   checkOutputs(m);  // before the first output file is opened
 
-  // 5-8. Cell spacing, cell walls, shorelines, regional orientation.
+  // Cell spacing, cell walls, shorelines, regional orientation.
   if (m.grid.DX(1) == -1.0f) DXIN(m);
   XCELLPOS(m);
   SHOIN(m);
   REGANG(m);
 
-  // 9. Water levels, read only when breakwater transmission is computed by a method; without
+  // Water levels, read only when breakwater transmission is computed by a method; without
   // them the level in use is that of record IWLREC - 1 = 1, which stays 0.
   if (m.scfg.IKTMET == 1) {
     if (WLIN(m) == 0) STOPRUN("water levels");
@@ -123,14 +123,14 @@ void runMain(int argc, char** argv, Model& m) {
   }
   if (errorSet(m)) return RUNERRSTOP(m);  // test point 1
 
-  // 10. Tidal currents, then the check of the number of tidal-current points against N+1.
+  // Tidal currents, then the check of the number of tidal-current points against N+1.
   if (m.tc.ITIDE == 1) {
     if (TCIN(m) == 0) STOPRUN("tidal currents");
     TIDEPTCHK(m);
   }
   if (errorSet(m)) return RUNERRSTOP(m);  // test point 2
 
-  // 11-13. Breakwater cross-sections, wave pre-scan, station depths and the stations around
+  // Breakwater cross-sections, wave pre-scan, station depths and the stations around
   // every wall, breakwater depths.
   if (m.scfg.NDB > 0 && m.scfg.IKTMET == 1) DBAREA(m);
   WAVDT(m);
@@ -141,28 +141,28 @@ void runMain(int argc, char** argv, Model& m) {
 
   if (errorSet(m)) return RUNERRSTOP(m);  // test point 3
 
-  // 15-17. Banner and echo, relative structure positions, result files.
+  // Banner and echo, relative structure positions, result files.
   BANNER(m);
   INECHO(m);
   RELSTR(m);
   openResultFiles(m);
 
-  // 18. Boundaries, structures, shoreline, seawalls, profile parameter, diffraction sources.
+  // Boundaries, structures, shoreline, seawalls, profile parameter, diffraction sources.
   BCPREP(m);
 
-  // 19. Initial shoreline print, ALPHA1 and NODIFF, result-row layouts, wave-event counter.
+  // Initial shoreline print, ALPHA1 and NODIFF, result-row layouts, wave-event counter.
   m.clk.IS0 = 1;
   INIPRT(m);
   ALPHANODIFF(m);
   buildRowFormats(m);
   IWEVTSTART(m);
 
-  // 20-22. Time-step checks with the fills, bypassing operations, first structure states.
+  // Time-step checks with the fills, bypassing operations, first structure states.
   TSCHK(m);
   BYPCHK(m);
   STINIT(m);
 
-  // 23. Into the loop.
+  // Into the loop.
   m.io.list(CONSOLE, {"Time Simulation begins ..."});
   m.clk.IWV = 1;
 
