@@ -109,7 +109,7 @@ class ChkinpFixture : public ::testing::Test {
   }
 
   // Console records of the given texts: each after the record's leading blank.
-  static std::string lines(std::initializer_list<std::string> ls) {
+  static std::string lines(const std::vector<std::string>& ls) {
     std::string s;
     for (const std::string& l : ls) s += " " + l + "\n";
     return s;

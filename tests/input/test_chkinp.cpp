@@ -174,27 +174,37 @@ TEST_F(ChkinpFixture, BoundaryMovements) {
 }
 
 TEST_F(ChkinpFixture, BoundaryWarnings) {
-  ASSERT_EQ(run("RMOVY: 5\n"), RunResult::OK) << out;
+  // Each side's notes, in that side's words; the value warned about is reset or kept.
+  struct Note {
+    const char* name;
+    std::string extra;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Note> notes = {
+      {"right pinned beach with a rate", "RMOVY: 5\n",
+       {" WARNING. \"PINNED-BEACH\" BOUNDARY CONDITION SPECIFIED", " ON RIGHT-HAND MODEL BOUNDARY AND A RATE OF SHORELINE",
+        " CHANGE WAS ALSO SPECIFIED.  RATE OF SHORELINE CHANGE", " ON RIGHT-HAND BOUNDARY REASSIGNED TO ZERO."}},
+      {"left pinned beach with a rate", "LMOVY: 5\n",
+       {" WARNING. \"PINNED-BEACH\" BOUNDARY CONDITION SPECIFIED", " ON LEFT-HAND MODEL BOUNDARY AND A RATE OF SHORELINE",
+        " CHANGE WAS ALSO SPECIFIED.  RATE OF SHORELINE CHANGE", " ON LEFT-HAND BOUNDARY REASSIGNED TO ZERO."}},
+      {"right groin boundary at zero distance", "RBCTYPE: 1\n" + ndg(51, 50),
+       {" WARNING. DISTANCE FROM GROIN TIP ON RIGHT-HAND BOUNDARY", " TO SHORELINE OUTSIDE GRID SPECIFIED AS ZERO. PLEASE",
+        " VERIFY VALUE OF \"RGROINY\" IN YOUR .cfg FILE."}},
+      // A left groin boundary needs no groin; a zero tip distance is only warned about.
+      {"left groin boundary at zero distance", "LBCTYPE: 1\n",
+       {" WARNING. DISTANCE FROM GROIN TIP ON LEFT-HAND BOUNDARY", " TO SHORELINE OUTSIDE GRID SPECIFIED AS ZERO. PLEASE",
+        " VERIFY VALUE OF \"LGROINY\" IN YOUR .cfg FILE."}},
+  };
+  for (const Note& n : notes) {
+    SCOPED_TRACE(n.name);
+    ASSERT_EQ(run(n.extra), RunResult::OK) << out;
+    EXPECT_NE(out.find(lines(n.lines)), std::string::npos) << out;
+  }
+  EXPECT_EQ(m->bc.LGROINY, 0.0f);
+  ASSERT_EQ(run("RMOVY: 5\nLMOVY: 5\n"), RunResult::OK) << out;
   EXPECT_EQ(m->bc.RMOVY, 0.0f);
-  EXPECT_NE(out.find(lines({" WARNING. \"PINNED-BEACH\" BOUNDARY CONDITION SPECIFIED",
-                            " ON RIGHT-HAND MODEL BOUNDARY AND A RATE OF SHORELINE",
-                            " CHANGE WAS ALSO SPECIFIED.  RATE OF SHORELINE CHANGE",
-                            " ON RIGHT-HAND BOUNDARY REASSIGNED TO ZERO."})),
-            std::string::npos)
-      << out;
-  ASSERT_EQ(run("LMOVY: 5\n"), RunResult::OK) << out;
   EXPECT_EQ(m->bc.LMOVY, 0.0f);
-  EXPECT_NE(out.find(lines({" WARNING. \"PINNED-BEACH\" BOUNDARY CONDITION SPECIFIED",
-                            " ON LEFT-HAND MODEL BOUNDARY AND A RATE OF SHORELINE"})),
-            std::string::npos)
-      << out;
-  // A left groin boundary needs no groin; a zero tip distance is only warned about.
   ASSERT_EQ(run("LBCTYPE: 1\n"), RunResult::OK) << out;
-  EXPECT_NE(out.find(lines({" WARNING. DISTANCE FROM GROIN TIP ON LEFT-HAND BOUNDARY",
-                            " TO SHORELINE OUTSIDE GRID SPECIFIED AS ZERO. PLEASE",
-                            " VERIFY VALUE OF \"LGROINY\" IN YOUR .cfg FILE."})),
-            std::string::npos)
-      << out;
   EXPECT_EQ(tips(), (std::vector<int>{-1, -2}));  // no diffracting groin on wall 1: marker put
   ASSERT_EQ(run("LBCTYPE: 2\nLGROINY: 10\nTORUNITS: (ft)\n"), RunResult::OK) << out;
   EXPECT_EQ(m->bc.LGROINY, 10.0f * 0.3048f);
