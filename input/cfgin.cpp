@@ -41,8 +41,8 @@ void note(Model& m, std::string_view text) {
 
 // The console warning of a line whose keyword field is one word (letters, digits, underscores,
 // trailing blanks aside) that is no keyword. Fields holding blanks or other characters are
-// remarks and pass in silence, and so does a keyword followed by so many blanks that its field
-// is longer than 15 characters.
+// remarks and pass in silence here; a keyword followed by so many blanks that its field is
+// longer than 15 characters is warned about by formSlip.
 void unknownKeyword(Model& m, int lineNo, const std::string& field) {
   const std::string word = trimRight(field);
   if (word.empty()) return;
@@ -55,6 +55,33 @@ void unknownKeyword(Model& m, int lineNo, const std::string& field) {
   std::string n = listItem(lineNo);
   n.erase(0, n.find_first_not_of(' '));
   m.io.list(CONSOLE, {"WARNING: line " + n + ": " + word + " is not a keyword; line skipped"});
+}
+
+// The console warning of a line whose first word, after any blanks or tabs, is a keyword but
+// which the reader skips for its form: blanks or tabs before the keyword, "=" in place of the
+// colon, no colon at all, or other text between the keyword and its colon. The first word is
+// a run of letters, digits and underscores ended by a blank, a tab, "=", ":" or the line's end;
+// lines that begin any other way are remarks and pass in silence.
+void formSlip(Model& m, int lineNo, const std::string& line) {
+  const std::size_t b = line.find_first_not_of(" \t");
+  if (b == std::string::npos) return;
+  std::size_t e = b;
+  while (e < line.size() && (std::isalnum(static_cast<unsigned char>(line[e])) || line[e] == '_')) ++e;
+  if (e == b || (e < line.size() && std::string_view(" \t=:").find(line[e]) == std::string_view::npos)) return;
+  const std::string word = line.substr(b, e - b);
+  std::string upper = word;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (keywordRow(upper) < 0) return;
+  const std::size_t next = line.find_first_not_of(" \t", e);
+  const char after = next == std::string::npos ? '\0' : line[next];
+  const char* cause = "has other text before its colon";
+  if (b > 0) cause = "has blanks or tabs before it";
+  else if (after == '=') cause = "has = in place of a colon";
+  else if (line.find(':') == std::string::npos) cause = "has no colon after it";
+  else if (after == ':') cause = "has too many blanks before its colon";
+  std::string n = listItem(lineNo);
+  n.erase(0, n.find_first_not_of(' '));
+  m.io.list(CONSOLE, {"WARNING: line " + n + ": keyword " + word + " " + cause + "; line skipped"});
 }
 
 // Quote rule of file and inlet names: an opening double quote is dropped and the first double
@@ -552,7 +579,9 @@ int CFGIN(Model& m, const std::string& cfgfile) {
 
     // A single word before the colon that names no keyword is a misspelt keyword far more
     // often than a remark: the line is still skipped, with a warning.
-    if (colon != std::string::npos && (key.empty() || keywordRow(key) < 0)) unknownKeyword(m, lineNo, field);
+    const bool matched = !key.empty() && keywordRow(key) >= 0;
+    if (colon != std::string::npos && !matched) unknownKeyword(m, lineNo, field);
+    if (!matched) formSlip(m, lineNo, trimRight(w.CFGLINE));
 
     // Value: everything after the first colon, left-justified; a blank value is skipped.
     w.CFGVAL = padTo(colon == std::string::npos ? w.CFGLINE : w.CFGLINE.substr(colon + 1), 255);

@@ -300,9 +300,55 @@ TEST_F(CfginTest, LinesThatAreSkipped) {
   EXPECT_EQ(con.find("sixteen"), std::string::npos);
   EXPECT_EQ(m->iof.INIFILE, p("C:ini.dat"));  // only the first colon separates
   EXPECT_EQ(m->io.name(tv::IUSHORL), p("C:ini.dat"));
-  // Remarks (blanks before the colon), indented keywords and over-long keyword fields pass in
-  // silence.
-  EXPECT_EQ(con.find("WARNING"), std::string::npos) << con;
+  // Remarks and blank values pass in silence; the indented keyword and the over-long keyword
+  // field are the two slips warned about.
+  EXPECT_EQ(tvtest::count(con, "WARNING"), 2) << con;
+  EXPECT_EQ(tvtest::count(con, " WARNING: line 13: keyword TITLE "), 1) << con;
+  EXPECT_EQ(tvtest::count(con, " WARNING: line 14: keyword NX "), 1) << con;
+}
+
+// A keyword line that the reader skips for its form warns once, naming its line, the keyword as
+// written and the slip; the value is not taken. Remarks, whatever their first character, and
+// words that only begin like a keyword stay silent.
+TEST_F(CfginTest, KeywordSlipsWarn) {
+  struct Case {
+    const char* line;
+    const char* warning;  // nullptr: no warning
+  };
+  const Case cases[] = {
+      {"TRANDB= 0.3", "keyword TRANDB has = in place of a colon"},
+      {"TRANDB = 0.3", "keyword TRANDB has = in place of a colon"},
+      {"K1 0.5", "keyword K1 has no colon after it"},
+      {"k1", "keyword k1 has no colon after it"},
+      {"  YNDG: 212.0", "keyword YNDG has blanks or tabs before it"},
+      {"\tK1: 0.5", "keyword K1 has blanks or tabs before it"},
+      {" \t TORVALE:", "keyword TORVALE has blanks or tabs before it"},
+      {"DT              : 5", "keyword DT has too many blanks before its colon"},  // field of 16
+      {"K1 = 0.5: old value", "keyword K1 has = in place of a colon"},
+      {"K1 is 0.5: see the survey", "keyword K1 has other text before its colon"},
+      {"# K1: 0.5", nullptr},
+      {"! DT = 6", nullptr},
+      {"K1.5 was the old value", nullptr},
+      {"DT-value: six", nullptr},
+      {"Remark without a colon", nullptr},
+      {"K1: 0.5", nullptr},
+      {"dt :  3", nullptr},
+      {"DT:", nullptr},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    ASSERT_EQ(run(plus({c.line})), 1) << c.line << con;
+    const std::string line10 = " WARNING: line 10: ";
+    if (c.warning) {
+      EXPECT_EQ(tvtest::count(con, line10 + c.warning + "; line skipped\n"), 1) << c.line << con;
+      EXPECT_EQ(tvtest::count(con, "WARNING"), 1) << c.line << con;
+      EXPECT_EQ(m->crd.K1SEG(1), 0.0f) << c.line;  // the value is not taken
+      EXPECT_EQ(m->cfg.DT, 3.0f) << c.line;
+      EXPECT_EQ(m->crd.OWNCNT[tv::keywordRow("TRANDB")], 0) << c.line;
+    } else {
+      EXPECT_EQ(con.find("WARNING"), std::string::npos) << c.line << con;
+    }
+  }
 }
 
 // A single word before the colon that is no keyword is skipped with one console warning naming
