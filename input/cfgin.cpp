@@ -5,13 +5,19 @@
 // points, decodes the unit keys, checks the run dates and steps and the list capacities.
 #include "input/cfgin.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <type_traits>
 #include <vector>
 
+#include "common/infile.h"
 #include "input/keywords.h"
 #include "input/textcase.h"
 
@@ -96,20 +102,60 @@ std::string quoteRule(std::string name) {
   return trimRight(name);
 }
 
+// The console line before the ERROR line of a file that cannot be opened: the keyword that
+// names it, the file and the cause.
+void openFailNote(Model& m, std::string_view key, const std::string& name, const std::string& why) {
+  std::string line = "\"";
+  line.append(key).append(name.empty() ? "\" GIVES NO FILE NAME" : "\" FILE ");
+  if (!name.empty()) line.append(name).append(": ").append(why);
+  m.io.list(CONSOLE, {line});
+}
+
+// A WAVEID, WLFILE or TIDEFILE line reads its file name as a free-format text item, which ends
+// at the first slash unless quoted: the cause of a failed open is then the missing quotes.
+std::string slashCause(const Model& m, const std::string& name) {
+  const std::size_t at = m.crd.CFGVAL.find('/');
+  if (at == std::string::npos || name.find('/') != std::string::npos) return "";
+  return "a file name holding / must be in quotes";
+}
+
 // An input named after the print-out that is the print-out's file stops at once, with the
 // print-out forgotten: held until the outputs are checked, it would otherwise be written over
 // the input by any later stop of the set-up.
-void printIsNot(Model& m, const std::string& name) {
+void printIsNot(Model& m, std::string_view key, const std::string& name) {
   if (!m.io.isOpen(IUPRT) || !Files::sameFile(m.io.name(IUPRT), name)) return;
   m.io.drop(IUPRT);
+  openFailNote(m, key, name, "is also the print-out file (\"PRFILE\")");
   ERRSTOP(m.io, "Cannot not open prtfil file");
 }
 
-// Opens an input file on its key; a failure stops with the file's message.
-void openInput(Model& m, int key, const std::string& name, const char* fail) {
-  if (name.empty() || !m.io.openIn(key, name)) ERRSTOP(m.io, fail);
+// Opens an input file on its key; a failure stops with the file's message, after the line
+// naming the keyword, the file and the cause.
+// A free-record line passes the cause of a name cut at a slash (see slashCause).
+void openInput(Model& m, std::string_view kw, int key, const std::string& name, const char* fail,
+               const std::string& cut = "") {
+  if (name.empty() || !m.io.openIn(key, name)) {
+    if (name.empty() && !cut.empty()) m.io.list(CONSOLE, {"\"" + std::string(kw) + "\" GIVES NO FILE NAME: " + cut});
+    else openFailNote(m, kw, name, InFile::openFailure(name) + (cut.empty() ? "" : "; " + cut));
+    ERRSTOP(m.io, fail);
+  }
   m.crd.INPUTS.push_back(name);
-  printIsNot(m, name);
+  printIsNot(m, kw, name);
+}
+
+// Why the print-out file cannot be written: the system's reason for the file, or for its
+// folder when the file does not exist yet.
+std::string writeFailure(const std::string& name) {
+  int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return "cannot be written";
+  }
+  if (errno != ENOENT) return std::strerror(errno);
+  std::filesystem::path dir = std::filesystem::path(name).parent_path();
+  if (dir.empty()) dir = ".";
+  if (::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return "cannot be written";
+  return std::string(std::strerror(errno)) + " (folder " + dir.string() + ")";
 }
 
 // True when the file is the configuration file or one of the inputs named so far.
@@ -123,7 +169,13 @@ bool isInput(const Model& m, const std::string& name) {
 // every output of the run is known to be safe to write (see driver/outcheck.h); what the set-up
 // writes to it meanwhile is kept.
 void openPrint(Model& m, const std::string& name, const char* fail) {
-  if (name.empty() || isInput(m, name) || !m.io.writable(name)) ERRSTOP(m.io, fail);
+  if (name.empty() || isInput(m, name) || !m.io.writable(name)) {
+    std::string why = "is an input file of the run";
+    if (Files::sameFile(name, m.iof.CFGFILE)) why = "is the configuration file";
+    else if (!isInput(m, name)) why = writeFailure(name);
+    openFailNote(m, "PRFILE", name, why);
+    ERRSTOP(m.io, fail);
+  }
   m.io.hold(IUPRT, name);
   std::size_t dot = name.find('.');
   if (dot != std::string::npos) m.iof.OUTBASE = name.substr(0, dot + 1);
@@ -246,11 +298,11 @@ void applyRow(Model& m, int row) {
   switch (r.open) {
     case KOpen::NOTE:
       m.io.list(CONSOLE, {r.con, name});
-      printIsNot(m, name);
+      printIsNot(m, r.name, name);
       break;
     case KOpen::IN:
       m.io.list(CONSOLE, {r.con, name});
-      openInput(m, r.unit, name, r.fail);
+      openInput(m, r.name, r.unit, name, r.fail);
       break;
     case KOpen::PRINT: openPrint(m, name, r.fail); break;
     default: break;
@@ -479,7 +531,7 @@ void cfgWaveId(Model& m, const KeyRow&) {
     key = unitWave2(n);
     m.iof.IUWAVE2 = 200 + n;
   }
-  openInput(m, key, name, "Cannot not open wave file");
+  openInput(m, "WAVEID", key, name, "Cannot not open wave file", slashCause(m, name));
 }
 
 void cfgWlFile(Model& m, const KeyRow&) {
@@ -492,7 +544,7 @@ void cfgWlFile(Model& m, const KeyRow&) {
   name = quoteRule(name);
   m.iof.WLFILE = name;
   m.io.list(CONSOLE, {"Opening Water Level Input File: ", name});
-  openInput(m, IUWL, name, "Cannot not open water level file");
+  openInput(m, "WLFILE", IUWL, name, "Cannot not open water level file", slashCause(m, name));
 }
 
 void cfgTideFile(Model& m, const KeyRow&) {
@@ -511,7 +563,7 @@ void cfgTideFile(Model& m, const KeyRow&) {
   m.iof.TIDEFILE = name;
   m.io.list(CONSOLE, {"Opening Tidal Current Input File: ", name});
   m.iof.IUTIDE = 600 + n;
-  openInput(m, unitTide(n), name, "Cannot not open tidal current file");
+  openInput(m, "TIDEFILE", unitTide(n), name, "Cannot not open tidal current file", slashCause(m, name));
 }
 
 void cfgImor(Model& m, const KeyRow& r) {
@@ -558,8 +610,10 @@ int CFGIN(Model& m, const std::string& cfgfile) {
   const std::string cfgName = trimRight(padTo(cfgfile, 255));
   m.iof.CFGFILE = cfgName;
   if (cfgName.empty()) ERRSTOP(m.io, "Specify a config file");
-  if (!m.io.openIn(IUCFG, cfgName))
+  if (!m.io.openIn(IUCFG, cfgName)) {
+    m.io.list(CONSOLE, {"CONFIGURATION FILE " + cfgName + ": " + InFile::openFailure(cfgName)});
     ERRSTOP(m.io, "Cannot not open config file");
+  }
   m.io.list(CONSOLE, {"Reading CONFIGFILE: ", cfgName});
 
   std::string line;

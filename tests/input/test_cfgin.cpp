@@ -1,6 +1,7 @@
 // Tests of the configuration reader CFGIN, its keyword table and the text routines: small
 // configuration files written to a fresh temporary directory, console output captured.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -215,6 +216,63 @@ TEST_F(CfginTest, StopMessages) {
     EXPECT_EQ(lastLine().size(), 80u) << c.what;
   }
   EXPECT_FALSE(fs::exists(p("none.dat")));
+}
+
+// Every open failure names, on the console line before its ERROR line, the keyword, the file
+// and the cause: the system's reason, "not a regular file", or the clash with the print-out.
+TEST_F(CfginTest, OpenStopsNameTheFileAndCause) {
+  fs::create_directory(p("folder"));
+  ASSERT_EQ(mkfifo(p("fifo").c_str(), 0600), 0);
+  fs::create_symlink(p("loop"), p("loop"));
+  struct Case {
+    Lines lines;
+    std::string added;  // the console line before the ERROR line, after its leading blank
+    const char* msg;
+  };
+  const std::string none = p("none.dat");
+  const std::vector<Case> cases = {
+      {plus({"INIFILE: " + none}), "\"INIFILE\" FILE " + none + ": No such file or directory",
+       "Cannot not open initial shoreline file"},
+      {plus({"REGFILE: " + p("folder")}), "\"REGFILE\" FILE " + p("folder") + ": not a regular file",
+       "Cannot not open regional shoreline file"},
+      {plus({"WAVEID: 2 10 0 '" + p("fifo") + "'"}), "\"WAVEID\" FILE " + p("fifo") + ": not a regular file",
+       "Cannot not open wave file"},
+      {plus({"WLFILE: 5 '/dev/null'"}), "\"WLFILE\" FILE /dev/null: not a regular file",
+       "Cannot not open water level file"},
+      // An unquoted name on a free-record line ends at its first slash.
+      {plus({"WLFILE: 5 /dev/null"}), "\"WLFILE\" GIVES NO FILE NAME: a file name holding / must be in quotes",
+       "Cannot not open water level file"},
+      {plus({"WAVEID: 2 10 0 folder/w.dat"}),
+       "\"WAVEID\" FILE folder: No such file or directory; a file name holding / must be in quotes",
+       "Cannot not open wave file"},
+      {plus({"TIDEFILE: 1 5 '" + p("loop") + "'"}),
+       "\"TIDEFILE\" FILE " + p("loop") + ": Too many levels of symbolic links", "Cannot not open tidal current file"},
+      {plus({"BYPFILE: " + p("nodir/b.dat")}), "\"BYPFILE\" FILE " + p("nodir/b.dat") + ": No such file or directory",
+       "Cannot not open bypass event file"},
+      {plus({"PRFILE: " + p("nodir/x.prt")}),
+       "\"PRFILE\" FILE " + p("nodir/x.prt") + ": No such file or directory (folder " + p("nodir") + ")",
+       "Cannot not open prtfil file"},
+      {plus({"PRFILE: " + cfg}), "\"PRFILE\" FILE " + cfg + ": is the configuration file", "Cannot not open prtfil file"},
+      {plus({"PRFILE: " + p("ini.dat")}), "\"PRFILE\" FILE " + p("ini.dat") + ": is an input file of the run",
+       "Cannot not open prtfil file"},
+      {plus({"PRFILE: " + p("old.dat"), "DXFILE: " + p("old.dat")}),
+       "\"DXFILE\" FILE " + p("old.dat") + ": is also the print-out file (\"PRFILE\")", "Cannot not open prtfil file"},
+  };
+  touch({"old.dat"});
+  for (const Case& c : cases) {
+    fresh();
+    EXPECT_EQ(run(c.lines), -1) << c.added;
+    const std::string tail = " " + c.added + "\n" + errLine(c.msg) + "\n";
+    ASSERT_GE(con.size(), tail.size()) << con;
+    EXPECT_EQ(con.substr(con.size() - tail.size()), tail) << con;
+  }
+  // The configuration file itself.
+  fresh();
+  EXPECT_THROW(tv::CFGIN(*m, p("folder")), tv::RunStop);
+  EXPECT_NE(con.find(" CONFIGURATION FILE " + p("folder") + ": not a regular file\n" +
+                     errLine("Cannot not open config file")),
+            std::string::npos)
+      << con;
 }
 
 TEST_F(CfginTest, ConfigFileNameFaults) {
