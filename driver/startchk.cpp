@@ -25,6 +25,12 @@ int nint(float x) { return static_cast<int>(std::lround(x)); }
   ERRSTOP(m.io, summary);
 }
 
+// The console line before the ERROR line of a stop on the dated wave file: the keyword, the
+// file and the cause.
+void waveFileNote(Model& m, const std::string& cause) {
+  m.io.list(CONSOLE, {"\"WAVEID\" FILE " + trimRight(m.iof.WAVEINFILE) + ": " + cause});
+}
+
 // True when a start value of a schedule is a date (yyyymmdd) rather than a step number.
 bool isDate(int v) { return v > 18000000; }
 
@@ -59,6 +65,13 @@ void WAVDT(Model& m) {
   for (int i = 1; i <= nrec; ++i)
     m.io.readChecked(unit, {w.IWDATE(i), w.IWTIME(i)}, "date and time of a dated wave record");
   m.io.rewind(unit);
+  // The interval is the time between the first two records: a count of one gives none.
+  if (nrec == 1) {
+    waveFileNote(m, "A COUNT OF 1 DATED RECORD GIVES NO TIME BETWEEN RECORDS");
+    prtStop(m, {" ERROR. ONE DATED WAVE RECORD GIVES NO TIME STEP IN WAVEFILE.",
+                " PLEASE GIVE \"WAVEID\" 2 RECORDS OR MORE, OR 0 FOR A CONSTANT CONDITION."},
+            "ERROR. One dated wave record gives no wave time step.");
+  }
 
   const int d1 = w.IWDATE(1), d2 = w.IWDATE(2);
   const int t1 = w.IWTIME(1), t2 = w.IWTIME(2);
@@ -70,6 +83,8 @@ void WAVDT(Model& m) {
     w.DTWAVE = static_cast<float>(mins) / 60.0f;
     return;
   }
+  if (d1 / 10000 != d2 / 10000 || (d1 % 10000) / 100 != (d2 % 10000) / 100)
+    waveFileNote(m, "RECORDS 1 AND 2 ARE DATED " + std::to_string(d1) + " AND " + std::to_string(d2));
   if (d1 / 10000 != d2 / 10000)
     prtStop(m, {" ERROR.  Time step in WAVEFILE exceeds one year.  Please",
                 " review and revise your input wave files."},

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <type_traits>
@@ -30,6 +31,14 @@ namespace {
   CFGRD& w = m.crd;
   w.ERRMSG = padTo("Invalid config data: " + padTo(w.CFGLINE, 255).substr(0, 52), 73);
   ERRSTOP(m.io, w.ERRMSG);
+}
+
+// The console line before the stop of a companion line that has no element to go to yet.
+void needsBefore(Model& m, std::string_view key, std::string_view lead, std::string_view where = "BEFORE IT") {
+  const bool an = std::string_view("AEIOU").find(lead[0]) != std::string_view::npos;
+  std::string line = "\"";
+  line.append(key).append("\" NEEDS ").append(an ? "AN" : "A").append(" \"").append(lead).append("\" LINE ");
+  m.io.list(CONSOLE, {line.append(where)});
 }
 
 // A stop whose message goes through the 73-character message buffer.
@@ -266,7 +275,10 @@ void applyRow(Model& m, int row) {
     case KRule::OWN: k = ++w.OWNCNT[row]; break;
     case KRule::AT:
       k = leadCount(m, r.lead);
-      if (k < 1) invalidLine(m);  // no line of the leading key yet: no element to go to
+      if (k < 1) {  // no line of the leading key yet: no element to go to
+        needsBefore(m, r.name, r.lead);
+        invalidLine(m);
+      }
       break;
     default: k = 0; break;
   }
@@ -570,7 +582,10 @@ void cfgImor(Model& m, const KeyRow& r) {
   int v = 0;
   readValue(m, r, v);
   int k = m.inl.NINL;
-  if (k < 1) invalidLine(m);  // no inlet to dredge yet
+  if (k < 1) {  // no inlet to dredge yet
+    needsBefore(m, "IMOR", "IINLS");
+    invalidLine(m);
+  }
   int j = ++m.ev.NDRED;
   m.inl.IDREDGE = 1;
   m.crd.DREDINL = k;
@@ -585,13 +600,23 @@ void cfgDredge(Model& m, const KeyRow& r) {
   CFGRD& w = m.crd;
   // The event is the latest one, and it must belong to the latest inlet.
   int j = m.ev.NDRED;
-  if (j < 1 || w.DREDINL != m.inl.NINL) invalidLine(m);
+  if (j < 1 || w.DREDINL != m.inl.NINL) {
+    needsBefore(m, r.name, "IMOR", j < 1 ? "BEFORE IT" : "AFTER THE LATEST \"IINLS\" LINE");
+    invalidLine(m);
+  }
   bool inside = j <= MAXDRED && m.inl.NINL <= MAXINL;
   if (r.form == KForm::FREE) {  // DREDV
     float v = 0.0f;
     readValue(m, r, v);
-    if (!w.DRDAYSEEN || !(w.DRDAY > 0.0f)) invalidLine(m);  // no duration to spread it over
-    float rate = v / w.DRDAY / 24.0f * m.cfg.DT;         // DREDRATE = DREDV / DRDAY / 24 x DT
+    // No duration to spread the volume over.
+    if (!w.DRDAYSEEN) needsBefore(m, "DREDV", "DRDAY");
+    else if (!(w.DRDAY > 0.0f)) m.io.list(CONSOLE, {"\"DRDAY\" BEFORE \"DREDV\" MUST BE GREATER THAN ZERO"});
+    if (!w.DRDAYSEEN || !(w.DRDAY > 0.0f)) invalidLine(m);
+    float rate = v / w.DRDAY / 24.0f * m.cfg.DT;  // DREDRATE = DREDV / DRDAY / 24 x DT
+    if (!std::isfinite(rate)) {  // a duration so short (or a volume so large) that the rate overflows
+      m.io.list(CONSOLE, {"\"DRDAY\" TOO SMALL FOR \"DREDV\": THE DREDGING RATE IS NOT FINITE"});
+      invalidLine(m);
+    }
     if (inside) m.ev.DREDRATEE(j) = rate;
     return;
   }

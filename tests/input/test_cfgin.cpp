@@ -327,19 +327,44 @@ TEST_F(CfginTest, InvalidConfigData) {
   }
 }
 
-TEST_F(CfginTest, DredgingCompanionsNeedTheirEvent) {
-  const std::vector<Lines> bad = {
-      {"IINLS: 5", "IDREDS: 20000101"},                          // no IMOR yet
-      {"IINLS: 5", "IMOR: 3", "IINLS: 9", "IDREDE: 20000105"},  // latest inlet has no event
-      {"IINLS: 5", "IMOR: 3", "DREDV: 100"},                     // no DRDAY
-      {"IINLS: 5", "IMOR: 3", "DRDAY: 0", "DREDV: 100"},         // DRDAY of 0
-      {"IINLS: 5", "IMOR: 3", "DRDAY: -4", "DREDV: 100"},        // a negative DRDAY
+// A companion line with no element to go to, and a dredging volume with no usable duration,
+// stop at that line; the console line before the ERROR line names the keyword to write first,
+// or the duration's fault.
+TEST_F(CfginTest, CompanionStopsNameWhatComesFirst) {
+  struct Case {
+    Lines lines;
+    const char* added;
   };
-  for (const Lines& b : bad) {
+  const std::vector<Case> cases = {
+      {{"IINLS: 5", "IDREDS: 20000101"}, "\"IDREDS\" NEEDS AN \"IMOR\" LINE BEFORE IT"},
+      {{"IINLS: 5", "IMOR: 3", "IINLS: 9", "IDREDE: 20000105"},
+       "\"IDREDE\" NEEDS AN \"IMOR\" LINE AFTER THE LATEST \"IINLS\" LINE"},
+      {{"IINLS: 5", "IMOR: 3", "DREDV: 100"}, "\"DREDV\" NEEDS A \"DRDAY\" LINE BEFORE IT"},
+      {{"IINLS: 5", "IMOR: 3", "DRDAY: 0", "DREDV: 100"}, "\"DRDAY\" BEFORE \"DREDV\" MUST BE GREATER THAN ZERO"},
+      {{"IINLS: 5", "IMOR: 3", "DRDAY: -4", "DREDV: 100"}, "\"DRDAY\" BEFORE \"DREDV\" MUST BE GREATER THAN ZERO"},
+      // 100 / 1e-38 / 24 x 3 is past the largest single-precision number.
+      {{"IINLS: 5", "IMOR: 3", "DRDAY: 1e-38", "DREDV: 100"},
+       "\"DRDAY\" TOO SMALL FOR \"DREDV\": THE DREDGING RATE IS NOT FINITE"},
+      {{"IINLS: 5", "IMOR: 3", "DRDAY: 0.5", "DREDV: 3e38"},
+       "\"DRDAY\" TOO SMALL FOR \"DREDV\": THE DREDGING RATE IS NOT FINITE"},
+      {{"IMOR: 3"}, "\"IMOR\" NEEDS AN \"IINLS\" LINE BEFORE IT"},
+      {{"IKLEMV2: 9"}, "\"IKLEMV2\" NEEDS AN \"IKLEMV1\" LINE BEFORE IT"},
+      {{"IKLEMQ2: 9"}, "\"IKLEMQ2\" NEEDS AN \"IKLEMQ1\" LINE BEFORE IT"},
+      {{"ISWEND: 20"}, "\"ISWEND\" NEEDS AN \"ISWBEG\" LINE BEFORE IT"},
+      {{"PDB: 0.4"}, "\"PDB\" NEEDS A \"KTMETDB\" LINE BEFORE IT"},
+      {{"JBCR: 0.5"}, "\"JBCR\" NEEDS AN \"IINLS\" LINE BEFORE IT"},
+  };
+  for (const Case& c : cases) {
     fresh();
-    EXPECT_EQ(run(plus(b)), -1) << b.back();
-    EXPECT_EQ(lastLine(), invalidLine(b.back())) << b.back();
+    EXPECT_EQ(run(plus(c.lines)), -1) << c.added;
+    const std::string tail = " " + std::string(c.added) + "\n" + invalidLine(c.lines.back()) + "\n";
+    ASSERT_GE(con.size(), tail.size()) << con;
+    EXPECT_EQ(con.substr(con.size() - tail.size()), tail) << con;
   }
+  // A short duration that still gives a finite rate is taken.
+  fresh();
+  ASSERT_EQ(run(plus({"IINLS: 5", "IMOR: 3", "DRDAY: 1e-30", "DREDV: 100"})), 1) << con;
+  EXPECT_FLOAT_EQ(m->ev.DREDRATEE(1), 100.0f / 1e-30f / 24.0f * 3.0f);
 }
 
 TEST_F(CfginTest, LinesThatAreSkipped) {
