@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/capacity.h"
+#include "input/structlists.h"
 #include "physics/fills.h"
 
 namespace tv {
@@ -196,6 +197,7 @@ void BYPCHK(Model& m) {
     m.io.list(IUPRT, {" PLEASE CHANGE VALUE OF \"NBP\" IN YOUR SPATIAL DOMAIN FILE."});
     m.io.list(IUPRT, {" MAXIMUM NUMBER IS ", MAXBP});
     m.io.list(IUPRT, {});
+    m.io.list(CONSOLE, {countLine("NBP", "BPDATS", e.NBP)});
     ERRSTOP(m.io, "ERROR. Too many bypassing operations.");
   }
   if (e.NBP <= 0) return;
@@ -232,6 +234,9 @@ void BYPCHK(Model& m) {
       m.io.list(IUPRT, {" CALCULATION GRID. PLEASE CORRECT YOUR "});
       m.io.list(IUPRT, {" SPATIAL DOMAIN FILE."});
       m.io.list(IUPRT, {});
+      const bool low = e.IBPS(k) <= 0;
+      m.io.list(CONSOLE, {offGridLine("BYPASSING OPERATION", k, low ? "IBPS" : "IBPE", "CELL",
+                                      low ? e.IBPS(k) : e.IBPE(k), 1, N)});
       ERRSTOP(m.io, "ERROR. Bypassed material placed outside calculation grid.");
     }
     if (e.IBPS(k) > e.IBPE(k)) {

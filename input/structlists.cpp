@@ -30,9 +30,30 @@ void setupStopFor(Model& m, std::initializer_list<std::string_view> lines, std::
   ERRSTOP(m.io, *lines.begin());
 }
 
-void setupStopMax(Model& m, std::initializer_list<std::string_view> lines, int maxnum) {
+void setupStopWith(Model& m, std::initializer_list<std::string_view> lines, std::string_view added) {
+  setupNote(m, lines);
+  m.io.list(CONSOLE, {added});
+  ERRSTOP(m.io, *lines.begin());
+}
+
+std::string countLine(std::string_view count, std::string_view key, int given) {
+  std::string line = " \"";
+  line.append(count).append("\" COUNTS THE \"").append(key).append("\" LINES: ");
+  return line.append(std::to_string(given)).append(" GIVEN");
+}
+
+std::string offGridLine(std::string_view what, int k, std::string_view key, std::string_view unit, int at, int lo,
+                        int hi) {
+  std::string line = " ";
+  line.append(what).append(" NUMBER ").append(std::to_string(k)).append(": \"").append(key).append("\" ");
+  line.append(unit).append(" ").append(std::to_string(at)).append(" IS NOT IN ").append(unit).append("S ");
+  return line.append(std::to_string(lo)).append(" TO ").append(std::to_string(hi));
+}
+
+void setupStopMax(Model& m, std::initializer_list<std::string_view> lines, int maxnum, std::string_view added) {
   setupNote(m, lines);
   m.io.list(CONSOLE, {" MAXIMUM NUMBER IS ", maxnum});
+  if (!added.empty()) m.io.list(CONSOLE, {added});
   ERRSTOP(m.io, *lines.begin());
 }
 
@@ -46,10 +67,14 @@ void GROINLIST(Model& m) {
     s.INDGFLAG = 1;
     if (s.NNDG > MAXNDG)
       setupStopMax(m, {" ERROR. TOO MANY NON-DIFFRACTING GROINS. PLEASE",
-                       " CHANGE VALUE OF \"NNDG\" IN YOUR .spd FILE."}, MAXNDG);
-    if (s.IXNDG(1) < 1 || s.IXNDG(s.NNDG) > nx + 1)
-      setupStop(m, {" ERROR. NON-DIFFRACTING GROIN OUTSIDE CALCULATION GRID.",
-                    " PLEASE CHANGE IN YOUR .spd FILE."});
+                       " CHANGE VALUE OF \"NNDG\" IN YOUR .spd FILE."}, MAXNDG,
+                   countLine("NNDG", "IXNDG", s.NNDG));
+    if (s.IXNDG(1) < 1 || s.IXNDG(s.NNDG) > nx + 1) {
+      const int k = s.IXNDG(1) < 1 ? 1 : s.NNDG;  // in wall order; named by its line
+      setupStopWith(m, {" ERROR. NON-DIFFRACTING GROIN OUTSIDE CALCULATION GRID.",
+                        " PLEASE CHANGE IN YOUR .spd FILE."},
+                    offGridLine("NON-DIFFRACTING GROIN", m.crd.INDNDG(k), "IXNDG", "WALL", s.IXNDG(k), 1, nx + 1));
+    }
     for (int k = 1; k <= s.NNDG; ++k) s.YNDG(k) = s.YNDG(k) * unitf;
   } else {
     s.INDGFLAG = 0;
@@ -60,10 +85,14 @@ void GROINLIST(Model& m) {
     s.IDGFLAG = 1;
     if (s.NDG > MAXDG)
       setupStopMax(m, {" ERROR. TOO MANY DIFFRACTING GROINS. PLEASE CHANGE",
-                       " VALUE OF \"NDG\" IN YOUR .spd FILE."}, MAXDG);
-    if (s.IXDG(1) < 1 || s.IXDG(s.NDG) > nx + 1)
-      setupStop(m, {" ERROR. DIFFRACTING GROIN OUTSIDE CALCULATION",
-                    " GRID. PLEASE CHANGE IN YOUR .spd FILE."});
+                       " VALUE OF \"NDG\" IN YOUR .spd FILE."}, MAXDG,
+                   countLine("NDG", "IXDG", s.NDG));
+    if (s.IXDG(1) < 1 || s.IXDG(s.NDG) > nx + 1) {
+      const int k = s.IXDG(1) < 1 ? 1 : s.NDG;
+      setupStopWith(m, {" ERROR. DIFFRACTING GROIN OUTSIDE CALCULATION",
+                        " GRID. PLEASE CHANGE IN YOUR .spd FILE."},
+                    offGridLine("DIFFRACTING GROIN", m.crd.INDDG(k), "IXDG", "WALL", s.IXDG(k), 1, nx + 1));
+    }
     s.NDGS = 2 * s.NDG;
     if (s.IXDG(1) == 1) s.NDGS -= 1;
     if (s.IXDG(s.NDG) == nx + 1) s.NDGS -= 1;
@@ -124,7 +153,8 @@ void DBTIPLIST(Model& m) {
   s.IDBFLAG = 1;
   if (s.NDB > MAXDB)
     setupStopMax(m, {" ERROR. TOO MANY DETACHED BREAKWATERS. PLEASE",
-                     " CHANGE VALUE OF \"NDB\" IN YOUR .spd FILE."}, MAXDB);
+                     " CHANGE VALUE OF \"NDB\" IN YOUR .spd FILE."}, MAXDB,
+                 countLine("NDB", "DBI1", s.NDB));
   s.NTIP = 2 * s.NDB;
   for (int k = 1; k <= s.NDB; ++k) {
     s.IDBT(2 * k - 1) = s.DBI1(k);
@@ -166,9 +196,13 @@ void DBTIPLIST(Model& m) {
                     " RIGHT-HAND BOUNDARY MUST BE CONNECTED.  PLEASE CHANGE",
                     " IN YOUR .spd FILE."});
   }
-  if (s.IDBT(1) < 1 || s.IDBT(last) > nx + 1)
-    setupStop(m, {" ERROR. DETACHED BREAKWATER TIP OUTSIDE ",
-                  " CALCULATION GRID. PLEASE CHANGE IN YOUR .torFILE."});
+  if (s.IDBT(1) < 1 || s.IDBT(last) > nx + 1) {
+    const bool left = s.IDBT(1) < 1;
+    setupStopWith(m, {" ERROR. DETACHED BREAKWATER TIP OUTSIDE ",
+                      " CALCULATION GRID. PLEASE CHANGE IN YOUR .torFILE."},
+                  offGridLine("BREAKWATER", left ? 1 : s.NDB, left ? "DBI1" : "DBI2", "WALL",
+                              left ? s.IDBT(1) : s.IDBT(last), 1, nx + 1));
+  }
   if (s.IKTMET == 1) {
     for (int k = 1; k <= s.NDB; ++k) s.KT(k) = 0.5f;  // starting value before the first computation
   } else {

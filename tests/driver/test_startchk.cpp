@@ -375,22 +375,24 @@ TEST_F(StartchkBypTest, TooManyOperations) {
   EXPECT_EQ(printout(), rec(" ERROR. TOO MANY BYPASSING OPERATIONS.") +
                             rec(" PLEASE CHANGE VALUE OF \"NBP\" IN YOUR SPATIAL DOMAIN FILE.") +
                             "  MAXIMUM NUMBER IS          250\n\n");
-  EXPECT_EQ(console, errLine("ERROR. Too many bypassing operations."));
+  EXPECT_EQ(console, "  \"NBP\" COUNTS THE \"BPDATS\" LINES: 251 GIVEN\n" + errLine("ERROR. Too many bypassing operations."));
 }
 
 TEST_F(StartchkBypTest, PlacementOutsideGridOrReversed) {
-  struct C { int i1, i2; const char* summary; const char* first; };
+  struct C { int i1, i2; const char* summary; const char* first; const char* added; };
   for (C c : {C{0, 3, "ERROR. Bypassed material placed outside calculation grid.",
-                " ERROR. BYPASSED MATERIAL IS PLACED OUTSIDE "},
+                " ERROR. BYPASSED MATERIAL IS PLACED OUTSIDE ",
+                "  BYPASSING OPERATION NUMBER 1: \"IBPS\" CELL 0 IS NOT IN CELLS 1 TO 10\n"},
               C{5, 11, "ERROR. Bypassed material placed outside calculation grid.",
-                " ERROR. BYPASSED MATERIAL IS PLACED OUTSIDE "},
+                " ERROR. BYPASSED MATERIAL IS PLACED OUTSIDE ",
+                "  BYPASSING OPERATION NUMBER 1: \"IBPE\" CELL 11 IS NOT IN CELLS 1 TO 10\n"},
               C{7, 5, "ERROR. Bypass start coordinate is greater than end coordinate.",
-                " ERROR. START X-COORDINATE OF PLACEMENT OF "}}) {
+                " ERROR. START X-COORDINATE OF PLACEMENT OF ", ""}}) {
     SCOPED_TRACE(c.summary);
     console.clear();
     op(1, 20000201, 20000301, c.i1, c.i2, 1.0);
     EXPECT_THROW(tv::BYPCHK(m), tv::RunStop);
-    EXPECT_EQ(console, errLine(c.summary));
+    EXPECT_EQ(console, c.added + errLine(c.summary));
     EXPECT_NE(printout().find(rec(c.first)), std::string::npos);
   }
 }

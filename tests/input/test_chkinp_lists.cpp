@@ -168,11 +168,14 @@ TEST_F(ChkinpFixture, StructureRuleStops) {
         " NOT ALLOWED. PLEASE CHANGE YOUR .cfg FILE."}},
       {"right groin boundary with the last groin inside", "RBCTYPE: 1\n" + ndg(30, 50),
        {" ERROR. GATED BOUNDARY CONDITION SPECIFIED AT N+1,", "BUT NO GROIN SPECIFIED AT N+1"}},
-      {"non-diffracting groin on wall 52", "RBCTYPE: 1\n" + ndg(52, 50),
+      // The groin is named by its line: the first IXNDG line, last in wall order.
+      {"non-diffracting groin on wall 52", "RBCTYPE: 1\n" + ndg(52, 50) + ndg(20, 50),
        {" ERROR. NON-DIFFRACTING GROIN OUTSIDE CALCULATION GRID.",
-        " PLEASE CHANGE IN YOUR .spd FILE."}},
-      {"diffracting groin on wall 0", dg(0, 50),
-       {" ERROR. DIFFRACTING GROIN OUTSIDE CALCULATION", " GRID. PLEASE CHANGE IN YOUR .spd FILE."}},
+        " PLEASE CHANGE IN YOUR .spd FILE.",
+        " NON-DIFFRACTING GROIN NUMBER 1: \"IXNDG\" WALL 52 IS NOT IN WALLS 1 TO 51"}},
+      {"diffracting groin on wall 0", dg(30, 50) + dg(0, 50),
+       {" ERROR. DIFFRACTING GROIN OUTSIDE CALCULATION", " GRID. PLEASE CHANGE IN YOUR .spd FILE.",
+        " DIFFRACTING GROIN NUMBER 2: \"IXDG\" WALL 0 IS NOT IN WALLS 1 TO 51"}},
       {"breakwater on an open left end", bw(1, 200, 10, 200),
        {" ERROR. DETACHED BREAKWATER ENDING ON OPEN ", " LEFT-HAND BOUNDARY NOT ALLOWED. ",
         " PLEASE CHANGE IN YOUR .spd FILE."}},
@@ -189,10 +192,12 @@ TEST_F(ChkinpFixture, StructureRuleStops) {
         " RIGHT-HAND BOUNDARY MUST BE CONNECTED.  PLEASE CHANGE", " IN YOUR .spd FILE."}},
       {"breakwater tip on wall 0", bw(0, 200, 10, 200),
        {" ERROR. DETACHED BREAKWATER TIP OUTSIDE ",
-        " CALCULATION GRID. PLEASE CHANGE IN YOUR .torFILE."}},
-      {"breakwater tip on wall 52", bw(40, 200, 52, 200),
+        " CALCULATION GRID. PLEASE CHANGE IN YOUR .torFILE.",
+        " BREAKWATER NUMBER 1: \"DBI1\" WALL 0 IS NOT IN WALLS 1 TO 51"}},
+      {"breakwater tip on wall 52", bw(20, 200, 25, 200) + bw(40, 200, 52, 200),
        {" ERROR. DETACHED BREAKWATER TIP OUTSIDE ",
-        " CALCULATION GRID. PLEASE CHANGE IN YOUR .torFILE."}},
+        " CALCULATION GRID. PLEASE CHANGE IN YOUR .torFILE.",
+        " BREAKWATER NUMBER 2: \"DBI2\" WALL 52 IS NOT IN WALLS 1 TO 51"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -233,13 +238,16 @@ TEST_F(ChkinpFixture, ListCapacities) {
   const std::vector<Case> cases = {
       {"126 breakwaters", "NX: 2100\n" + bw126,
        {" ERROR. TOO MANY DETACHED BREAKWATERS. PLEASE",
-        " CHANGE VALUE OF \"NDB\" IN YOUR .spd FILE.", numLine(" MAXIMUM NUMBER IS ", 125)}},
+        " CHANGE VALUE OF \"NDB\" IN YOUR .spd FILE.", numLine(" MAXIMUM NUMBER IS ", 125),
+        " \"NDB\" COUNTS THE \"DBI1\" LINES: 126 GIVEN"}},
       {"251 diffracting groins", "NX: 2100\n" + dg251,
        {" ERROR. TOO MANY DIFFRACTING GROINS. PLEASE CHANGE",
-        " VALUE OF \"NDG\" IN YOUR .spd FILE.", numLine(" MAXIMUM NUMBER IS ", 250)}},
+        " VALUE OF \"NDG\" IN YOUR .spd FILE.", numLine(" MAXIMUM NUMBER IS ", 250),
+        " \"NDG\" COUNTS THE \"IXDG\" LINES: 251 GIVEN"}},
       {"251 non-diffracting groins", "NX: 2100\n" + ndg251,
        {" ERROR. TOO MANY NON-DIFFRACTING GROINS. PLEASE",
-        " CHANGE VALUE OF \"NNDG\" IN YOUR .spd FILE.", numLine(" MAXIMUM NUMBER IS ", 250)}},
+        " CHANGE VALUE OF \"NNDG\" IN YOUR .spd FILE.", numLine(" MAXIMUM NUMBER IS ", 250),
+        " \"NNDG\" COUNTS THE \"IXNDG\" LINES: 251 GIVEN"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
