@@ -11,6 +11,7 @@
 #include "common/stops.h"
 #include "common/units.h"
 #include "input/cfgin.h"
+#include "input/chkvalues.h"
 #include "input/structlists.h"
 #include "input/swinlchk.h"
 
@@ -439,6 +440,7 @@ int CHKINP(Model& m, const std::string& cfgfile) {
   checkRunInputs(m);
   checkBudgetInputs(m);
   SWINLCHK(m);
+  CHKVALUES(m);
 
   // 18.
   return 1;
