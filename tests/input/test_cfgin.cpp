@@ -357,7 +357,8 @@ TEST_F(CfginTest, CompanionStopsNameWhatComesFirst) {
   for (const Case& c : cases) {
     fresh();
     EXPECT_EQ(run(plus(c.lines)), -1) << c.added;
-    const std::string tail = " " + std::string(c.added) + "\n" + invalidLine(c.lines.back()) + "\n";
+    std::string tail = " ";
+    tail.append(c.added).append("\n").append(invalidLine(c.lines.back())).append("\n");
     ASSERT_GE(con.size(), tail.size()) << con;
     EXPECT_EQ(con.substr(con.size() - tail.size()), tail) << con;
   }
