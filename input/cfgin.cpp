@@ -5,21 +5,17 @@
 // points, decodes the unit keys, checks the run dates and steps and the list capacities.
 #include "input/cfgin.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <type_traits>
 #include <vector>
 
 #include "common/infile.h"
 #include "input/keywords.h"
+#include "input/openfail.h"
 #include "input/textcase.h"
 
 namespace tv {
@@ -111,23 +107,6 @@ std::string quoteRule(std::string name) {
   return trimRight(name);
 }
 
-// The console line before the ERROR line of a file that cannot be opened: the keyword that
-// names it, the file and the cause.
-void openFailNote(Model& m, std::string_view key, const std::string& name, const std::string& why) {
-  std::string line = "\"";
-  line.append(key).append(name.empty() ? "\" GIVES NO FILE NAME" : "\" FILE ");
-  if (!name.empty()) line.append(name).append(": ").append(why);
-  m.io.list(CONSOLE, {line});
-}
-
-// A WAVEID, WLFILE or TIDEFILE line reads its file name as a free-format text item, which ends
-// at the first slash unless quoted: the cause of a failed open is then the missing quotes.
-std::string slashCause(const Model& m, const std::string& name) {
-  const std::size_t at = m.crd.CFGVAL.find('/');
-  if (at == std::string::npos || name.find('/') != std::string::npos) return "";
-  return "a file name holding / must be in quotes";
-}
-
 // An input named after the print-out that is the print-out's file stops at once, with the
 // print-out forgotten: held until the outputs are checked, it would otherwise be written over
 // the input by any later stop of the set-up.
@@ -139,32 +118,18 @@ void printIsNot(Model& m, std::string_view key, const std::string& name) {
 }
 
 // Opens an input file on its key; a failure stops with the file's message, after the line
-// naming the keyword, the file and the cause.
-// A free-record line passes the cause of a name cut at a slash (see slashCause).
+// naming the keyword, the file and the cause. A free-record line passes the cause of a name
+// cut at a slash (see slashCause).
 void openInput(Model& m, std::string_view kw, int key, const std::string& name, const char* fail,
                const std::string& cut = "") {
   if (name.empty() || !m.io.openIn(key, name)) {
-    if (name.empty() && !cut.empty()) m.io.list(CONSOLE, {"\"" + std::string(kw) + "\" GIVES NO FILE NAME: " + cut});
-    else openFailNote(m, kw, name, InFile::openFailure(name) + (cut.empty() ? "" : "; " + cut));
+    std::string why = name.empty() ? std::string() : InFile::openFailure(name);
+    if (!cut.empty()) why.append(why.empty() ? "" : "; ").append(cut);
+    openFailNote(m, kw, name, why);
     ERRSTOP(m.io, fail);
   }
   m.crd.INPUTS.push_back(name);
   printIsNot(m, kw, name);
-}
-
-// Why the print-out file cannot be written: the system's reason for the file, or for its
-// folder when the file does not exist yet.
-std::string writeFailure(const std::string& name) {
-  int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd >= 0) {
-    ::close(fd);
-    return "cannot be written";
-  }
-  if (errno != ENOENT) return std::strerror(errno);
-  std::filesystem::path dir = std::filesystem::path(name).parent_path();
-  if (dir.empty()) dir = ".";
-  if (::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return "cannot be written";
-  return std::string(std::strerror(errno)) + " (folder " + dir.string() + ")";
 }
 
 // True when the file is the configuration file or one of the inputs named so far.
@@ -543,7 +508,7 @@ void cfgWaveId(Model& m, const KeyRow&) {
     key = unitWave2(n);
     m.iof.IUWAVE2 = 200 + n;
   }
-  openInput(m, "WAVEID", key, name, "Cannot not open wave file", slashCause(m, name));
+  openInput(m, "WAVEID", key, name, "Cannot not open wave file", slashCause(m.crd.CFGVAL, name));
 }
 
 void cfgWlFile(Model& m, const KeyRow&) {
@@ -556,7 +521,7 @@ void cfgWlFile(Model& m, const KeyRow&) {
   name = quoteRule(name);
   m.iof.WLFILE = name;
   m.io.list(CONSOLE, {"Opening Water Level Input File: ", name});
-  openInput(m, "WLFILE", IUWL, name, "Cannot not open water level file", slashCause(m, name));
+  openInput(m, "WLFILE", IUWL, name, "Cannot not open water level file", slashCause(m.crd.CFGVAL, name));
 }
 
 void cfgTideFile(Model& m, const KeyRow&) {
@@ -575,7 +540,7 @@ void cfgTideFile(Model& m, const KeyRow&) {
   m.iof.TIDEFILE = name;
   m.io.list(CONSOLE, {"Opening Tidal Current Input File: ", name});
   m.iof.IUTIDE = 600 + n;
-  openInput(m, "TIDEFILE", unitTide(n), name, "Cannot not open tidal current file", slashCause(m, name));
+  openInput(m, "TIDEFILE", unitTide(n), name, "Cannot not open tidal current file", slashCause(m.crd.CFGVAL, name));
 }
 
 void cfgImor(Model& m, const KeyRow& r) {
