@@ -4,6 +4,8 @@
 // diffracting-groin sides and the diffraction-source list in wall order.
 #include "input/structlists.h"
 
+#include <string>
+
 #include "common/capacity.h"
 #include "common/stops.h"
 #include "common/units.h"
@@ -131,12 +133,16 @@ void GROINLIST(Model& m) {
   // Placement: on a grid-end wall but not one wall inside it; two cells apart at least.
   if (s.NGRO > 0) {
     if (s.IXG(1) == 2 || s.IXG(s.NGRO) == nx)
-      setupStop(m, {" ERROR. GROIN NEXT TO GRID BOUNDARY. ",
-                    " MOVE GROIN OR GRID ONE STEP IN EITHER DIRECTION."});
+      setupStopWith(m, {" ERROR. GROIN NEXT TO GRID BOUNDARY. ",
+                        " MOVE GROIN OR GRID ONE STEP IN EITHER DIRECTION."},
+                    " GROIN ON WALL " + std::to_string(s.IXG(1) == 2 ? 2 : nx) + " (\"IXNDG\" OR \"IXDG\"): USE WALL 1, " +
+                        std::to_string(nx + 1) + " OR A WALL FROM 3 TO " + std::to_string(nx - 1));
     for (int j = 2; j <= s.NGRO; ++j)
       if (s.IXG(j) - s.IXG(j - 1) < 2)
-        setupStop(m, {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST",
-                      " TWO CALCULATION CELLS. PLEASE CHANGE."});
+        setupStopWith(m, {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST",
+                          " TWO CALCULATION CELLS. PLEASE CHANGE."},
+                      " GROINS ON WALLS " + std::to_string(s.IXG(j - 1)) + " AND " + std::to_string(s.IXG(j)) +
+                          " (\"IXNDG\" OR \"IXDG\")");
   }
 }
 
@@ -284,9 +290,11 @@ void SRCLIST(Model& m, bool rightMarker) {
       else if (s.YDG(a) > ytip) bad = true;
       else bad = (t <= s.NTIP && s.IDBT(t) == w);
       if (bad)
-        setupStop(m, {" ERROR. DETACHED BREAKWATER CAN ONLY",
-                      " CONNECT TO A GROIN AT THE GROIN TIP.",
-                      " PLEASE CONSULT YOUR MANUAL."});
+        setupStopWith(m, {" ERROR. DETACHED BREAKWATER CAN ONLY",
+                          " CONNECT TO A GROIN AT THE GROIN TIP.",
+                          " PLEASE CONSULT YOUR MANUAL."},
+                      " BREAKWATER TIP ON WALL " + std::to_string(w) +
+                          " (\"DBI1\" OR \"DBI2\") MEETS THE DIFFRACTING GROIN THERE (\"IXDG\") AWAY FROM ITS TIP");
     }
   }
   if (rightMarker && s.NTIP > 0) {
@@ -296,18 +304,26 @@ void SRCLIST(Model& m, bool rightMarker) {
 
   // Overlap: tips out of wall order (the final right marker excepted), or a groin side strictly
   // between the two tips of a breakwater. A lone breakwater given right to left is caught too.
+  // The first overlap found is named on the line before the ERROR line.
   int overlap = 0;
+  std::string which;
   const int lastOrdered = rightMarker ? s.NTIP - 1 : s.NTIP;
   if (s.NTIP >= 2)
     for (int j = 2; j <= lastOrdered; ++j)
-      if (s.IDBT(j) < s.IDBT(j - 1)) overlap = 1;
+      if (s.IDBT(j) < s.IDBT(j - 1) && overlap++ == 0)
+        which = " BREAKWATER TIPS ON WALLS " + std::to_string(s.IDBT(j - 1)) + " AND " + std::to_string(s.IDBT(j)) +
+                " (\"DBI1\", \"DBI2\") ARE NOT IN WALL ORDER";
   if (s.NDB > 0 && s.NDG > 0)
     for (int k = 1; k <= s.NDB; ++k)
       for (int g = 1; g <= s.NDGS; ++g)
-        if (s.IXDG(g) > s.DBI1(k) && s.IXDG(g) < s.DBI2(k)) overlap = 1;
-  if (overlap == 1) s.IOVLP = 1;
-  if (s.IOVLP == 1)
-    setupStop(m, {" ERROR. DIFFRACTING STRUCTURES OVERLAP.", " PLEASE CONSULT YOUR MANUAL."});
+        if (s.IXDG(g) > s.DBI1(k) && s.IXDG(g) < s.DBI2(k) && overlap++ == 0)
+          which = " DIFFRACTING GROIN ON WALL " + std::to_string(s.IXDG(g)) + " (\"IXDG\") IS IN THE LEE OF BREAKWATER NUMBER " +
+                  std::to_string(k) + ", WALLS " + std::to_string(s.DBI1(k)) + " TO " + std::to_string(s.DBI2(k));
+  if (overlap > 0) s.IOVLP = 1;
+  if (s.IOVLP == 1) {
+    if (which.empty()) setupStop(m, {" ERROR. DIFFRACTING STRUCTURES OVERLAP.", " PLEASE CONSULT YOUR MANUAL."});
+    setupStopWith(m, {" ERROR. DIFFRACTING STRUCTURES OVERLAP.", " PLEASE CONSULT YOUR MANUAL."}, which);
+  }
 
   d.NCOMP = d.NSRC / 2;
 }

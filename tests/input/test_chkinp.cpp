@@ -391,7 +391,8 @@ TEST_F(ChkinpFixture, DocumentedChecksComeFirst) {
        {" ERROR. INVALID BOUNDARY CONDITION SPECIFICATION ON",
         " LEFT-HAND MODEL BOUNDARY.  PLEASE CHANGE VALUEOF", " \"LBCTYPE\" IN YOUR .cfg FILE."}},
       {"zero spacing and groins too close", "DX: 0\n" + ndg(10, 50) + ndg(11, 50),
-       {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE."}},
+       {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE.",
+        " GROINS ON WALLS 10 AND 11 (\"IXNDG\" OR \"IXDG\")"}},
       {"DTMIN above DT and a bad start date", "DTADAPT: 1\nDTMIN: 4\nSIMDATS: 20001301\n",
        {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE."}},
       {"grain size 0 and a reversed fill",
@@ -449,7 +450,8 @@ TEST_F(ChkinpFixture, UnbuiltFeaturesAreRefused) {
   const std::vector<StopCase> cases = {
       // A documented check of a structure comes first.
       {"groins too close", "IXNDG: 10\nYNDG: 50\nIXNDG: 11\nYNDG: 50\n",
-       {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE."}},
+       {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE.",
+        " GROINS ON WALLS 10 AND 11 (\"IXNDG\" OR \"IXDG\")"}},
   };
   for (const StopCase& c : cases) {
     SCOPED_TRACE(c.name);
