@@ -210,7 +210,9 @@ OutFile* Files::defaultOut(int unit) {
 void Files::put(int unit, std::string_view text) {
   if (unit == CONSOLE) {
     if (capture_) capture_->append(text);
-    else consoleCheck(std::fwrite(text.data(), 1, text.size(), stdout) == text.size());
+    // Written through at once, so that a console redirected to a file shows the run's progress
+    // as it happens.
+    else consoleCheck(std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0);
     return;
   }
   if (auto h = held_.find(unit); h != held_.end()) {
