@@ -1,6 +1,6 @@
 // Maps the ways a run ends to exit codes, flushing and closing every file on each of them: 0 for
 // a run that completes, 1 for every stop that ends it early, 2 for a failure of the text layer,
-// 3 for an internal error.
+// 3 for an internal error, 4 for a run that completed over unstable steps.
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -13,6 +13,7 @@ int runProgram(int argc, char** argv, Model& m) {
   int rc = EXIT_COMPLETED;
   try {
     runMain(argc, argv, m);
+    if (m.lw.NUNSTAB > 0) rc = EXIT_UNSTABLE;
   } catch (const RunStop&) {
     rc = EXIT_STOPPED;
   } catch (const IoFailure& e) {

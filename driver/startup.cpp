@@ -13,6 +13,7 @@
 #include "driver/resultfiles.h"
 #include "driver/runend.h"
 #include "driver/shorein.h"
+#include "driver/stability.h"
 #include "driver/startchk.h"
 #include "driver/startup.h"
 #include "driver/timeloop.h"
@@ -67,17 +68,18 @@ void INITVAL(Model& m) {
   m.ds.NODIFF = 0;
 }
 
-void RUNENDSEQ(Model& m) {
+void RUNENDSEQ(Model& m, bool completed) {
   FINOUT(m);
   // Budget report when budget cells or flux arrows are configured.
   if (m.klem.NVKLEM > 0 || m.klem.NQKLEM > 0) KLEMOUT(m);
+  if (completed) unstableSummary(m);
   ENDRUN(m);
 }
 
 void RUNERRSTOP(Model& m) {
   m.io.list(IUPRT, {" EXECUTION STOPPED DURING TIME STEP", m.clk.ITS});
   // A stop before the result files are open skips their closing rows (FINOUT tests RESOPEN).
-  RUNENDSEQ(m);
+  RUNENDSEQ(m, false);
   // The end-of-run output is complete; the run still ended early.
   STOPRUN("error flag");
 }
@@ -170,7 +172,7 @@ void runMain(int argc, char** argv, Model& m) {
   m.clk.ITS = 0;
   TIMELOOP(m);
   if (errorSet(m)) return RUNERRSTOP(m);
-  RUNENDSEQ(m);
+  RUNENDSEQ(m, true);
 }
 
 }  // namespace tv

@@ -156,7 +156,7 @@ TEST_P(StructureRuns, ConserveSandAndNeverAmplifyOrPassAnImpermeableGroin) {
                                                    : constantWave(s.waveHeight, deg);
   RunConfig cfg = s.config();
   if (GetParam().alternating) cfg.set("WAVEID", "1 10.0 80 waves.dat");
-  ASSERT_EQ(runLayout(waves, cfg), 0);
+  ASSERT_TRUE(ranToEnd(runLayout(waves, cfg)));
   expectCompleted();
   const tv::Model& m = *mp;
   ASSERT_EQ(m.clk.ITS, 80);
@@ -212,7 +212,7 @@ TEST_P(MirrorRuns, FirstStepWaveFieldIsMirrorExact) {
   const Layout& s = *GetParam();
   RunConfig cfg = s.config();
   cfg.set("DT", "24.0").set("SIMDATE", "20000102");  // one step
-  ASSERT_EQ(run(cfg, std::vector<double>(kN, kShore), constantWave(s.waveHeight, 0.0)), 0);
+  ASSERT_TRUE(ranToEnd(run(cfg, std::vector<double>(kN, kShore), constantWave(s.waveHeight, 0.0))));
   expectCompleted();
   const tv::Model& m = *mp;
   // Exact up to the rounding of the alongshore smoothing, whose three terms add in the other
