@@ -12,7 +12,8 @@ namespace tv {
 // inlet; runs inside BCPREP on the absolute shoreline, after the groin wall codes are set.
 void INLGEO(Model& m);
 
-// The file of inlet j (1 to min(NINL, MAXINL)): its name, configured or "Inlet" + j, + ".irv".
+// The file of inlet j (1 to min(NINL, MAXINL)): its name, configured or "Inlet" + j, + ".irv",
+// in the print-out's folder.
 std::string inletFileName(const Model& m, int j);
 
 // Names every inlet (INLNAME, or "Inlet" + j stored in INLNAME) and opens <name>.irv on unit
