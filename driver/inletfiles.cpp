@@ -129,13 +129,16 @@ std::string inletFileName(const Model& m, int j) {
   return folder + trimRight(inletName(m.inl, j)) + ".irv";
 }
 
-void openInletFiles(Model& m) {
+void nameInlets(Model& m) {
   INLETS& in = m.inl;
   const int ninl = std::min(in.NINL, MAXINL);
-  for (int j = 1; j <= ninl; ++j) {
-    in.INLNAME(j) = inletName(in, j);
-    m.io.openOutChecked(unitInlet(j), inletFileName(m, j));
-  }
+  for (int j = 1; j <= ninl; ++j) in.INLNAME(j) = inletName(in, j);
+}
+
+void openInletFiles(Model& m) {
+  nameInlets(m);
+  const int ninl = std::min(m.inl.NINL, MAXINL);
+  for (int j = 1; j <= ninl; ++j) m.io.openOutChecked(unitInlet(j), inletFileName(m, j));
 }
 
 void writeInletHeaders(Model& m) {

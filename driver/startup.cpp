@@ -106,7 +106,8 @@ void runMain(int argc, char** argv, Model& m) {
     STOPRUN("configuration file not found");
   }
 
-  // 4. Input set-up.
+  // 4. Input set-up. Until the time loop, a stop copies its console lines into the print-out.
+  m.io.keepConsoleFor(IUPRT);
   if (CHKINP(m, cfgfile) != 1) STOPRUN("input set-up");
   checkOutputs(m);  // before the first output file is opened
 
@@ -143,11 +144,11 @@ void runMain(int argc, char** argv, Model& m) {
 
   if (errorSet(m)) return RUNERRSTOP(m);  // test point 3
 
-  // 15-17. Banner and echo, relative structure positions, result files.
+  // 15-17. Banner and echo, relative structure positions (the result files are opened after
+  // the start-up checks).
   BANNER(m);
   INECHO(m);
   RELSTR(m);
-  openResultFiles(m);
 
   // 18. Boundaries, structures, shoreline, seawalls, profile parameter, diffraction sources.
   BCPREP(m);
@@ -169,6 +170,10 @@ void runMain(int argc, char** argv, Model& m) {
   m.clk.IWV = 1;
 
   if (errorSet(m)) return RUNERRSTOP(m);  // test point 4
+
+  // Every start-up check has passed: the result and inlet files are created or emptied now.
+  openOutputs(m);
+  m.io.stopKeepingConsole();
   m.clk.ITS = 0;
   TIMELOOP(m);
   if (errorSet(m)) return RUNERRSTOP(m);
