@@ -253,7 +253,7 @@ void unstableSummary(Model& m) {
   const LOOPWK& w = m.lw;
   if (w.NUNSTAB == 0) return;
   for (int unit : {CONSOLE, IUPRT}) {
-    m.io.list(unit, {" WARNING! THE EXPLICIT SCHEME WAS UNSTABLE IN", w.NUNSTAB, "TIME STEPS."});
+    m.io.list(unit, {" WARNING! THE EXPLICIT SCHEME WAS UNSTABLE IN", w.NUNSTAB, " TIME STEPS."});
     m.io.list(unit, {" LARGEST STABILITY PARAMETER =", w.SUNSTAB, " AT DATE", w.IDUNSTAB});
     m.io.list(unit, {" THE RESULTS ARE NOT TO BE TRUSTED."});
     if (m.cfg.DTADAPT == 1)
