@@ -33,4 +33,12 @@ void catchInterrupts() {
 
 int interruptSignal() { return gInterrupt; }
 
+bool interruptStop(Model& m) {
+  const int sig = interruptSignal();
+  if (sig == 0) return false;
+  for (int unit : {CONSOLE, IUPRT}) m.io.list(unit, {" RUN INTERRUPTED BY SIGNAL", sig});
+  m.IERR = 1;
+  return true;
+}
+
 }  // namespace tv

@@ -7,6 +7,7 @@
 
 #include "driver/banner.h"
 #include "driver/endtables.h"
+#include "driver/interrupt.h"
 #include "driver/klem.h"
 #include "driver/outcheck.h"
 #include "driver/prepare.h"
@@ -169,7 +170,7 @@ void runMain(int argc, char** argv, Model& m) {
   m.io.list(CONSOLE, {"Time Simulation begins ..."});
   m.clk.IWV = 1;
 
-  if (errorSet(m)) return RUNERRSTOP(m);  // test point 4
+  if (interruptStop(m) || errorSet(m)) return RUNERRSTOP(m);  // test point 4
 
   // Every start-up check has passed: the result and inlet files are created or emptied now.
   openOutputs(m);

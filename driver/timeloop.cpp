@@ -167,25 +167,11 @@ int TIMESTEP(Model& m) {
   return 1;
 }
 
-namespace {
-
-// An interrupt asked the run to stop: say so, and set the error flag, so that the run takes
-// the error stop at the end of this step, with its rows whole.
-bool interrupted(Model& m) {
-  const int sig = interruptSignal();
-  if (sig == 0) return false;
-  for (int unit : {CONSOLE, IUPRT}) m.io.list(unit, {" RUN INTERRUPTED BY SIGNAL", sig});
-  m.IERR = 1;
-  return true;
-}
-
-}  // namespace
-
 void TIMELOOP(Model& m) {
   LOOPINIT(m);
   for (;;) {
     if (TIMESTEP(m) == 0) return;       // IERR found inside the step
-    if (interrupted(m)) return;
+    if (interruptStop(m)) return;        // at the end of the step an interrupt came in
     if (m.clk.ITS >= m.rl.NTS) return;  // last step (the caller tests IERR)
     m.clk.IWV = 1;
     if (m.IERR == 1) return;
