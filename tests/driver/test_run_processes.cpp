@@ -116,6 +116,15 @@ struct Processes : ::testing::Test {
   }
 };
 
+TEST_F(Processes, TheConsoleOfARedirectedRunShowsEachLineAsItIsWritten) {
+  const pid_t a = startLong();  // checks the console while the run goes on
+  const std::string con = file("console.txt");
+  EXPECT_EQ(con.rfind(" Torvale Model Execution", 0), 0u) << con;
+  EXPECT_EQ(con.find("Model run completed"), std::string::npos);
+  ::kill(a, SIGKILL);
+  finish(a);
+}
+
 TEST_F(Processes, AnInterruptedRunEndsAtTheEndOfAStepWithWholeRows) {
   const pid_t a = startLong();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
