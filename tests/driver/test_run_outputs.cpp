@@ -15,11 +15,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using tvtest::count;
 using tvtest::readFile;
 using tvtest::RunConfig;
-
-const char* const kSuffixes[] = {"slo", "qtr", "off", "mqn", "mqr", "mql", "vcc", "vcx"};
 
 // Ten days of 6-hour steps on the fixture's beach of 20 cells under its daily swinging waves.
 RunConfig tenDays() { return RunConfig("outputs", "20000111", "24.0").set("WAVEID", "1 10.0 32 waves.dat"); }
@@ -50,7 +47,7 @@ TEST_P(SweepRuns, ResultAndInletFilesSitBesideThePrintOut) {
   fs::create_directories("out/run.v2");
   const std::string cfg = withInlet(tenDays().set("PRFILE", s.prfile));
   ASSERT_EQ(run(cfg, std::vector<double>(20, 100.0), tvtest::swingingWaves(), "sweep"), 0) << console;
-  for (const char* suffix : kSuffixes) {
+  for (const char* suffix : tvtest::kResultSuffixes) {
     const std::string f = dir + "/" + s.base + suffix;
     EXPECT_TRUE(fs::exists(f)) << f;
   }
@@ -168,7 +165,7 @@ TEST_P(UnstableRuns, EndWithStatusFourAndASummary) {
   ASSERT_EQ(run(cfg, tvtest::turnedBeach(), tvtest::swingingWaves()), u.status) << console;
   expectCompleted();
   const tv::Model& m = *mp;
-  const int warnings = count(console, " WARNING!  Solution is unstable.\n");
+  const int warnings = tvtest::count(console, " WARNING!  Solution is unstable.\n");
   const std::string print = file("run.out");
   if (u.status == 0) {
     EXPECT_GE(warnings, 1);  // the steps before the adaptive step made them stable
@@ -187,7 +184,7 @@ TEST_P(UnstableRuns, EndWithStatusFourAndASummary) {
   EXPECT_NE(console.find(" THE RESULTS ARE NOT TO BE TRUSTED.\n"), std::string::npos);
   EXPECT_NE(console.find(" PLEASE USE A SMALLER DT OR DTADAPT: 1 IN YOUR .cfg FILE.\n"), std::string::npos);
   if (u.extra.empty()) {
-    EXPECT_EQ(count(print, "  WARNING!  CALCULATION SCHEME UNSTABLE.\n"), m.lw.NUNSTAB);
+    EXPECT_EQ(tvtest::count(print, "  WARNING!  CALCULATION SCHEME UNSTABLE.\n"), m.lw.NUNSTAB);
     float largest = 0.0f;
     for (const std::string& l : tvtest::lines(print))
       if (l.rfind("  STABILITY PARAMETER =", 0) == 0) largest = std::max(largest, std::stof(l.substr(23)));
@@ -225,7 +222,7 @@ TEST_P(MisfitRuns, StopBeforeARowOfStars) {
   EXPECT_NE(console.find(head + c.lines), std::string::npos) << console;
   EXPECT_NE(file("run.out").find(head + c.lines), std::string::npos);
   EXPECT_NE(console.find(tvtest::errLine(" ERROR. RESULT VALUE TOO LARGE FOR ITS FIELD.")), std::string::npos);
-  for (const char* suffix : kSuffixes) EXPECT_EQ(file(std::string("run.") + suffix).find('*'), std::string::npos);
+  for (const char* suffix : tvtest::kResultSuffixes) EXPECT_EQ(file(std::string("run.") + suffix).find('*'), std::string::npos);
 }
 
 // Straight at 100 m but for cell 5, at 1e11 m (ten to a line): F14.2 holds below 1e11 - 0.005.

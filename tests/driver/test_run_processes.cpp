@@ -23,11 +23,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using tvtest::count;
 using tvtest::readFile;
 using tvtest::writeFile;
-
-const char* const kSuffixes[] = {"slo", "qtr", "off", "mqn", "mqr", "mql", "vcc", "vcx"};
 
 // Ten years of steps of 1/64 h on the fixture's 20 cells under one constant wave, saved daily:
 // a run that goes on far longer than any test waits for it.
@@ -136,7 +133,7 @@ TEST_F(Processes, AnInterruptedRunEndsAtTheEndOfAStepWithWholeRows) {
   EXPECT_NE(print.find(tv::listFormat({" RUN INTERRUPTED BY SIGNAL", SIGTERM})), std::string::npos);
   EXPECT_NE(print.find(" EXECUTION STOPPED DURING TIME STEP"), std::string::npos);
   EXPECT_NE(print.find(" SIGN CONVENTION:  EROSION (-), ACCRETION (+)\n"), std::string::npos);  // the end-of-run output
-  for (const char* s : kSuffixes) expectWholeRows(std::string("run.") + s);
+  for (const char* s : tvtest::kResultSuffixes) expectWholeRows(std::string("run.") + s);
 }
 
 // The first interrupt only asks the loop to stop; a second ends the program at once, by the
@@ -178,7 +175,7 @@ TEST_F(Processes, ASecondRunOnTheOutputsOfARunningOneStopsAtOnce) {
   EXPECT_TRUE(alive(a));
   ::kill(a, SIGTERM);
   EXPECT_EQ(finish(a), 1);
-  for (const char* s : kSuffixes) expectWholeRows(std::string("run.") + s);
+  for (const char* s : tvtest::kResultSuffixes) expectWholeRows(std::string("run.") + s);
 }
 
 // Under a descriptor limit too small for the outputs, the run ends before any of them is
@@ -188,7 +185,7 @@ TEST_F(Processes, ADescriptorLimitIsFoundBeforeAnyResultIsWritten) {
   writeFile(dir + "/run.tor", tvtest::RunConfig("limit", "20000111", "24.0").text());
   ASSERT_EQ(finish(start("run.tor", "console.txt")), 0);
   std::map<std::string, std::string> before;
-  for (const char* s : kSuffixes) before[s] = file(std::string("run.") + s);
+  for (const char* s : tvtest::kResultSuffixes) before[s] = file(std::string("run.") + s);
   bool limited = false;
   for (int n = 4; n <= 64; ++n) {
     const int rc = finish(start("run.tor", "limit.txt", n));
@@ -196,7 +193,7 @@ TEST_F(Processes, ADescriptorLimitIsFoundBeforeAnyResultIsWritten) {
     const std::string con = file("limit.txt");
     limited = limited || (con.find("for writing: Too many open files\n") != std::string::npos &&
                           con.find("I/O error: cannot open file run.") != std::string::npos);
-    for (const char* s : kSuffixes) EXPECT_EQ(file(std::string("run.") + s), before[s]) << n << " " << s << con;
+    for (const char* s : tvtest::kResultSuffixes) EXPECT_EQ(file(std::string("run.") + s), before[s]) << n << " " << s << con;
   }
   EXPECT_TRUE(limited);
 }
