@@ -151,8 +151,13 @@ void openPrint(Model& m, const std::string& name, const char* fail) {
     ERRSTOP(m.io, fail);
   }
   m.io.hold(IUPRT, name);
-  std::size_t dot = name.find('.');
+  // The result files sit beside the print-out: their base is its name up to the first full
+  // stop of the file name, or the bare folder when the file name has none.
+  const std::size_t slash = name.rfind('/');
+  const std::size_t from = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = name.find('.', from);
   if (dot != std::string::npos) m.iof.OUTBASE = name.substr(0, dot + 1);
+  else if (trimRight(m.iof.OUTBASE).empty()) m.iof.OUTBASE = name.substr(0, from);
 }
 
 // Current count of the key `lead` (its record count, or its own count).

@@ -162,7 +162,7 @@ TEST_P(StructureRuns, ConserveSandAndNeverAmplifyOrPassAnImpermeableGroin) {
   RunConfig cfg = s.config();
   cfg.set("DT", s.dt());
   if (GetParam().alternating) cfg.set("WAVEID", "1 10.0 80 waves.dat");
-  ASSERT_EQ(runLayout(waves, cfg), 0);
+  ASSERT_TRUE(ranToEnd(runLayout(waves, cfg)));
   expectCompleted();
   EXPECT_EQ(count(console, "Solution is unstable."), 0) << console;
   const tv::Model& m = *mp;
@@ -219,7 +219,7 @@ TEST_P(MirrorRuns, FirstStepWaveFieldIsMirrorExact) {
   const Layout& s = *GetParam();
   RunConfig cfg = s.config();
   cfg.set("DT", "24.0").set("SIMDATE", "20000102");  // one step
-  ASSERT_EQ(run(cfg, std::vector<double>(kN, kShore), constantWave(s.waveHeight, 0.0)), 0);
+  ASSERT_TRUE(ranToEnd(run(cfg, std::vector<double>(kN, kShore), constantWave(s.waveHeight, 0.0))));
   expectCompleted();
   const tv::Model& m = *mp;
   for (int w = 1; w <= kN + 1; ++w) {

@@ -464,7 +464,7 @@ TEST_F(CfginTest, QuoteRuleAndOutbase) {
   std::vector<Case> cases = {
       {"\"" + p("x y.prt") + "\" more words", p("x y.prt") + "  more words", p("x y.")},
       {"\"" + p("open quote.prt"), p("open quote.prt"), p("open quote.")},
-      {p("a.b/out.prt"), p("a.b/out.prt"), p("a.")},
+      {p("a.b/out.prt"), p("a.b/out.prt"), p("a.b/out.")},  // the file name's first full stop
       {p("noext"), p("noext"), p("out.")},  // an earlier name's stays
   };
   for (const Case& c : cases) {
@@ -478,7 +478,7 @@ TEST_F(CfginTest, QuoteRuleAndOutbase) {
   Lines l = without("PRFILE");
   l.push_back("PRFILE: " + p("noext"));
   ASSERT_EQ(run(l), 1) << con;
-  EXPECT_EQ(m->iof.OUTBASE, "");
+  EXPECT_EQ(m->iof.OUTBASE, p(""));  // no full stop in the file name: the bare folder
 }
 
 TEST_F(CfginTest, PrintFileNeverOverwritesAnInput) {
