@@ -79,7 +79,9 @@ void checkOutputs(Model& m) {
     m.io.drop(IUPRT);
     m.io.dropClaims();
     if (k == 0 && print) {
-      m.io.list(CONSOLE, {" " + Files::openFailure(outs[k].name, err)});
+      std::string line = " ";
+      line += Files::openFailure(outs[k].name, err);
+      m.io.list(CONSOLE, {line});
       ERRSTOP(m.io, outs[k].what);
     }
     throw IoFailure(Files::openFailure(outs[k].name, err));

@@ -117,7 +117,9 @@ TEST_P(StartupStops, LeaveEarlierResultsAloneAndExplainInThePrintOut) {
   after.erase("run.tor");
   EXPECT_EQ(after, before);
   EXPECT_NE(print.find(err), std::string::npos) << print;
-  if (!s.explain.empty()) EXPECT_NE(print.find(s.explain), std::string::npos) << print;
+  if (!s.explain.empty()) {
+    EXPECT_NE(print.find(s.explain), std::string::npos) << print;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
