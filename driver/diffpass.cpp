@@ -236,9 +236,10 @@ int DIFFPASS(Model& m) {
       hs(i) = 0.75f * h(i) + 0.25f * h(i + 1);
       ts(i) = 0.75f * t(i) + 0.25f * t(i + 1);
     } else {
-      // H = 0.25 H(i-1) + 0.5 H(i) + 0.25 H(i+1)
-      hs(i) = 0.25f * h(i - 1) + 0.5f * h(i) + 0.25f * h(i + 1);
-      ts(i) = 0.25f * t(i - 1) + 0.5f * t(i) + 0.25f * t(i + 1);
+      // H = 0.25 H(i-1) + 0.5 H(i) + 0.25 H(i+1), the two neighbours added first so that the
+      // mirror wall adds the same terms in the same order.
+      hs(i) = (0.25f * h(i - 1) + 0.25f * h(i + 1)) + 0.5f * h(i);
+      ts(i) = (0.25f * t(i - 1) + 0.25f * t(i + 1)) + 0.5f * t(i);
     }
   }
   if (m.inl.INLETF == 1) {

@@ -73,7 +73,7 @@ void PSIBCALC(Model& m) {
   for (int k = 1; k <= sc.NGRO; ++k) {
     const int i = sc.IXG(k);
     if (i > 1 && i <= n && cw(i) != -2 && cw(i) != 3) {
-      psib(i) = (psib(i - 1) + psib(i) + psib(i + 1)) / 3.0f;
+      psib(i) = ((psib(i - 1) + psib(i + 1)) + psib(i)) / 3.0f;  // neighbours first: mirror-exact
     }
   }
   // Boundary groins: the shoreline outside the grid lies LGROINY (RGROINY) landward of the tip.

@@ -58,8 +58,10 @@ void GROINPASS(Model& m) {
     if (!call) continue;
 
     // 3. Transport past the groin.
-    const float a1 = i <= N ? m.tr.ALPHA1(i) : 0.0f;
-    const float a2 = i <= N ? m.tr.ALPHA2(i) : 0.0f;
+    // The coefficients of the cell right of the wall; the last wall takes those of cell N.
+    const int c = std::min(i, N);
+    const float a1 = m.tr.ALPHA1(c);
+    const float a2 = m.tr.ALPHA2(c);
     float passk = 0.0f, qgk = 0.0f, bypg = 0.0f;
     QGROIN(m, i, m.tr.AEQ, ygl, ygr, s.PG(k), ILEFT, IRIGHT, a1, a2, passk, qgk, bypg);
     st.PASSG(k) = (cw == 3) ? 1.0f : passk;

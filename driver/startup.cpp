@@ -7,12 +7,14 @@
 
 #include "driver/banner.h"
 #include "driver/endtables.h"
+#include "driver/interrupt.h"
 #include "driver/klem.h"
 #include "driver/outcheck.h"
 #include "driver/prepare.h"
 #include "driver/resultfiles.h"
 #include "driver/runend.h"
 #include "driver/shorein.h"
+#include "driver/stability.h"
 #include "driver/startchk.h"
 #include "driver/startup.h"
 #include "driver/timeloop.h"
@@ -67,17 +69,18 @@ void INITVAL(Model& m) {
   m.ds.NODIFF = 0;
 }
 
-void RUNENDSEQ(Model& m) {
+void RUNENDSEQ(Model& m, bool completed) {
   FINOUT(m);
   // Budget report when budget cells or flux arrows are configured.
   if (m.klem.NVKLEM > 0 || m.klem.NQKLEM > 0) KLEMOUT(m);
+  if (completed) unstableSummary(m);
   ENDRUN(m);
 }
 
 void RUNERRSTOP(Model& m) {
   m.io.list(IUPRT, {" EXECUTION STOPPED DURING TIME STEP", m.clk.ITS});
   // A stop before the result files are open skips their closing rows (FINOUT tests RESOPEN).
-  RUNENDSEQ(m);
+  RUNENDSEQ(m, false);
   // The end-of-run output is complete; the run still ended early.
   STOPRUN("error flag");
 }
@@ -104,7 +107,8 @@ void runMain(int argc, char** argv, Model& m) {
     STOPRUN("configuration file not found");
   }
 
-  // Input set-up.
+  // Input set-up. Until the time loop, a stop copies its console lines into the print-out.
+  m.io.keepConsoleFor(IUPRT);
   if (CHKINP(m, cfgfile) != 1) STOPRUN("input set-up");
   checkOutputs(m);  // before the first output file is opened
 
@@ -141,11 +145,11 @@ void runMain(int argc, char** argv, Model& m) {
 
   if (errorSet(m)) return RUNERRSTOP(m);  // test point 3
 
-  // Banner and echo, relative structure positions, result files.
+  // Banner and echo, relative structure positions (the result files are opened after the
+  // start-up checks).
   BANNER(m);
   INECHO(m);
   RELSTR(m);
-  openResultFiles(m);
 
   // Boundaries, structures, shoreline, seawalls, profile parameter, diffraction sources.
   BCPREP(m);
@@ -166,11 +170,15 @@ void runMain(int argc, char** argv, Model& m) {
   m.io.list(CONSOLE, {"Time Simulation begins ..."});
   m.clk.IWV = 1;
 
-  if (errorSet(m)) return RUNERRSTOP(m);  // test point 4
+  if (interruptStop(m) || errorSet(m)) return RUNERRSTOP(m);  // test point 4
+
+  // Every start-up check has passed: the result and inlet files are created or emptied now.
+  openOutputs(m);
+  m.io.stopKeepingConsole();
   m.clk.ITS = 0;
   TIMELOOP(m);
   if (errorSet(m)) return RUNERRSTOP(m);
-  RUNENDSEQ(m);
+  RUNENDSEQ(m, true);
 }
 
 }  // namespace tv

@@ -5,8 +5,8 @@
 
 namespace tv {
 
-// Runs the steps from ITS = 0 until the last step (ITS >= NTS) or until an IERR test point finds
-// IERR = 1. Returns normally in both cases: when m.IERR is 1 on return the caller takes the error
+// Runs the steps from ITS = 0 until the last step (ITS >= NTS), until an IERR test point finds
+// IERR = 1, or until the end of the step in which an interrupt came (which sets IERR = 1). Returns normally in both cases: when m.IERR is 1 on return the caller takes the error
 // stop (" EXECUTION STOPPED DURING TIME STEP" and ITS) before the end-of-run output; otherwise the
 // end-of-run output follows at once. Calls LOOPINIT first.
 void TIMELOOP(Model& m);

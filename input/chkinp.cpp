@@ -12,6 +12,7 @@
 #include "common/units.h"
 #include "input/boundaries.h"
 #include "input/cfgin.h"
+#include "input/chkvalues.h"
 #include "input/structlists.h"
 #include "input/swinlchk.h"
 
@@ -122,8 +123,9 @@ void checkRunInputs(Model& m) {
                     " EVERY ONE A NUMBER ABOVE ZERO, IN YOUR .cfg FILE."});
   for (int n = 1; n <= w.NUMWAVES; ++n)
     if (w.IWAVCELL(n) < 1 || w.IWAVCELL(n) > nx + 1)
-      setupStop(m, {" ERROR. WAVE STATION OUTSIDE CALCULATION GRID.",
-                    " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE."});
+      setupStopWith(m, {" ERROR. WAVE STATION OUTSIDE CALCULATION GRID.",
+                        " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE."},
+                    offGridLine("WAVE STATION", n, "WAVEID", "WALL", w.IWAVCELL(n), 1, nx + 1));
   for (int n = 2; n <= w.NUMWAVES; ++n)
     if (w.IWAVCELL(n) <= w.IWAVCELL(n - 1))
       setupStop(m, {" ERROR. WAVE STATIONS MUST STAND ON DIFFERENT WALLS",
@@ -146,12 +148,18 @@ void checkBudgetInputs(Model& m) {
   const int nx = m.grid.NX;
   for (int i = 1; i <= k.NVKLEM && i <= MAXKLEM; ++i)
     if (k.IKLEMV2(i) >= k.IKLEMV1(i) && (k.IKLEMV1(i) < 1 || k.IKLEMV2(i) > nx))
-      setupStop(m, {" ERROR. KLEM BUDGET CELL OUTSIDE CALCULATION GRID.",
-                    " PLEASE CHANGE \"IKLEMV1\" OR \"IKLEMV2\" IN YOUR .cfg FILE."});
-  for (int i = 1; i <= k.NQKLEM && i <= MAXKLEM; ++i)
-    if (k.IKLEMQ1(i) < 1 || k.IKLEMQ1(i) > nx + 1 || k.IKLEMQ2(i) < 1 || k.IKLEMQ2(i) > nx + 1)
-      setupStop(m, {" ERROR. KLEM FLUX ARROW OUTSIDE CALCULATION GRID.",
-                    " PLEASE CHANGE \"IKLEMQ1\" OR \"IKLEMQ2\" IN YOUR .cfg FILE."});
+      setupStopWith(m, {" ERROR. KLEM BUDGET CELL OUTSIDE CALCULATION GRID.",
+                        " PLEASE CHANGE \"IKLEMV1\" OR \"IKLEMV2\" IN YOUR .cfg FILE."},
+                    k.IKLEMV1(i) < 1 ? offGridLine("BUDGET CELL", i, "IKLEMV1", "CELL", k.IKLEMV1(i), 1, nx)
+                                     : offGridLine("BUDGET CELL", i, "IKLEMV2", "CELL", k.IKLEMV2(i), 1, nx));
+  for (int i = 1; i <= k.NQKLEM && i <= MAXKLEM; ++i) {
+    const bool first = k.IKLEMQ1(i) < 1 || k.IKLEMQ1(i) > nx + 1;
+    if (first || k.IKLEMQ2(i) < 1 || k.IKLEMQ2(i) > nx + 1)
+      setupStopWith(m, {" ERROR. KLEM FLUX ARROW OUTSIDE CALCULATION GRID.",
+                        " PLEASE CHANGE \"IKLEMQ1\" OR \"IKLEMQ2\" IN YOUR .cfg FILE."},
+                    offGridLine("FLUX ARROW", i, first ? "IKLEMQ1" : "IKLEMQ2", "WALL",
+                                first ? k.IKLEMQ1(i) : k.IKLEMQ2(i), 1, nx + 1));
+  }
 }
 
 // Unit factors, metres per input length unit and per volume-unit length, and the inlet shoal
@@ -246,7 +254,8 @@ void cellsAndProfile(Model& m) {
   GRID& g = m.grid;
   if (c.NOUT > MAXOUT)
     setupStopMax(m, {" ERROR. TOO MANY INTERMEDIATE PRINT-OUTS REQUESTED.",
-                     " PLEASE CHANGE VALUE OF \"NOUT\" IN START FILE."}, MAXOUT);
+                     " PLEASE CHANGE VALUE OF \"NOUT\" IN START FILE."}, MAXOUT,
+                 countLine("NOUT", "PRDATE", c.NOUT));
   for (int i = 1; i <= MAXCELL; ++i) {
     m.cell.BERMHT(i) = m.cell.BERMHT(i) * c.UNITF;
     m.cell.DCLOS(i) = m.cell.DCLOS(i) * c.UNITF;
@@ -279,8 +288,10 @@ void seawallsAndFills(Model& m) {
                      " THE NUMBER OF \"BFDATS\" LINES IN YOUR .cfg FILE."}, MAXBF);
   for (int k = 1; k <= ev.NBF; ++k) {
     if (ev.IBFS(k) < 1 || ev.IBFE(k) > nx)
-      setupStop(m, {" ERROR. BEACH FILL IS OUTSIDE CALCULATION GRID.",
-                    " PLEASE CORRECT YOUR .spd FILE."});
+      setupStopWith(m, {" ERROR. BEACH FILL IS OUTSIDE CALCULATION GRID.",
+                        " PLEASE CORRECT YOUR .spd FILE."},
+                    ev.IBFS(k) < 1 ? offGridLine("BEACH FILL", k, "IBFS", "CELL", ev.IBFS(k), 1, nx)
+                                   : offGridLine("BEACH FILL", k, "IBFE", "CELL", ev.IBFE(k), 1, nx));
     if (ev.IBFS(k) > ev.IBFE(k))
       setupStop(m, {" START X-COORDINATE OF BEACH FILL IS .GT. END X-COORDINATE.",
                     " PLEASE CORRECT YOUR .spd FILE."});
@@ -301,6 +312,7 @@ void unusableValues(Model& m, float tsteps, float dxIn) {
   checkRunInputs(m);
   checkBudgetInputs(m);
   SWINLCHK(m);
+  CHKVALUES(m);
 }
 
 }  // namespace

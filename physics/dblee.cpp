@@ -87,7 +87,9 @@ void DBLEE(Model& m, int IS0, int I1, int I2) {
     }
   }
 
-  // Last cell of the left receiving reach.
+  // Last cell of the left receiving reach. Without a diffracting groin each tip's reach ends at
+  // the middle of the lee, the middle cell of an odd lee belonging to either reach: only one tip
+  // ever places (both feeding the lee undo both cuts), so the two reaches never meet.
   int a;
   if (v > 0) a = v - 1;
   else a = (CW(I2 + 1) == 0) ? (I1 + I2) / 2 : I2;
@@ -115,11 +117,10 @@ void DBLEE(Model& m, int IS0, int I1, int I2) {
   if (CW(I2 + 1) == 0 && BR < 0.0f) {
     int b;
     if (w > 0) b = w;
-    else b = (CW(I1) == 0) ? (I1 + I2) / 2 + 1 : I1;
-    if (CW(I1) == 0 && b == a) b = b + 1;
+    else b = (CW(I1) == 0) ? (I1 + I2 + 1) / 2 : I1;
     b = std::min(b, I2);
     float W = 0.0f, len = 0.0f;
-    for (int j = b; j <= I2; ++j) {
+    for (int j = I2; j >= b; --j) {  // from the tip, as on the left
       W += L.room(j);
       len += DX(j);
     }
@@ -187,7 +188,7 @@ void DBLEE(Model& m, int IS0, int I1, int I2) {
   }
 
   // 6. The rests pass the lee.
-  for (int j = I1; j <= I2 + 1; ++j) Q(j) = Q(j) + RL + RR;
+  for (int j = I1; j <= I2 + 1; ++j) Q(j) = Q(j) + (RL + RR);  // the rests first: mirror-exact
 
   // 7. The left-moving rest is spread onto the beach left of the lee.
   if (I1 > 1) {
@@ -245,10 +246,12 @@ void DBLEE(Model& m, int IS0, int I1, int I2) {
     }
   }
 
-  // 9. Final shoreline of every cell next to a changed wall, from the start of the step. No wall
-  // of an inlet cell has changed, and an inlet cell keeps its place, as in the plain update.
+  // 9. Final shoreline of every cell next to a changed wall, from the start of the step: cells
+  // lo-1 (left of the lowest changed wall) to hi (right of the highest). A cell beyond them kept
+  // both its walls and keeps its update, with its seawall floor. No wall of an inlet cell has
+  // changed, and an inlet cell keeps its place, as in the plain update.
   const int c0 = std::max(IS0, L.lo - 1);
-  const int c1 = std::min(N, L.hi + 1);
+  const int c1 = std::min(N, L.hi);
   for (int j = c0; j <= c1; ++j)
     if (IC(j) != 1) Y(j) = L.plain(j);
 }

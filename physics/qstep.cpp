@@ -124,25 +124,29 @@ void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE) {
   // 4b. Gradient difference D of U = UM**2 (D / (2 DX) is the alongshore gradient of U).
   // D is 0 at the end walls, where the wave comes from transmission, at a diffracting groin or
   // its tip and beside a cell on a breakwater line; one-sided next to such walls and near the
-  // ends; 0 when either cell of the difference has reached its breakwater line.
+  // ends, and 0 when both sides are closed so; 0 when a cell between the two walls of the
+  // difference has reached its breakwater line. Both sides are treated alike, so the coast
+  // numbered from the other end gets the same differences.
   DU(1) = 0.0f;
   DU(N + 1) = 0.0f;
+  auto onLine = [&](int c) { return Y(c) >= SLIM(c); };
   for (int i = 2; i <= N; ++i) {
     float D = 0.0f;
     if (!(IDIFF(i) == 1 || diffGroin(CW(i)) || IDBZ(i) == -1)) {
-      const float u0 = UM(i - 1) * UM(i - 1), u1 = UM(i) * UM(i);
-      if (i == N || diffGroin(std::abs(CW(i + 1))) || IDBZ(i + 1) == -1) {
-        D = 2.0f * (u1 - u0);  // backward: cells i and i-1
-        if (Y(i) >= SLIM(i) || Y(i - 1) >= SLIM(i - 1)) D = 0.0f;
-      } else {
+      const bool rightClosed = i == N || diffGroin(std::abs(CW(i + 1))) || IDBZ(i + 1) == -1;
+      const bool leftClosed = i == 2 || diffGroin(std::abs(CW(i - 1))) || IDBZ(i - 1) == -1;
+      const float u1 = UM(i) * UM(i);
+      if (rightClosed && leftClosed) {
+        D = 0.0f;
+      } else if (rightClosed) {
+        const float u0 = UM(i - 1) * UM(i - 1);
+        D = onLine(i - 1) ? 0.0f : 2.0f * (u1 - u0);  // backward: walls i-1, i over cell i-1
+      } else if (leftClosed) {
         const float u2 = UM(i + 1) * UM(i + 1);
-        if (i == 2 || diffGroin(std::abs(CW(i - 1))) || IDBZ(i - 1) == -1) {
-          D = 2.0f * (u2 - u1);  // forward: cells i+1 and i
-          if (Y(i + 1) >= SLIM(i + 1) || Y(i) >= SLIM(i)) D = 0.0f;
-        } else {
-          D = u2 - u0;  // central: cells i+1 and i-1
-          if (Y(i + 1) >= SLIM(i + 1) || Y(i - 1) >= SLIM(i - 1)) D = 0.0f;
-        }
+        D = onLine(i) ? 0.0f : 2.0f * (u2 - u1);  // forward: walls i, i+1 over cell i
+      } else {
+        const float u0 = UM(i - 1) * UM(i - 1), u2 = UM(i + 1) * UM(i + 1);
+        D = (onLine(i - 1) || onLine(i)) ? 0.0f : u2 - u0;  // central: walls i-1, i+1 over cells i-1, i
       }
     }
     DU(i) = D;
@@ -150,20 +154,22 @@ void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE) {
 
   // 4c. Transport. S = sqrt(1.416 / (GAMMA GRAV));
   // Q = S HBF**1.5 CGBF cos a [ (4/2.7) ALPHA1 (2.7 UM sin a + VTIDE) - (8/37.79317) K2 UM D / (DX GAMMA GRAV TANB) ].
-  // ALPHA1 holds one value per cell, so wall N+1 has none and carries no transport from the
-  // formula: it is left at 0 and ALPHA1 is never read there.
+  // The cell coefficients (ALPHA1, K2, DX, VTIDE) of a wall are those of the cell on its right;
+  // the last wall has no cell there and takes those of its one cell N, as wall 1 takes those of
+  // its one cell 1, so that a groin at either end wall passes its share alike.
   const float S = std::sqrt(1.416f / (GAMMA * GRAV));
   const float C1 = 4.0f / 2.7f, C2 = 8.0f / 37.79317f;
   const TCSERIES& tc = m.tc;
   const bool tide = tc.VTIDE.ilo() <= 1 && tc.VTIDE.ihi() >= N && tc.VTIDE.jlo() <= 0 && tc.VTIDE.jhi() >= 0;
-  for (int i = 1; i <= N; ++i) {
+  for (int i = 1; i <= N + 1; ++i) {
+    const int c = std::min(i, N);
     const float a = THBF(i) - PSIB(i);
-    const float vt = tide ? tc.VTIDE(i, 0) : 0.0f;
-    const float den = DX(i) * GAMMA * GRAV * TANB;
+    const float vt = tide ? tc.VTIDE(c, 0) : 0.0f;
+    const float den = DX(c) * GAMMA * GRAV * TANB;
     // The gradient term is 0 when D is 0; a zero slope (not yet derived) gives no gradient term.
-    const float grad = (den != 0.0f) ? C2 * K2(i) * UM(i) * DU(i) / den : 0.0f;
+    const float grad = (den != 0.0f) ? C2 * K2(c) * UM(i) * DU(i) / den : 0.0f;
     Q(i) = S * std::pow(HBF(i), 1.5f) * CGBF(i) * std::cos(a) *
-           (C1 * ALPHA1(i) * (2.7f * UM(i) * std::sin(a) + vt) - grad);
+           (C1 * ALPHA1(c) * (2.7f * UM(i) * std::sin(a) + vt) - grad);
   }
 
   // 4d-f. Groin factors, tip bypass and waves from behind, wall by wall.

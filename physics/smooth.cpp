@@ -1,4 +1,4 @@
-// Representative offshore contour: the working shoreline smoothed by a running mean over an odd
+// Representative offshore contour: the working shoreline smoothed by a moving mean over an odd
 // window of W cells, applied twice, with straight lines over the h = (W-1)/2 cells at each grid
 // end where the window does not fit, then moved 300 m seaward. Single precision throughout.
 #include "physics/smooth.h"
@@ -6,6 +6,19 @@
 #include <algorithm>
 
 namespace tv {
+
+namespace {
+
+// A(lo) + ... + A(hi) added in pairs from both ends inward, (A(lo) + A(hi)) + (A(lo+1) +
+// A(hi-1)) + ..., so that the mirrored cells give the same sum to the last bit.
+float pairSum(const Arr<float>& A, int lo, int hi) {
+  float s = 0.0f;
+  for (; lo < hi; ++lo, --hi) s += A(lo) + A(hi);
+  if (lo == hi) s += A(lo);
+  return s;
+}
+
+}  // namespace
 
 void SMOOTH(Model& m) {
   const int N = m.grid.N;
@@ -33,21 +46,17 @@ void SMOOTH(Model& m) {
   for (int k = 1; k <= N; ++k) A(k) = static_cast<float>(YWORK(k));
 
   for (int pass = 1; pass <= 2; ++pass) {
-    float S = 0.0f;
-    const int nsum = std::min(W, N);  // cells beyond N count as 0
-    for (int k = 1; k <= nsum; ++k) S += A(k);
     if (W >= N - 1) {
-      // The window covers the grid: a flat contour at the mean of the window.
-      const float flat = S / Wf;
+      // The window covers the grid: a flat contour at the mean of the window (cells beyond N
+      // count as 0).
+      const float flat = pairSum(A, 1, std::min(W, N)) / Wf;
       for (int k = 1; k <= N; ++k) YOFF(k) = flat;
       break;
     }
-    // Centre cells: running mean S(m)/W, S(m) = S(m-1) - A(m-h-1) + A(m+h).
-    YOFF(h + 1) = S / Wf;
-    for (int c = h + 2; c <= N - h; ++c) {
-      S = S - A(c - h - 1) + A(c + h);
-      YOFF(c) = S / Wf;
-    }
+    // Centre cells: the mean of the W cells centred on the cell. Each window is summed afresh
+    // from both ends inward: a running sum carried from the left end would round differently
+    // from the same coast numbered from the other end.
+    for (int c = h + 1; c <= N - h; ++c) YOFF(c) = pairSum(A, c - h, c + h) / Wf;
     // Left end: the straight line from A(1) at cell 1 to YOFF(h+1) at cell h+1.
     const float yl = YOFF(h + 1), a1 = A(1);
     for (int k = 1; k <= h; ++k)

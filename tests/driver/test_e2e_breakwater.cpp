@@ -2,8 +2,8 @@
 // fresh folder: waves straight onto a straight beach build a salient in the lee, held behind
 // the breakwater line, with the sand taken from the beach beside the lee; once with a constant
 // transmission coefficient and once with the coefficient computed from the wave and a
-// water-level series, whose statistics close the run. The salient is not quite symmetric:
-// rightward transport runs are smoothed and leftward ones are not.
+// water-level series, whose statistics close the run. The layout and the waves are symmetric
+// about wall 16, and so is the salient, to the last bit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -55,6 +55,7 @@ struct E2EBreakwater : RunFolder {
     EXPECT_LT(m.sh.Y(21), m.sh.YINIT(21));
     EXPECT_EQ(m.sh.Y(1), m.sh.YINIT(1));
     EXPECT_EQ(m.sh.Y(kN), m.sh.YINIT(kN));
+    for (int i = 1; i <= kN / 2; ++i) EXPECT_EQ(m.sh.Y(i), m.sh.Y(kN + 1 - i)) << i;
     // Volume in the cells (profile height 9 m, DX 50 m) against the run totals at the end walls.
     const double dv = volume(1, kN, 50.0);
     const double in = double(m.acc.RUNNET(1)) - double(m.acc.RUNNET(kN + 1));

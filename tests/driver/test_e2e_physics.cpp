@@ -73,9 +73,8 @@ TEST_F(E2ERun, NormalWavesOnStraightBeachMoveNothing) {
 // 2. A beach and its mirror image under mirrored waves give mirrored shorelines.
 //
 // The waves come from one side at every wall, so the transport runs one way along the whole
-// beach: rightward in the case, leftward in its mirror. The smoothing of rightward runs next to
-// walls without rightward transport then acts in neither, and the two runs must agree to the
-// last printed digit.
+// beach: rightward in the case, leftward in its mirror. The program treats both directions
+// alike, so the two runs agree to the last printed digit and the final shorelines to the bit.
 
 TEST_F(E2ERun, MirrorImageGivesMirroredShoreline) {
   const int n = 24;
@@ -114,8 +113,8 @@ TEST_F(E2ERun, MirrorImageGivesMirroredShoreline) {
     for (int i = 1; i <= n; ++i)
       EXPECT_EQ(sa[r].text[i - 1], sb[r].text[n - i]) << "row " << r << " cell " << i;
   }
-  // the final shoreline (after the last step) agrees far below the printed digits
-  for (int i = 1; i <= n; ++i) EXPECT_NEAR(mp->sh.Y(n + 1 - i) + mp->sh.YR(n + 1 - i), yEnd[i], 1.0e-4) << i;
+  // the final shoreline (after the last step) agrees to the bit
+  for (int i = 1; i <= n; ++i) EXPECT_EQ(mp->sh.Y(n + 1 - i) + mp->sh.YR(n + 1 - i), yEnd[i]) << i;
 }
 
 // ---------------------------------------------------------------------------------------------

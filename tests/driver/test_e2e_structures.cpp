@@ -2,11 +2,11 @@
 // seawalls beside them, a submerged breakwater with a computed coefficient), each under a
 // constant and an alternating wave, checked for what no structure may do: create or lose sand,
 // raise a breaking wave above the undiffracted one, pass sand through an impermeable groin that
-// reaches beyond the surf zone, or dig a one-cell notch. Mirror-symmetric set-ups give a
-// mirror-exact first-step wave field and a breakwater salient symmetric within what the one-sided
-// smoothing of rightward runs causes. Then single runs of the structure set-ups at the edge of
-// what the set-up accepts: coefficients at or above 1, a seawall seaward of the shoreline, and the
-// set-ups it refuses.
+// reaches beyond the surf zone, or dig a one-cell notch; every run keeps its explicit update
+// stable, so that a notch shows the structure rules and not the scheme. Mirror-symmetric
+// set-ups give a mirror-exact first-step wave field and a mirror-exact breakwater salient. Then
+// single runs of the structure set-ups at the edge of what the set-up accepts: coefficients at
+// or above 1, a seawall seaward of the shoreline, and the set-ups it refuses.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,6 +70,11 @@ struct Layout {
   std::vector<int> tightGroins;  // impermeable groin walls reaching beyond the surf zone
   double waveHeight = 1.0;
   bool mirror = false;           // mirror-symmetric about the grid centre
+  // Steps of 6 hours keep the explicit update stable under 1 m waves on 50 m cells; the
+  // diffusivity grows as H**2.5, so 2 m waves take steps of 1.5 hours (the program warns
+  // "Solution is unstable." at 6 hours, and the shoreline then saw-tooths on its own).
+  const char* dt() const { return waveHeight > 1.0 ? "1.5" : "6.0"; }
+  int steps() const { return waveHeight > 1.0 ? 320 : 80; }
 };
 
 RunConfig singleGroin() { return base("single groin").groin(16, 600.0, 0.0); }
@@ -119,9 +124,8 @@ const Layout kLayouts[] = {
     {"DiffractingGroin", diffractingGroin, {}, 1.0, true},
     {"SeawallBesideLee", seawallBesideLee, {}, 1.0, true},
     {"SeawallBesideDiffractingGroin", seawallBesideGroin, {}, 1.0, true},
-    // Under 2 m waves the smoothing of rightward runs reaches the cell beside the left seawall;
-    // a blend that turned a wall or read the lee's tip wall or the groin's wall would dig it out
-    // as a notch.
+    // Under 2 m waves the transport beside the seawalls is large enough to dig out a cell
+    // beside a seawall, a lee's tip wall or the groin's wall if any of them mishandled it.
     {"SeawallBesideLeeHighWaves", seawallBesideLee, {}, 2.0, false},
     {"SeawallBesideDiffractingGroinHighWaves", seawallBesideGroin, {}, 2.0, false},
     {"SubmergedBreakwaterMethod3", submergedBreakwater, {}, 0.5, false},  // levels need steps of 6 h or less
@@ -157,11 +161,13 @@ TEST_P(StructureRuns, ConserveSandAndNeverAmplifyOrPassAnImpermeableGroin) {
   const std::string waves = GetParam().alternating ? alternatingWave(s.waveHeight, deg)
                                                    : constantWave(s.waveHeight, deg);
   RunConfig cfg = s.config();
+  cfg.set("DT", s.dt());
   if (GetParam().alternating) cfg.set("WAVEID", "1 10.0 80 waves.dat");
-  ASSERT_EQ(runLayout(waves, cfg), 0);
+  ASSERT_TRUE(ranToEnd(runLayout(waves, cfg)));
   expectCompleted();
+  EXPECT_EQ(count(console, "Solution is unstable."), 0) << console;
   const tv::Model& m = *mp;
-  ASSERT_EQ(m.clk.ITS, 80);
+  ASSERT_EQ(m.clk.ITS, s.steps());
 
   // Sand balance: the volume gained by the cells is what came in through the end walls, within
   // 1e-5 of the gross transport of the run.
@@ -214,14 +220,12 @@ TEST_P(MirrorRuns, FirstStepWaveFieldIsMirrorExact) {
   const Layout& s = *GetParam();
   RunConfig cfg = s.config();
   cfg.set("DT", "24.0").set("SIMDATE", "20000102");  // one step
-  ASSERT_EQ(run(cfg, std::vector<double>(kN, kShore), constantWave(s.waveHeight, 0.0)), 0);
+  ASSERT_TRUE(ranToEnd(run(cfg, std::vector<double>(kN, kShore), constantWave(s.waveHeight, 0.0))));
   expectCompleted();
   const tv::Model& m = *mp;
-  // Exact up to the rounding of the alongshore smoothing, whose three terms add in the other
-  // order on the mirror wall.
   for (int w = 1; w <= kN + 1; ++w) {
-    EXPECT_NEAR(m.wb.HBF(w), m.wb.HBF(kN + 2 - w), 1e-6f * m.wb.HBF(w)) << "wall " << w;
-    EXPECT_NEAR(m.wb.THBF(w), -m.wb.THBF(kN + 2 - w), 1e-6f) << "wall " << w;
+    EXPECT_EQ(m.wb.HBF(w), m.wb.HBF(kN + 2 - w)) << "wall " << w;
+    EXPECT_EQ(m.wb.THBF(w), -m.wb.THBF(kN + 2 - w)) << "wall " << w;
   }
 }
 
@@ -239,15 +243,13 @@ struct StructureFaults : RunFolder {
   StructureFaults() : RunFolder("e2e_struct_fault") {}
 };
 
-// The salient behind a symmetric breakwater under waves straight onshore: the sand gained by
-// the left half of the lee against the right half. Only the smoothing of rightward runs (none of
-// leftward ones) tells the halves apart; over 20 days it moves less than 10 % of the salient.
-TEST_F(StructureFaults, SalientBehindASymmetricBreakwaterIsNearlySymmetric) {
+// The salient behind a symmetric breakwater under waves straight onshore is its own mirror
+// image: cell i ends where cell 31 - i does, to the last bit, after 20 days.
+TEST_F(StructureFaults, SalientBehindASymmetricBreakwaterIsSymmetric) {
   ASSERT_EQ(run(oneBreakwater(), std::vector<double>(kN, kShore), constantWave(1.0, 0.0)), 0);
   expectCompleted();
-  const double left = volume(12, 15, kDX), right = volume(16, 19, kDX);
-  ASSERT_GT(left + right, 0.0);
-  EXPECT_LT(std::fabs(left - right) / (left + right), 0.10) << left << " " << right;
+  ASSERT_GT(volume(12, 19, kDX), 0.0);
+  for (int i = 1; i <= kN / 2; ++i) EXPECT_EQ(mp->sh.Y(i), mp->sh.Y(kN + 1 - i)) << "cell " << i;
 }
 
 // A coefficient computed at or above 1 is held at 0.99 with the clamp warning: the lee then

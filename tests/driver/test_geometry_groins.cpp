@@ -37,7 +37,8 @@ TEST(GeometryGroins, MeanOfThreeAnglesAtAGroinWallByItsCode) {
     SCOPED_TRACE(c.code);
     auto m = bentBeach(5, c.code);
     tv::PSIBCALC(*m);
-    const float expect = c.averaged ? (plain(*m, 4) + plain(*m, 5) + plain(*m, 6)) / 3.0f : plain(*m, 5);
+    // the two neighbours added first, so that the mirror wall gives the same sum
+    const float expect = c.averaged ? ((plain(*m, 4) + plain(*m, 6)) + plain(*m, 5)) / 3.0f : plain(*m, 5);
     EXPECT_EQ(m->sh.PSIB(5), expect);
     EXPECT_EQ(m->sh.PSIB(4), plain(*m, 4));
     EXPECT_EQ(m->sh.PSIB(6), plain(*m, 6));

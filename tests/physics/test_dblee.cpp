@@ -40,9 +40,10 @@ TEST(DbleeNoBypass, TransportKeptAndNeighbourCellsRecomputedFromStart) {
   const std::vector<float> q0(f.m->tr.QNET.span(1, 11).begin(), f.m->tr.QNET.span(1, 11).end());
   f.run();
   for (int w = 1; w <= 11; ++w) EXPECT_EQ(f.m->tr.QNET(w), q0[w - 1]) << w;
-  // Cells I1-1 .. I2+2 take the plain update from YOLD; the others keep what they had.
-  for (int c = 3; c <= 9; ++c) EXPECT_NEAR(f.m->sh.Y(c), f.yp(c), 1e-9) << c;
-  for (int c : {1, 2, 10}) EXPECT_EQ(f.m->sh.Y(c), 100.5) << c;
+  // Cells I1-1 .. I2+1, beside the walls I1 .. I2+1 of the lee, take the plain update from
+  // YOLD; the others keep what they had.
+  for (int c = 3; c <= 8; ++c) EXPECT_NEAR(f.m->sh.Y(c), f.yp(c), 1e-9) << c;
+  for (int c : {1, 2, 9, 10}) EXPECT_EQ(f.m->sh.Y(c), 100.5) << c;
 }
 
 TEST(DbleeLeftBypass, PlacedInTheLeftHalfAndPassedOnToTheRight) {
@@ -56,10 +57,11 @@ TEST(DbleeLeftBypass, PlacedInTheLeftHalfAndPassedOnToTheRight) {
   // walls 4..8, RL spread over cells 8..9 (gap 10.5 m = one cell, plus one).
   const double e[12] = {0, 0.01, 0.01, 0.01, 0.010, 0.016, 0.014, 0.014, 0.014, 0.012, 0.01, 0.01};
   for (int w = 1; w <= 11; ++w) EXPECT_NEAR(f.Q(w), e[w], 1e-7) << w;
-  for (int c = 3; c <= 10; ++c) EXPECT_NEAR(f.m->sh.Y(c), f.yp(c), 1e-9) << c;
+  // the cells beside the changed walls 4..9 are recomputed; cell 10 kept both its walls
+  for (int c = 3; c <= 9; ++c) EXPECT_NEAR(f.m->sh.Y(c), f.yp(c), 1e-9) << c;
   EXPECT_NEAR(f.m->sh.Y(8), 100.02, 1e-6);
   EXPECT_NEAR(f.m->sh.Y(9), 100.02, 1e-6);
-  for (int c : {1, 2}) EXPECT_EQ(f.m->sh.Y(c), 100.5) << c;
+  for (int c : {1, 2, 10}) EXPECT_EQ(f.m->sh.Y(c), 100.5) << c;
 }
 
 TEST(DbleeLeftBypass, RoomSmallerThanTheBypassPassesTwiceItLessTheRoom) {
@@ -74,6 +76,30 @@ TEST(DbleeLeftBypass, RoomSmallerThanTheBypassPassesTwiceItLessTheRoom) {
   EXPECT_NEAR(f.Q(4), 0.01, 1e-7);
   EXPECT_NEAR(f.Q(8), 0.018, 1e-7);
   EXPECT_LT(f.m->sh.Y(5), 100.03);
+}
+
+// A lee of five cells fed at its left tip and its mirror image fed at its right tip: each
+// placement reaches the middle cell, the rooms (uneven, together smaller than the bypass) add
+// from the tip, and the two give the mirrored transports and shorelines to the bit.
+TEST(DbleeMirror, OneTipFeedingAnOddLeeGivesTheMirroredUpdate) {
+  const int N = 12;
+  const double lines[5] = {100.013, 100.007, 100.011, 100.5, 100.5};  // from the feeding tip
+  auto build = [&](bool mirror) {
+    std::vector<float> q(N + 1, mirror ? -0.01f : 0.01f);
+    const int tip = mirror ? N + 2 - 4 : 4;
+    q[tip - 1] = mirror ? -0.004f : 0.004f;
+    auto f = std::make_unique<LeeFix>(N, mirror ? N + 1 - 8 : 4, mirror ? N + 1 - 4 : 8, 111.0, q);
+    for (int k = 0; k < 5; ++k) f->m->sst.SLIM(mirror ? N + 1 - (4 + k) : 4 + k) = lines[k];
+    f->m->sst.QBYDB(tip) = mirror ? -0.006f : 0.006f;
+    f->run();
+    return f;
+  };
+  auto a = build(false), b = build(true);
+  // the left reach is cells 4..6: the placement changes walls 5 and 6 and stops at wall 7
+  EXPECT_GT(a->Q(5), 0.004);
+  EXPECT_NE(a->Q(6), a->Q(7));
+  for (int w = 1; w <= N + 1; ++w) EXPECT_EQ(a->Q(w), -b->Q(N + 2 - w)) << "wall " << w;
+  for (int c = 1; c <= N; ++c) EXPECT_EQ(a->m->sh.Y(c), b->m->sh.Y(N + 1 - c)) << "cell " << c;
 }
 
 TEST(DbleeBothTips, NoPlacementNoRestSingleCutsKept) {

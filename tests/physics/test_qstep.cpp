@@ -1,6 +1,6 @@
-// Transport step: the formula at single walls, the one-sided and central gradient differences,
-// waves from behind the shoreline, the tip bypass, walls beside a reversal, the
-// zero transport of the last wall and the sand balance of a few steps with pinned boundaries.
+// Transport step: the formula at single walls, the one-sided and central gradient differences
+// and their mirror image, waves from behind the shoreline, the tip bypass, walls beside a
+// reversal, the end walls and the sand balance of a few steps with pinned boundaries.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,16 +65,55 @@ TEST(QstepTransport, GradientDifferencesForwardCentralBackward) {
   }
 }
 
-TEST(QstepTransport, LastWallCarriesNoTransportFromTheFormula) {
+// Gradient differences beside closed walls and cells on their breakwater line, on a beach and on
+// its mirror image (walls and cells reversed, angles negated): a difference is 0 when both sides
+// of its wall are closed, and is cut when a cell between its two walls has reached its line; the
+// mirror gets the negated differences and transports to the bit.
+TEST(QstepTransport, GradientDifferencesAreMirrorExact) {
+  const int N = 14;
+  auto build = [&](bool mirror) {
+    auto m = makeBeach(N);
+    uniformWave(*m, 1.0f, 0.0f, 3.0f);
+    auto w = [&](int i) { return mirror ? N + 2 - i : i; };
+    auto c = [&](int i) { return mirror ? N + 1 - i : i; };
+    for (int i = 1; i <= N + 1; ++i) {
+      m->wb.HBF(w(i)) = 0.8f + 0.03f * i + 0.002f * i * i;
+      m->wb.THBF(w(i)) = (mirror ? -1.0f : 1.0f) * (0.05f + 0.01f * i);
+    }
+    m->sst.CWTYPE(w(4)) = 1;  // diffracting groins on walls 4 and 6: wall 5 is closed on both sides
+    m->sst.CWTYPE(w(6)) = 1;
+    m->sh.Y(c(10)) = m->sst.SLIM(c(10)) = 130.0;  // cell 10 on its breakwater line
+    return m;
+  };
+  auto m = build(false), r = build(true);
+  int is0 = 1;
+  tv::QSTEP(*m, is0, 0, 0);
+  tv::QSTEP(*r, is0, 0, 0);
+  EXPECT_EQ(m->tr.DU(5), 0.0f);                        // both sides closed
+  EXPECT_EQ(m->tr.DU(10), 0.0f);                       // central over cells 9 and 10
+  EXPECT_EQ(m->tr.DU(11), 0.0f);                       // central over cells 10 and 11
+  EXPECT_NE(m->tr.DU(9), 0.0f);                        // central over cells 8 and 9
+  EXPECT_NE(m->tr.DU(12), 0.0f);                       // central over cells 11 and 12
+  EXPECT_FLOAT_EQ(m->tr.DU(7), float(2.0 * (U(*m, 8) - U(*m, 7))));  // forward beside the groin on 6
+  for (int i = 1; i <= N + 1; ++i) {
+    EXPECT_EQ(m->tr.DU(i), -r->tr.DU(N + 2 - i)) << "wall " << i;
+    EXPECT_EQ(m->tr.QNET(i), -r->tr.QNET(N + 2 - i)) << "wall " << i;
+  }
+}
+
+TEST(QstepTransport, EndWallsTakeTheCoefficientsOfTheirOneCell) {
   auto m = makeBeach(8);
   uniformWave(*m, 1.0f, 0.2f, 3.0f);
-  // ALPHA1 holds cells 1..N only; whatever lies beyond must not reach wall N+1.
+  // ALPHA1 holds cells 1..N only; whatever lies beyond must not reach wall N+1, which takes the
+  // coefficients of cell N as wall 1 takes those of cell 1: under a uniform wave both end walls
+  // carry the transport of the walls inside.
   m->tr.ALPHA1(9) = std::numeric_limits<float>::quiet_NaN();
   m->cell.K2(9) = 0.25f;
   int is0 = 1;
   tv::QSTEP(*m, is0, 0, 0);
-  EXPECT_EQ(m->tr.QNET(9), 0.0f);
   EXPECT_GT(m->tr.QNET(8), 0.0f);
+  EXPECT_EQ(m->tr.QNET(9), m->tr.QNET(8));
+  EXPECT_EQ(m->tr.QNET(1), m->tr.QNET(8));
   // With a pinned right end the wall copies Q(N).
   auto m2 = makeBeach(8);
   uniformWave(*m2, 1.0f, 0.2f, 3.0f);

@@ -1,5 +1,5 @@
 // Representative offshore contour: a straight line is reproduced 300 m seaward, an impulse
-// becomes the triangle of two three-cell means, even windows are made odd in place, small
+// becomes the triangle of two three-cell means, a mirrored shoreline gives the mirrored contour, even windows are made odd in place, small
 // windows leave the shoreline unsmoothed, and windows as wide as the grid give a flat contour
 // without reading past the last cell.
 #include <gtest/gtest.h>
@@ -37,6 +37,24 @@ TEST(SmoothContour, ImpulseBecomesTheTriangle) {
     const int off = k - 11;
     const double bump = (off >= -2 && off <= 2) ? d * w[off + 2] : 0.0;
     EXPECT_NEAR(m->sh.YOFF(k), 350.0 + bump, 1e-4) << k;
+  }
+}
+
+// A shoreline and its mirror image give mirrored contours to the bit, whatever the window,
+// including a window as wide as the grid.
+TEST(SmoothContour, MirroredShorelineGivesTheMirroredContour) {
+  const int N = 37;
+  for (int W : {3, 5, 11, 37}) {
+    auto m = makeBeach(N), r = makeBeach(N);
+    m->cfg.ISMOOTH = r->cfg.ISMOOTH = W;
+    for (int k = 1; k <= N; ++k) {
+      const double y = 100.0 + 7.3 * std::sin(0.37 * k) + 0.011 * k * k;
+      m->sh.YWORK(k) = y;
+      r->sh.YWORK(N + 1 - k) = y;
+    }
+    tv::SMOOTH(*m);
+    tv::SMOOTH(*r);
+    for (int k = 1; k <= N; ++k) EXPECT_EQ(m->sh.YOFF(k), r->sh.YOFF(N + 1 - k)) << "W " << W << " cell " << k;
   }
 }
 

@@ -1,0 +1,233 @@
+// Whole runs and their mirror images: the same coast numbered from the other end (cells
+// reversed, wave directions negated, every structure on the mirrored walls and cells) must give
+// the mirrored result rows to the last printed digit, over every set-up of structures, a beach
+// fill and an inlet with its receiving ranges. Nothing in the program may tell the two
+// alongshore directions apart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "run_fixture.h"
+
+using namespace tvtest;
+
+namespace {
+
+constexpr int kN = 30;  // cells of 50 m
+
+// Walls, cells and wave directions of a run (mirror false) or of its mirror image: wall w
+// mirrors wall N + 2 - w, cell i mirrors cell N + 1 - i.
+struct Side {
+  bool mirror;
+  int wall(int w) const { return mirror ? kN + 2 - w : w; }
+  int cell(int i) const { return mirror ? kN + 1 - i : i; }
+  double deg(double d) const { return mirror ? -d : d; }
+};
+
+std::string num(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.4f", v);
+  return b;
+}
+
+// Dated 6-hourly records from 1 January 2000 over `days` days whose direction swings every three
+// days between +12 and -8 degrees (mirrored: -12 and +8), so that the transport runs both ways
+// and unequally.
+std::string swingingWaves(const Side& s, int days, double h) {
+  static const int mdays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  std::string w;
+  int mon = 1, day = 1;
+  for (int d = 0; d < days; ++d) {
+    for (int hh = 0; hh < 24; hh += 6) {
+      char buf[64];
+      std::snprintf(buf, sizeof buf, "2000%02d%02d %02d00 %.2f 8.0 %.1f\n", mon, day, hh, h,
+                    s.deg((d / 3) % 2 == 0 ? 12.0 : -8.0));
+      w += buf;
+    }
+    if (++day > mdays[mon - 1]) day = 1, ++mon;
+  }
+  return w;
+}
+
+// 30 cells of 50 m, 6-hour steps, a result row a day, the swinging waves of `days` days.
+RunConfig base(const std::string& title, const std::string& end, int days) {
+  RunConfig c(title, end, "24.0");
+  c.set("NX", std::to_string(kN)).set("DX", "50.0").set("WAVEID", "1 10.0 " + std::to_string(4 * days) + " waves.dat");
+  return c;
+}
+
+// Groins on the walls `walls` (mapped and listed in ascending order), all of one kind.
+RunConfig& groins(RunConfig& c, const Side& s, std::vector<int> walls, double y, double p) {
+  for (int& w : walls) w = s.wall(w);
+  std::sort(walls.begin(), walls.end());
+  for (int w : walls) c.groin(w, y, p);
+  return c;
+}
+
+// A detached breakwater from wall t1 (tip y1, depth d1) to wall t2 (tip y2, depth d2).
+RunConfig& breakwater(RunConfig& c, const Side& s, int t1, double y1, double d1, int t2, double y2, double d2) {
+  if (s.mirror) std::swap(t1, t2), std::swap(y1, y2), std::swap(d1, d2);
+  return c.add("DBI1", std::to_string(s.wall(t1))).add("DBY1", num(y1)).add("DBDEP1", num(d1))
+      .add("DBI2", std::to_string(s.wall(t2))).add("DBY2", num(y2)).add("DBDEP2", num(d2)).add("TRANDB", "0.3");
+}
+
+// A seawall over cells a..b from y1 at cell a to y2 at cell b.
+RunConfig& seawall(RunConfig& c, const Side& s, int a, int b, double y1, double y2) {
+  if (s.mirror) std::swap(a, b), std::swap(y1, y2);
+  return c.add("ISWBEG", std::to_string(s.cell(a))).add("ISWEND", std::to_string(s.cell(b)))
+      .add("SWY1", num(y1)).add("SWY2", num(y2));
+}
+
+// Off-centre set-ups, so that the mirror image is a different run.
+RunConfig singleGroin(const Side& s) {
+  RunConfig c = base("single groin", "20000301", 60);
+  return groins(c, s, {12}, 600.0, 0.0);
+}
+RunConfig groinField(const Side& s) {
+  RunConfig c = base("groin field", "20000301", 60);
+  return groins(c, s, {8, 14, 21}, 400.0, 0.0);
+}
+RunConfig permeableGroin(const Side& s) {
+  RunConfig c = base("permeable groin", "20000301", 60);
+  return groins(c, s, {12}, 160.0, 0.4);
+}
+RunConfig diffractingGroin(const Side& s) {
+  return base("diffracting groin", "20000301", 60).diffGroin(s.wall(12), 400.0, 3.0, 0.0);
+}
+RunConfig detachedBreakwater(const Side& s) {
+  RunConfig c = base("detached breakwater", "20001231", 365);
+  return breakwater(c, s, 10, 180.0, 3.0, 19, 190.0, 3.5);
+}
+// A permeable groin on the first wall, the shoreline beyond the grid 150 m behind its tip.
+RunConfig groinAtAGridEnd(const Side& s) {
+  RunConfig c = base("groin at a grid end", "20000301", 60);
+  groins(c, s, {1}, 300.0, 0.3);
+  return c.set(s.mirror ? "RBCTYPE" : "LBCTYPE", "1").set(s.mirror ? "RGROINY" : "LGROINY", "150.0");
+}
+RunConfig seawallBesideLee(const Side& s) {
+  RunConfig c = base("seawall beside a lee", "20000301", 60);
+  breakwater(c, s, 10, 180.0, 3.0, 19, 190.0, 3.5);
+  seawall(c, s, 3, 9, 99.0, 99.5);
+  return seawall(c, s, 19, 26, 99.0, 99.0);
+}
+RunConfig seawallBesideGroin(const Side& s) {
+  RunConfig c = base("seawall beside a diffracting groin", "20000301", 60).diffGroin(s.wall(12), 400.0, 3.0, 0.0);
+  seawall(c, s, 6, 11, 99.0, 99.0);
+  return seawall(c, s, 12, 18, 99.5, 99.0);
+}
+RunConfig beachFill(const Side& s) {
+  RunConfig c = base("beach fill", "20000301", 60);
+  const int a = std::min(s.cell(7), s.cell(11)), b = std::max(s.cell(7), s.cell(11));
+  return c.set("BFDATS", "20000105").set("BFDATE", "20000110").set("IBFS", std::to_string(a))
+      .set("IBFE", std::to_string(b)).set("YADD", "20.0");
+}
+// An inlet on cells 11..13, bypass bars feeding cells 5..8 on the left and 16..18 on the right,
+// the left bars fuller than the right ones.
+RunConfig inlet(const Side& s) {
+  RunConfig c = base("inlet", "20000301", 60);
+  struct Bars {
+    int b1, b2;
+    const char *vb, *vbq, *va, *vaq;
+  } left{5, 8, "300.0", "1000.0", "200.0", "500.0"}, right{16, 18, "100.0", "1200.0", "50.0", "400.0"};
+  if (s.mirror) std::swap(left, right);
+  const auto cells = [&](int a, int b) { return std::make_pair(std::min(s.cell(a), s.cell(b)), std::max(s.cell(a), s.cell(b))); };
+  const auto inl = cells(11, 13), bl = cells(left.b1, left.b2), br = cells(right.b1, right.b2);
+  c.add("IINLS", std::to_string(inl.first)).add("IINLE", std::to_string(inl.second)).add("INLNAME", "South");
+  c.add("IBYPL1", std::to_string(bl.first)).add("IBYPL2", std::to_string(bl.second));
+  c.add("IBYPR1", std::to_string(br.first)).add("IBYPR2", std::to_string(br.second));
+  c.add("VVSE", "2000.0").add("VVSEQ", "5000.0").add("VVSF", "1000.0").add("VVSFQ", "3000.0");
+  c.add("VVSBL", left.vb).add("VVSBQL", left.vbq).add("VVSBR", right.vb).add("VVSBQR", right.vbq);
+  c.add("VVSAL", left.va).add("VVSAQL", left.vaq).add("VVSAR", right.va).add("VVSAQR", right.vaq);
+  return c;
+}
+
+struct Layout {
+  const char* name;
+  RunConfig (*config)(const Side&);
+  int days;
+};
+
+const Layout kLayouts[] = {
+    {"SingleGroin", singleGroin, 60},
+    {"GroinField", groinField, 60},
+    {"PermeableGroin", permeableGroin, 60},
+    {"DiffractingGroin", diffractingGroin, 60},
+    {"DetachedBreakwater", detachedBreakwater, 365},
+    {"GroinAtAGridEnd", groinAtAGridEnd, 60},
+    {"SeawallBesideLee", seawallBesideLee, 60},
+    {"SeawallBesideDiffractingGroin", seawallBesideGroin, 60},
+    {"BeachFill", beachFill, 60},
+    {"Inlet", inlet, 60},
+};
+
+// A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it).
+std::vector<double> beach(const Side& s) {
+  std::vector<double> y(kN);
+  for (int i = 1; i <= kN; ++i) {
+    const double c = (s.cell(i) - 9.0) / 4.0;
+    y[i - 1] = 100.0 + 4.0 * std::exp(-c * c);
+  }
+  return y;
+}
+
+struct MirrorImage : RunFolderOf<::testing::TestWithParam<const Layout*>> {
+  MirrorImage() : RunFolderOf("e2e_mirror_image") {}
+
+  // Values of result file `sfx` of run "a" that differ from the mirrored values of `mirrorSfx`
+  // of run "b" (by cell: cell i against cell N+1-i; by wall: wall w against the negated wall
+  // N+2-w), row by row as printed; the first few are described in `where`.
+  int differing(const std::string& sfx, const std::string& mirrorSfx, bool byWall, std::string& where) const {
+    const auto a = rows(sfx, "a"), b = rows(mirrorSfx, "b");
+    if (a.size() != b.size() || a.empty()) {
+      where += sfx + ": " + std::to_string(a.size()) + " rows against " + std::to_string(b.size()) + "\n";
+      return 1;
+    }
+    int bad = 0;
+    for (std::size_t r = 0; r < a.size(); ++r) {
+      const std::size_t n = a[r].v.size();
+      if (b[r].v.size() != n || a[r].date != b[r].date) {
+        ++bad;
+        continue;
+      }
+      for (std::size_t k = 0; k < n; ++k) {
+        const double va = a[r].v[k], vb = b[r].v[n - 1 - k];
+        if (byWall ? va == -vb : va == vb) continue;
+        if (++bad <= 3)
+          where += sfx + " row " + std::to_string(a[r].date) + (byWall ? " wall " : " cell ") + std::to_string(k + 1) +
+                   ": " + a[r].text[k] + " against " + b[r].text[n - 1 - k] + "\n";
+      }
+    }
+    return bad;
+  }
+};
+
+TEST_P(MirrorImage, GivesTheMirroredResultRows) {
+  const Layout& l = *GetParam();
+  for (const Side s : {Side{false}, Side{true}}) {
+    const std::string sub = s.mirror ? "b" : "a";
+    ASSERT_EQ(run(l.config(s), beach(s), swingingWaves(s, l.days, 1.0), sub), 0) << sub;
+    expectCompleted();
+  }
+  std::string where;
+  int bad = 0;
+  for (const char* sfx : {"slo", "off", "vcc", "vcx"}) bad += differing(sfx, sfx, false, where);
+  for (const char* sfx : {"qtr", "mqn"}) bad += differing(sfx, sfx, true, where);
+  bad += differing("mqr", "mql", true, where);
+  bad += differing("mql", "mqr", true, where);
+  EXPECT_EQ(bad, 0) << where;
+}
+
+std::vector<const Layout*> allLayouts() {
+  std::vector<const Layout*> v;
+  for (const Layout& l : kLayouts) v.push_back(&l);
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MirrorImage, ::testing::ValuesIn(allLayouts()),
+                         [](const ::testing::TestParamInfo<const Layout*>& p) { return std::string(p.param->name); });
+
+}  // namespace
