@@ -11,6 +11,7 @@
 #include "common/stops.h"
 #include "common/units.h"
 #include "input/cfgin.h"
+#include "input/chkvalues.h"
 #include "input/structlists.h"
 #include "input/swinlchk.h"
 
@@ -121,8 +122,9 @@ void checkRunInputs(Model& m) {
                     " EVERY ONE A NUMBER ABOVE ZERO, IN YOUR .cfg FILE."});
   for (int n = 1; n <= w.NUMWAVES; ++n)
     if (w.IWAVCELL(n) < 1 || w.IWAVCELL(n) > nx + 1)
-      setupStop(m, {" ERROR. WAVE STATION OUTSIDE CALCULATION GRID.",
-                    " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE."});
+      setupStopWith(m, {" ERROR. WAVE STATION OUTSIDE CALCULATION GRID.",
+                        " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE."},
+                    offGridLine("WAVE STATION", n, "WAVEID", "WALL", w.IWAVCELL(n), 1, nx + 1));
   for (int n = 2; n <= w.NUMWAVES; ++n)
     if (w.IWAVCELL(n) <= w.IWAVCELL(n - 1))
       setupStop(m, {" ERROR. WAVE STATIONS MUST STAND ON DIFFERENT WALLS",
@@ -145,12 +147,18 @@ void checkBudgetInputs(Model& m) {
   const int nx = m.grid.NX;
   for (int i = 1; i <= k.NVKLEM && i <= MAXKLEM; ++i)
     if (k.IKLEMV2(i) >= k.IKLEMV1(i) && (k.IKLEMV1(i) < 1 || k.IKLEMV2(i) > nx))
-      setupStop(m, {" ERROR. KLEM BUDGET CELL OUTSIDE CALCULATION GRID.",
-                    " PLEASE CHANGE \"IKLEMV1\" OR \"IKLEMV2\" IN YOUR .cfg FILE."});
-  for (int i = 1; i <= k.NQKLEM && i <= MAXKLEM; ++i)
-    if (k.IKLEMQ1(i) < 1 || k.IKLEMQ1(i) > nx + 1 || k.IKLEMQ2(i) < 1 || k.IKLEMQ2(i) > nx + 1)
-      setupStop(m, {" ERROR. KLEM FLUX ARROW OUTSIDE CALCULATION GRID.",
-                    " PLEASE CHANGE \"IKLEMQ1\" OR \"IKLEMQ2\" IN YOUR .cfg FILE."});
+      setupStopWith(m, {" ERROR. KLEM BUDGET CELL OUTSIDE CALCULATION GRID.",
+                        " PLEASE CHANGE \"IKLEMV1\" OR \"IKLEMV2\" IN YOUR .cfg FILE."},
+                    k.IKLEMV1(i) < 1 ? offGridLine("BUDGET CELL", i, "IKLEMV1", "CELL", k.IKLEMV1(i), 1, nx)
+                                     : offGridLine("BUDGET CELL", i, "IKLEMV2", "CELL", k.IKLEMV2(i), 1, nx));
+  for (int i = 1; i <= k.NQKLEM && i <= MAXKLEM; ++i) {
+    const bool first = k.IKLEMQ1(i) < 1 || k.IKLEMQ1(i) > nx + 1;
+    if (first || k.IKLEMQ2(i) < 1 || k.IKLEMQ2(i) > nx + 1)
+      setupStopWith(m, {" ERROR. KLEM FLUX ARROW OUTSIDE CALCULATION GRID.",
+                        " PLEASE CHANGE \"IKLEMQ1\" OR \"IKLEMQ2\" IN YOUR .cfg FILE."},
+                    offGridLine("FLUX ARROW", i, first ? "IKLEMQ1" : "IKLEMQ2", "WALL",
+                                first ? k.IKLEMQ1(i) : k.IKLEMQ2(i), 1, nx + 1));
+  }
 }
 
 }  // namespace
@@ -261,7 +269,8 @@ int CHKINP(Model& m, const std::string& cfgfile) {
   // 7. Print dates.
   if (c.NOUT > MAXOUT)
     setupStopMax(m, {" ERROR. TOO MANY INTERMEDIATE PRINT-OUTS REQUESTED.",
-                     " PLEASE CHANGE VALUE OF \"NOUT\" IN START FILE."}, MAXOUT);
+                     " PLEASE CHANGE VALUE OF \"NOUT\" IN START FILE."}, MAXOUT,
+                 countLine("NOUT", "PRDATE", c.NOUT));
 
   // 8. Berm height and depth of closure to metres.
   for (int i = 1; i <= MAXCELL; ++i) {
@@ -407,8 +416,10 @@ int CHKINP(Model& m, const std::string& cfgfile) {
                        " THE NUMBER OF \"BFDATS\" LINES IN YOUR .cfg FILE."}, MAXBF);
     for (int k = 1; k <= ev.NBF; ++k) {
       if (ev.IBFS(k) < 1 || ev.IBFE(k) > nx)
-        setupStop(m, {" ERROR. BEACH FILL IS OUTSIDE CALCULATION GRID.",
-                      " PLEASE CORRECT YOUR .spd FILE."});
+        setupStopWith(m, {" ERROR. BEACH FILL IS OUTSIDE CALCULATION GRID.",
+                          " PLEASE CORRECT YOUR .spd FILE."},
+                      ev.IBFS(k) < 1 ? offGridLine("BEACH FILL", k, "IBFS", "CELL", ev.IBFS(k), 1, nx)
+                                     : offGridLine("BEACH FILL", k, "IBFE", "CELL", ev.IBFE(k), 1, nx));
       if (ev.IBFS(k) > ev.IBFE(k))
         setupStop(m, {" START X-COORDINATE OF BEACH FILL IS .GT. END X-COORDINATE.",
                       " PLEASE CORRECT YOUR .spd FILE."});
@@ -429,6 +440,7 @@ int CHKINP(Model& m, const std::string& cfgfile) {
   checkRunInputs(m);
   checkBudgetInputs(m);
   SWINLCHK(m);
+  CHKVALUES(m);
 
   // 18.
   return 1;

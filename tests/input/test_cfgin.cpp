@@ -1,6 +1,7 @@
 // Tests of the configuration reader CFGIN, its keyword table and the text routines: small
 // configuration files written to a fresh temporary directory, console output captured.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -217,6 +218,63 @@ TEST_F(CfginTest, StopMessages) {
   EXPECT_FALSE(fs::exists(p("none.dat")));
 }
 
+// Every open failure names, on the console line before its ERROR line, the keyword, the file
+// and the cause: the system's reason, "not a regular file", or the clash with the print-out.
+TEST_F(CfginTest, OpenStopsNameTheFileAndCause) {
+  fs::create_directory(p("folder"));
+  ASSERT_EQ(mkfifo(p("fifo").c_str(), 0600), 0);
+  fs::create_symlink(p("loop"), p("loop"));
+  struct Case {
+    Lines lines;
+    std::string added;  // the console line before the ERROR line, after its leading blank
+    const char* msg;
+  };
+  const std::string none = p("none.dat");
+  const std::vector<Case> cases = {
+      {plus({"INIFILE: " + none}), "\"INIFILE\" FILE " + none + ": No such file or directory",
+       "Cannot not open initial shoreline file"},
+      {plus({"REGFILE: " + p("folder")}), "\"REGFILE\" FILE " + p("folder") + ": not a regular file",
+       "Cannot not open regional shoreline file"},
+      {plus({"WAVEID: 2 10 0 '" + p("fifo") + "'"}), "\"WAVEID\" FILE " + p("fifo") + ": not a regular file",
+       "Cannot not open wave file"},
+      {plus({"WLFILE: 5 '/dev/null'"}), "\"WLFILE\" FILE /dev/null: not a regular file",
+       "Cannot not open water level file"},
+      // An unquoted name on a free-record line ends at its first slash.
+      {plus({"WLFILE: 5 /dev/null"}), "\"WLFILE\" GIVES NO FILE NAME: a file name holding / must be in quotes",
+       "Cannot not open water level file"},
+      {plus({"WAVEID: 2 10 0 folder/w.dat"}),
+       "\"WAVEID\" FILE folder: No such file or directory; a file name holding / must be in quotes",
+       "Cannot not open wave file"},
+      {plus({"TIDEFILE: 1 5 '" + p("loop") + "'"}),
+       "\"TIDEFILE\" FILE " + p("loop") + ": Too many levels of symbolic links", "Cannot not open tidal current file"},
+      {plus({"BYPFILE: " + p("nodir/b.dat")}), "\"BYPFILE\" FILE " + p("nodir/b.dat") + ": No such file or directory",
+       "Cannot not open bypass event file"},
+      {plus({"PRFILE: " + p("nodir/x.prt")}),
+       "\"PRFILE\" FILE " + p("nodir/x.prt") + ": No such file or directory (folder " + p("nodir") + ")",
+       "Cannot not open prtfil file"},
+      {plus({"PRFILE: " + cfg}), "\"PRFILE\" FILE " + cfg + ": is the configuration file", "Cannot not open prtfil file"},
+      {plus({"PRFILE: " + p("ini.dat")}), "\"PRFILE\" FILE " + p("ini.dat") + ": is an input file of the run",
+       "Cannot not open prtfil file"},
+      {plus({"PRFILE: " + p("old.dat"), "DXFILE: " + p("old.dat")}),
+       "\"DXFILE\" FILE " + p("old.dat") + ": is also the print-out file (\"PRFILE\")", "Cannot not open prtfil file"},
+  };
+  touch({"old.dat"});
+  for (const Case& c : cases) {
+    fresh();
+    EXPECT_EQ(run(c.lines), -1) << c.added;
+    const std::string tail = " " + c.added + "\n" + errLine(c.msg) + "\n";
+    ASSERT_GE(con.size(), tail.size()) << con;
+    EXPECT_EQ(con.substr(con.size() - tail.size()), tail) << con;
+  }
+  // The configuration file itself.
+  fresh();
+  EXPECT_THROW(tv::CFGIN(*m, p("folder")), tv::RunStop);
+  EXPECT_NE(con.find(" CONFIGURATION FILE " + p("folder") + ": not a regular file\n" +
+                     errLine("Cannot not open config file")),
+            std::string::npos)
+      << con;
+}
+
 TEST_F(CfginTest, ConfigFileNameFaults) {
   try {
     tv::CFGIN(*m, "   ");
@@ -269,19 +327,45 @@ TEST_F(CfginTest, InvalidConfigData) {
   }
 }
 
-TEST_F(CfginTest, DredgingCompanionsNeedTheirEvent) {
-  const std::vector<Lines> bad = {
-      {"IINLS: 5", "IDREDS: 20000101"},                          // no IMOR yet
-      {"IINLS: 5", "IMOR: 3", "IINLS: 9", "IDREDE: 20000105"},  // latest inlet has no event
-      {"IINLS: 5", "IMOR: 3", "DREDV: 100"},                     // no DRDAY
-      {"IINLS: 5", "IMOR: 3", "DRDAY: 0", "DREDV: 100"},         // DRDAY of 0
-      {"IINLS: 5", "IMOR: 3", "DRDAY: -4", "DREDV: 100"},        // a negative DRDAY
+// A companion line with no element to go to, and a dredging volume with no usable duration,
+// stop at that line; the console line before the ERROR line names the keyword to write first,
+// or the duration's fault.
+TEST_F(CfginTest, CompanionStopsNameWhatComesFirst) {
+  struct Case {
+    Lines lines;
+    const char* added;
   };
-  for (const Lines& b : bad) {
+  const std::vector<Case> cases = {
+      {{"IINLS: 5", "IDREDS: 20000101"}, "\"IDREDS\" NEEDS AN \"IMOR\" LINE BEFORE IT"},
+      {{"IINLS: 5", "IMOR: 3", "IINLS: 9", "IDREDE: 20000105"},
+       "\"IDREDE\" NEEDS AN \"IMOR\" LINE AFTER THE LATEST \"IINLS\" LINE"},
+      {{"IINLS: 5", "IMOR: 3", "DREDV: 100"}, "\"DREDV\" NEEDS A \"DRDAY\" LINE BEFORE IT"},
+      {{"IINLS: 5", "IMOR: 3", "DRDAY: 0", "DREDV: 100"}, "\"DRDAY\" BEFORE \"DREDV\" MUST BE GREATER THAN ZERO"},
+      {{"IINLS: 5", "IMOR: 3", "DRDAY: -4", "DREDV: 100"}, "\"DRDAY\" BEFORE \"DREDV\" MUST BE GREATER THAN ZERO"},
+      // 100 / 1e-38 / 24 x 3 is past the largest single-precision number.
+      {{"IINLS: 5", "IMOR: 3", "DRDAY: 1e-38", "DREDV: 100"},
+       "\"DRDAY\" TOO SMALL FOR \"DREDV\": THE DREDGING RATE IS NOT FINITE"},
+      {{"IINLS: 5", "IMOR: 3", "DRDAY: 0.5", "DREDV: 3e38"},
+       "\"DRDAY\" TOO SMALL FOR \"DREDV\": THE DREDGING RATE IS NOT FINITE"},
+      {{"IMOR: 3"}, "\"IMOR\" NEEDS AN \"IINLS\" LINE BEFORE IT"},
+      {{"IKLEMV2: 9"}, "\"IKLEMV2\" NEEDS AN \"IKLEMV1\" LINE BEFORE IT"},
+      {{"IKLEMQ2: 9"}, "\"IKLEMQ2\" NEEDS AN \"IKLEMQ1\" LINE BEFORE IT"},
+      {{"ISWEND: 20"}, "\"ISWEND\" NEEDS AN \"ISWBEG\" LINE BEFORE IT"},
+      {{"PDB: 0.4"}, "\"PDB\" NEEDS A \"KTMETDB\" LINE BEFORE IT"},
+      {{"JBCR: 0.5"}, "\"JBCR\" NEEDS AN \"IINLS\" LINE BEFORE IT"},
+  };
+  for (const Case& c : cases) {
     fresh();
-    EXPECT_EQ(run(plus(b)), -1) << b.back();
-    EXPECT_EQ(lastLine(), invalidLine(b.back())) << b.back();
+    EXPECT_EQ(run(plus(c.lines)), -1) << c.added;
+    std::string tail = " ";
+    tail.append(c.added).append("\n").append(invalidLine(c.lines.back())).append("\n");
+    ASSERT_GE(con.size(), tail.size()) << con;
+    EXPECT_EQ(con.substr(con.size() - tail.size()), tail) << con;
   }
+  // A short duration that still gives a finite rate is taken.
+  fresh();
+  ASSERT_EQ(run(plus({"IINLS: 5", "IMOR: 3", "DRDAY: 1e-30", "DREDV: 100"})), 1) << con;
+  EXPECT_FLOAT_EQ(m->ev.DREDRATEE(1), 100.0f / 1e-30f / 24.0f * 3.0f);
 }
 
 TEST_F(CfginTest, LinesThatAreSkipped) {
@@ -300,9 +384,55 @@ TEST_F(CfginTest, LinesThatAreSkipped) {
   EXPECT_EQ(con.find("sixteen"), std::string::npos);
   EXPECT_EQ(m->iof.INIFILE, p("C:ini.dat"));  // only the first colon separates
   EXPECT_EQ(m->io.name(tv::IUSHORL), p("C:ini.dat"));
-  // Remarks (blanks before the colon), indented keywords and over-long keyword fields pass in
-  // silence.
-  EXPECT_EQ(con.find("WARNING"), std::string::npos) << con;
+  // Remarks and blank values pass in silence; the indented keyword and the over-long keyword
+  // field are the two slips warned about.
+  EXPECT_EQ(tvtest::count(con, "WARNING"), 2) << con;
+  EXPECT_EQ(tvtest::count(con, " WARNING: line 13: keyword TITLE "), 1) << con;
+  EXPECT_EQ(tvtest::count(con, " WARNING: line 14: keyword NX "), 1) << con;
+}
+
+// A keyword line that the reader skips for its form warns once, naming its line, the keyword as
+// written and the slip; the value is not taken. Remarks, whatever their first character, and
+// words that only begin like a keyword stay silent.
+TEST_F(CfginTest, KeywordSlipsWarn) {
+  struct Case {
+    const char* line;
+    const char* warning;  // nullptr: no warning
+  };
+  const Case cases[] = {
+      {"TRANDB= 0.3", "keyword TRANDB has = in place of a colon"},
+      {"TRANDB = 0.3", "keyword TRANDB has = in place of a colon"},
+      {"K1 0.5", "keyword K1 has no colon after it"},
+      {"k1", "keyword k1 has no colon after it"},
+      {"  YNDG: 212.0", "keyword YNDG has blanks or tabs before it"},
+      {"\tK1: 0.5", "keyword K1 has blanks or tabs before it"},
+      {" \t TORVALE:", "keyword TORVALE has blanks or tabs before it"},
+      {"DT              : 5", "keyword DT has too many blanks before its colon"},  // field of 16
+      {"K1 = 0.5: old value", "keyword K1 has = in place of a colon"},
+      {"K1 is 0.5: see the survey", "keyword K1 has other text before its colon"},
+      {"# K1: 0.5", nullptr},
+      {"! DT = 6", nullptr},
+      {"K1.5 was the old value", nullptr},
+      {"DT-value: six", nullptr},
+      {"Remark without a colon", nullptr},
+      {"K1: 0.5", nullptr},
+      {"dt :  3", nullptr},
+      {"DT:", nullptr},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    ASSERT_EQ(run(plus({c.line})), 1) << c.line << con;
+    const std::string line10 = " WARNING: line 10: ";
+    if (c.warning) {
+      EXPECT_EQ(tvtest::count(con, line10 + c.warning + "; line skipped\n"), 1) << c.line << con;
+      EXPECT_EQ(tvtest::count(con, "WARNING"), 1) << c.line << con;
+      EXPECT_EQ(m->crd.K1SEG(1), 0.0f) << c.line;  // the value is not taken
+      EXPECT_EQ(m->cfg.DT, 3.0f) << c.line;
+      EXPECT_EQ(m->crd.OWNCNT[tv::keywordRow("TRANDB")], 0) << c.line;
+    } else {
+      EXPECT_EQ(con.find("WARNING"), std::string::npos) << c.line << con;
+    }
+  }
 }
 
 // A single word before the colon that is no keyword is skipped with one console warning naming

@@ -226,7 +226,8 @@ TEST_F(ChkinpFixture, DocumentedStops) {
         " THE STARTING DATE. PLEASE CORRECT YOUR .cfg FILE."}},
       {"501 print dates", prdates,
        {" ERROR. TOO MANY INTERMEDIATE PRINT-OUTS REQUESTED.",
-        " PLEASE CHANGE VALUE OF \"NOUT\" IN START FILE.", numLine(" MAXIMUM NUMBER IS ", 500)}},
+        " PLEASE CHANGE VALUE OF \"NOUT\" IN START FILE.", numLine(" MAXIMUM NUMBER IS ", 500),
+        " \"NOUT\" COUNTS THE \"PRDATE\" LINES: 501 GIVEN"}},
       {"4001 cells", "NX: 4001\n",
        {" ERROR. TOO MANY SHORELINE CELLS.", " PLEASE CHANGE VALUE OF \"nx\" IN YOUR .spd FILE.",
         numLine(" MAXIMUM NUMBER IS ", 4000)}},
@@ -245,9 +246,13 @@ TEST_F(ChkinpFixture, DocumentedStops) {
       {"right groin boundary, no groins", "RBCTYPE: 1\n",
        {" ERROR. GATED BOUNDARY CONDITION SPECIFIED AT N+1,", "BUT NO GROIN SPECIFIED AT N+1"}},
       {"fill from cell 0", "BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 0\nIBFE: 10\nYADD: 5\n",
-       {" ERROR. BEACH FILL IS OUTSIDE CALCULATION GRID.", " PLEASE CORRECT YOUR .spd FILE."}},
-      {"fill past NX", "BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 5\nIBFE: 52\nYADD: 5\n",
-       {" ERROR. BEACH FILL IS OUTSIDE CALCULATION GRID.", " PLEASE CORRECT YOUR .spd FILE."}},
+       {" ERROR. BEACH FILL IS OUTSIDE CALCULATION GRID.", " PLEASE CORRECT YOUR .spd FILE.",
+        " BEACH FILL NUMBER 1: \"IBFS\" CELL 0 IS NOT IN CELLS 1 TO 50"}},
+      {"second fill past NX",
+       "BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 1\nIBFE: 2\nYADD: 5\n"
+       "BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 5\nIBFE: 52\nYADD: 5\n",
+       {" ERROR. BEACH FILL IS OUTSIDE CALCULATION GRID.", " PLEASE CORRECT YOUR .spd FILE.",
+        " BEACH FILL NUMBER 2: \"IBFE\" CELL 52 IS NOT IN CELLS 1 TO 50"}},
       {"fill reversed", "BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 10\nIBFE: 5\nYADD: 5\n",
        {" START X-COORDINATE OF BEACH FILL IS .GT. END X-COORDINATE.",
         " PLEASE CORRECT YOUR .spd FILE."}},
@@ -330,11 +335,13 @@ TEST_F(ChkinpFixture, UnusableInputIsRefused) {
        false},
       {"station on wall 0", "NUMWAVES: 1\n" + wave(0, 0, 1),
        {" ERROR. WAVE STATION OUTSIDE CALCULATION GRID.",
-        " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE."},
+        " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE.",
+        " WAVE STATION NUMBER 1: \"WAVEID\" WALL 0 IS NOT IN WALLS 1 TO 51"},
        false},
       {"station on wall NX+2", "NUMWAVES: 2\n" + wave(1, 0, 1) + wave(52, 0, 2),
        {" ERROR. WAVE STATION OUTSIDE CALCULATION GRID.",
-        " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE."},
+        " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE.",
+        " WAVE STATION NUMBER 2: \"WAVEID\" WALL 52 IS NOT IN WALLS 1 TO 51"},
        false},
       {"stations out of order", "NUMWAVES: 2\n" + wave(20, 0, 1) + wave(10, 0, 2),
        {" ERROR. WAVE STATIONS MUST STAND ON DIFFERENT WALLS",
@@ -384,7 +391,8 @@ TEST_F(ChkinpFixture, DocumentedChecksComeFirst) {
        {" ERROR. INVALID BOUNDARY CONDITION SPECIFICATION ON",
         " LEFT-HAND MODEL BOUNDARY.  PLEASE CHANGE VALUEOF", " \"LBCTYPE\" IN YOUR .cfg FILE."}},
       {"zero spacing and groins too close", "DX: 0\n" + ndg(10, 50) + ndg(11, 50),
-       {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE."}},
+       {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE.",
+        " GROINS ON WALLS 10 AND 11 (\"IXNDG\" OR \"IXDG\")"}},
       {"DTMIN above DT and a bad start date", "DTADAPT: 1\nDTMIN: 4\nSIMDATS: 20001301\n",
        {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE."}},
       {"grain size 0 and a reversed fill",
@@ -409,17 +417,22 @@ TEST_F(ChkinpFixture, DocumentedChecksComeFirst) {
 // reversed budget cell is kept (it sums to nothing in the report).
 
 TEST_F(ChkinpFixture, BudgetCellsAndFluxArrowsWithinTheGrid) {
+  auto with = [](std::vector<std::string> ls, const std::string& added) {
+    ls.push_back(" " + added);
+    return ls;
+  };
   const std::vector<std::string> cellStop = {" ERROR. KLEM BUDGET CELL OUTSIDE CALCULATION GRID.",
                                              " PLEASE CHANGE \"IKLEMV1\" OR \"IKLEMV2\" IN YOUR .cfg FILE."};
   const std::vector<std::string> arrowStop = {" ERROR. KLEM FLUX ARROW OUTSIDE CALCULATION GRID.",
                                               " PLEASE CHANGE \"IKLEMQ1\" OR \"IKLEMQ2\" IN YOUR .cfg FILE."};
   const std::vector<StopCase> cases = {
-      {"cell 0", "IKLEMV1: 0\nIKLEMV2: 5\n", cellStop},
-      {"cell 51", "IKLEMV1: 45\nIKLEMV2: 51\n", cellStop},
-      {"second budget cell", "IKLEMV1: 1\nIKLEMV2: 50\nIKLEMV1: 40\nIKLEMV2: 60\n", cellStop},
-      {"wall 0", "IKLEMQ1: 0\nIKLEMQ2: 5\n", arrowStop},
-      {"wall 52", "IKLEMQ1: 5\nIKLEMQ2: 52\n", arrowStop},
-      {"no second wall", "IKLEMQ1: 5\n", arrowStop},
+      {"cell 0", "IKLEMV1: 0\nIKLEMV2: 5\n", with(cellStop, "BUDGET CELL NUMBER 1: \"IKLEMV1\" CELL 0 IS NOT IN CELLS 1 TO 50")},
+      {"cell 51", "IKLEMV1: 45\nIKLEMV2: 51\n", with(cellStop, "BUDGET CELL NUMBER 1: \"IKLEMV2\" CELL 51 IS NOT IN CELLS 1 TO 50")},
+      {"second budget cell", "IKLEMV1: 1\nIKLEMV2: 50\nIKLEMV1: 40\nIKLEMV2: 60\n",
+       with(cellStop, "BUDGET CELL NUMBER 2: \"IKLEMV2\" CELL 60 IS NOT IN CELLS 1 TO 50")},
+      {"wall 0", "IKLEMQ1: 0\nIKLEMQ2: 5\n", with(arrowStop, "FLUX ARROW NUMBER 1: \"IKLEMQ1\" WALL 0 IS NOT IN WALLS 1 TO 51")},
+      {"wall 52", "IKLEMQ1: 5\nIKLEMQ2: 52\n", with(arrowStop, "FLUX ARROW NUMBER 1: \"IKLEMQ2\" WALL 52 IS NOT IN WALLS 1 TO 51")},
+      {"no second wall", "IKLEMQ1: 5\n", with(arrowStop, "FLUX ARROW NUMBER 1: \"IKLEMQ2\" WALL 0 IS NOT IN WALLS 1 TO 51")},
   };
   for (const StopCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -437,7 +450,8 @@ TEST_F(ChkinpFixture, UnbuiltFeaturesAreRefused) {
   const std::vector<StopCase> cases = {
       // A documented check of a structure comes first.
       {"groins too close", "IXNDG: 10\nYNDG: 50\nIXNDG: 11\nYNDG: 50\n",
-       {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE."}},
+       {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE.",
+        " GROINS ON WALLS 10 AND 11 (\"IXNDG\" OR \"IXDG\")"}},
   };
   for (const StopCase& c : cases) {
     SCOPED_TRACE(c.name);
