@@ -572,11 +572,17 @@ bool iterate(KdCall& c, int i, int pass, float& kd, float& dy, float& ang) {
   return ah.state[k] == 1;
 }
 
-// Near-shore blend in the pass that runs into the compartment: within half a wave length of the
-// tip's distance, Kd = W Kd + (1 - W) with W = D / L2.
+// Near-shore blend over the source's reach: within half a wave length of the tip's distance,
+// Kd = W Kd + (1 - W) with W = D / L2. The reach is the pass that runs into the compartment
+// (pass 1 for side 1, pass 2 for side 2) and, at side 2, the start wall as well, which both sides
+// sweep in pass 1. D is the tip's distance from the cell beyond the wall as seen from the source
+// (right of the wall at side 1, left of it at side 2), so that a coast numbered from the other
+// end is blended alike.
 void nearShoreBlend(KdCall& c, int i, int pass, float& kd) {
-  if (!((c.side == 1 && pass == 1) || (c.side == 2 && pass == 2))) return;
-  const double dd = std::max(0.0, static_cast<double>(c.ysrc) - c.m.sh.Y(std::min(i, c.N)));
+  const bool reach = c.side == 1 ? pass == 1 : pass == 2 || (i == c.start && i <= c.hi);
+  if (!reach) return;
+  const int cell = c.side == 1 ? std::min(i, c.N) : std::max(i - 1, 1);
+  const double dd = std::max(0.0, static_cast<double>(c.ysrc) - c.m.sh.Y(cell));
   const float D = static_cast<float>(dd);
   const float L2 = 0.5f * c.m.dw.LTIP(c.J);
   if (L2 > 0.0f && D <= L2) {
