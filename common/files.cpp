@@ -8,9 +8,11 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/infile.h"
+#include "common/outlocks.h"
 #include "common/stops.h"
 #include "common/text_reader.h"
 #include "common/textio.h"
@@ -18,8 +20,9 @@
 
 namespace tv {
 
-// An output file, written through the C library's buffer. The first failure of a write, a
-// flush or the close is kept (as errno) so that the file table can end the run over it.
+// An output file, written through the C library's buffer on the descriptor that holds the
+// file's lock. The first failure of a write, a flush or the close is kept (as errno) so that the
+// file table can end the run over it.
 class OutFile {
  public:
   std::string name;
@@ -31,6 +34,20 @@ class OutFile {
     if (discard) return true;
     f = std::fopen(path.c_str(), mode);
     if (!f) return false;
+    std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
+    return true;
+  }
+  // Takes over a locked descriptor: the file is emptied (a regular file) and written from its
+  // start. False with errno set (and the descriptor closed) when it cannot be.
+  bool adopt(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) ||
+        !(f = ::fdopen(fd, "wb"))) {
+      const int e = errno;
+      ::close(fd);
+      errno = e;
+      return false;
+    }
     std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
     return true;
   }
@@ -115,32 +132,47 @@ void Files::provide(const std::string& name, std::string_view text) { mem_[trimR
 
 bool Files::openOut(int unit, const std::string& name) {
   close(unit);
+  openErr_ = 0;
   std::string path = pathOf(name);
   if (path.empty()) return false;
   auto out = std::make_unique<OutFile>();
   out->name = name;
   out->discard = discard_;
-  if (!out->open(path, "wb")) return false;
+  if (!discard_) {
+    int fd = takeClaim(path);
+    if (fd < 0) fd = openLocked(path, true);
+    if (fd < 0 || !out->adopt(fd)) {
+      openErr_ = errno ? errno : EIO;
+      return false;
+    }
+  }
   out_[unit] = std::move(out);
   return true;
 }
+
+std::string Files::inUseLine(const std::string& name) { return " OUTPUT FILE IN USE BY ANOTHER RUN: " + trimRight(name); }
 
 void Files::close(int unit) {
   if (unit == CONSOLE) {
     consoleCheck(std::fflush(stdout) == 0);
     return;
   }
-  if (held_.count(unit) && !release(unit)) {
-    const std::string name = held_[unit].first;
-    held_.erase(unit);
-    throw IoFailure("I/O error: cannot open file " + trimRight(name) + " for writing");
+  if (auto h = held_.find(unit); h != held_.end()) {
+    const std::string name = h->second.first;
+    if (!release(unit)) throw IoFailure(openFailure(name, openErr_));
   }
   in_.erase(unit);
-  for (auto* table : {&out_, &dflt_}) {
-    auto it = table->find(unit);
-    if (it == table->end()) continue;
+  if (auto it = out_.find(unit); it != out_.end()) {
+    // Flushed now, closed at the end of the run: its descriptor holds the file's lock until then.
     std::unique_ptr<OutFile> f = std::move(it->second);
-    table->erase(it);
+    out_.erase(it);
+    const bool ok = f->flush();
+    spent_.push_back(std::move(f));
+    if (!ok) writeFailed(spent_.back()->name, spent_.back()->err);
+  }
+  if (auto it = dflt_.find(unit); it != dflt_.end()) {
+    std::unique_ptr<OutFile> f = std::move(it->second);
+    dflt_.erase(it);
     if (!f->close()) writeFailed(f->name, f->err);
   }
 }
@@ -169,31 +201,44 @@ void Files::flushAll() {
 void Files::closeAll() {
   // Held outputs are written first; then every file is closed whatever happens to the
   // others, and the first failure is reported.
+  // A held output whose file another program holds is left alone, with a console line.
   std::string unopened;
+  int unopenedErr = 0;
   while (!held_.empty()) {
     const int unit = held_.begin()->first;
     const std::string name = held_.begin()->second.first;
-    if (!release(unit) && unopened.empty()) unopened = name;
+    if (!release(unit)) {
+      if (openErr_ == EWOULDBLOCK) {
+        put(CONSOLE, listFormat({inUseLine(name)}));
+      } else if (unopened.empty()) {
+        unopened = name;
+        unopenedErr = openErr_;
+      }
+    }
     held_.erase(unit);
   }
   const OutFile* bad = nullptr;
   for (auto* table : {&out_, &dflt_})
     for (auto& [u, f] : *table)
       if (!f->close() && !bad) bad = f.get();
+  for (auto& f : spent_)
+    if (!f->close() && !bad) bad = f.get();
   std::string name = bad ? bad->name : std::string();
   int err = bad ? bad->err : 0;
   out_.clear();
   dflt_.clear();
+  spent_.clear();
   in_.clear();
+  dropClaims();
   bool consoleOk = std::fflush(stdout) == 0;
-  if (!unopened.empty()) throw IoFailure("I/O error: cannot open file " + trimRight(unopened) + " for writing");
+  if (!unopened.empty()) throw IoFailure(openFailure(unopened, unopenedErr));
   if (bad) writeFailed(name, err);
   consoleCheck(consoleOk);
 }
 
 OutFile* Files::defaultOut(int unit) {
   if (auto it = dflt_.find(unit); it != dflt_.end()) return it->second.get();
-  std::string path = "unit" + std::to_string(documentedUnit(unit)) + ".dat";
+  std::string path = "unit" + std::to_string(userUnit(unit)) + ".dat";
   if (!defaultDir_.empty()) path = defaultDir_ + "/" + path;
   auto out = std::make_unique<OutFile>();
   out->name = path;
@@ -208,9 +253,13 @@ OutFile* Files::defaultOut(int unit) {
 }
 
 void Files::put(int unit, std::string_view text) {
+  if (unit == keepFor_) kept_.clear();  // the unit has its own explanation from here on
   if (unit == CONSOLE) {
+    if (keepFor_ >= 0) kept_.append(text);
     if (capture_) capture_->append(text);
-    else consoleCheck(std::fwrite(text.data(), 1, text.size(), stdout) == text.size());
+    // Written through at once, so that a console redirected to a file shows the run's progress
+    // as it happens.
+    else consoleCheck(std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0);
     return;
   }
   if (auto h = held_.find(unit); h != held_.end()) {
@@ -225,7 +274,7 @@ void Files::put(int unit, std::string_view text) {
 std::string Files::describe(int unit) const {
   if (auto it = in_.find(unit); it != in_.end()) return "file " + trimRight(it->second->name);
   if (auto it = out_.find(unit); it != out_.end()) return "file " + trimRight(it->second->name);
-  return "unit " + std::to_string(documentedUnit(unit)) + " (not open)";
+  return "unit " + std::to_string(userUnit(unit)) + " (not open)";
 }
 
 RdStat Files::readLine(int unit, std::string& line) {
@@ -342,9 +391,34 @@ bool Files::writable(const std::string& name) const {
     return true;
   }
   if (errno != ENOENT) return false;
-  std::filesystem::path dir = std::filesystem::path(path).parent_path();
-  if (dir.empty()) dir = ".";
-  return ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+  if (reserveFor(path, fd) != 0) return false;
+  ::close(fd);
+  return true;
+}
+
+void Files::keepConsoleFor(int unit) {
+  keepFor_ = unit;
+  kept_.clear();
+}
+
+void Files::stopKeepingConsole() {
+  keepFor_ = -1;
+  std::string().swap(kept_);
+}
+
+void Files::writeKept(std::string_view extra) {
+  const int unit = keepFor_;
+  if (unit < 0) return;
+  std::string text = std::move(kept_);
+  if (!extra.empty()) text += listFormat({extra});
+  stopKeepingConsole();
+  if (!text.empty() && (out_.count(unit) || held_.count(unit))) put(unit, text);
+}
+
+std::string Files::openFailure(const std::string& name, int err) {
+  std::string msg = "I/O error: cannot open file " + trimRight(name) + " for writing";
+  if (err != 0) msg += std::string(": ") + std::strerror(err);
+  return msg;
 }
 
 bool Files::sameFile(const std::string& a, const std::string& b) {
@@ -356,8 +430,7 @@ bool Files::sameFile(const std::string& a, const std::string& b) {
 }
 
 void Files::openOutChecked(int unit, const std::string& name) {
-  if (!openOut(unit, name))
-    throw IoFailure("I/O error: cannot open file " + trimRight(name) + " for writing");
+  if (!openOut(unit, name)) throw IoFailure(openFailure(name, openErr_));
 }
 
 }  // namespace tv

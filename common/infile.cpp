@@ -24,15 +24,42 @@ InFile::~InFile() {
   if (f_) std::fclose(f_);
 }
 
-bool InFile::openPath(const std::string& path) {
+namespace {
+// Opens a regular file for reading; -1 with the reason when it is missing, cannot be opened or
+// is anything but a regular file.
+int openRegular(const std::string& path, struct stat& st, std::string& why) {
+  if (path.empty()) {
+    why = "no file name given";
+    return -1;
+  }
   // Non-blocking open: a FIFO without a writer would otherwise hang the open itself.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return -1;
   }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+}  // namespace
+
+std::string InFile::openFailure(const std::string& path) {
+  struct stat st {};
+  std::string why;
+  int fd = openRegular(path, st, why);
+  if (fd >= 0) ::close(fd);
+  return why;
+}
+
+bool InFile::openPath(const std::string& path) {
+  struct stat st {};
+  std::string why;
+  int fd = openRegular(path, st, why);
+  if (fd < 0) return false;
   int fl = ::fcntl(fd, F_GETFL);
   if (fl != -1) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
   f_ = ::fdopen(fd, "rb");

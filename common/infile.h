@@ -23,6 +23,9 @@ class InFile : public textread::LineSource {
   // Opens a regular file for reading; false when it is missing, cannot be opened or is not a
   // regular file (a FIFO, a device or a directory would block or never end). Nothing is created.
   bool openPath(const std::string& path);
+  // Why openPath fails on that path: the system's reason, "not a regular file", or "" when it
+  // would open. Used for the line that names the cause before an open failure stops the run.
+  static std::string openFailure(const std::string& path);
   // Reads from a copy of a text held in memory instead of a file.
   void openText(std::string_view text);
 

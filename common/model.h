@@ -49,4 +49,7 @@ struct Model {
   Files io;
 };
 
+// The water level of the record in use (see WLINUSE of the series).
+inline float WLINUSE(const Model& m) { return WLINUSE(m.wl); }
+
 }  // namespace tv

@@ -32,9 +32,10 @@ struct IOFILES {
   std::string CFGFILE;
   // File names as configured, without trailing blanks ("" when not given).
   std::string INIFILE, REGFILE, WAVEINFILE, PRFILE, DXFILE, WLFILE, BYPFILE, TIDEFILE;
-  std::string OUTBASE;  // PRFILE up to and including its first full stop; blank when none
-  // Documented unit numbers of the last wave file of each kind and of the last tidal-current
-  // file (100+n, 200+n, 600+n); the file-table keys are unitWave1(n), unitWave2(n), unitTide(n).
+  std::string OUTBASE;  // PRFILE up to and including the first full stop of its file name
+  // Unit numbers, as a user sees them, of the last wave file of each kind and of the last
+  // tidal-current file (100+n, 200+n, 600+n); the file-table keys are unitWave1(n),
+  // unitWave2(n), unitTide(n).
   int IUWAVE1 = 100, IUWAVE2 = 200, IUTIDE = 600;
 };
 

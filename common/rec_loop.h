@@ -42,6 +42,11 @@ struct LOOPWK {
   Arr<float> CNRF{MAXWALL};
   // Stability parameter of the step (RS1 + RS2).
   float S = 0.0f;
+  // Steps that ran with the parameter above the scheme's limit (after the adaptive step), the
+  // largest such parameter and the date of its step (INXDATE).
+  int NUNSTAB = 0;
+  float SUNSTAB = 0.0f;
+  int IDUNSTAB = 0;
   // Smoothing copies of the diffraction pass.
   Arr<float> HSM{MAXWALL}, TSM{MAXWALL};
   // Per-pass scratch, each owned by the one pass named.

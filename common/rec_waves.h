@@ -41,6 +41,14 @@ struct WLSERIES {
   int NDTWL = 0, IWLREC = 0;
 };
 
+// The water level of the record in use, WLEV(IWLREC - 1), in metres; 0 when no water levels
+// were read (IWLREC = 2 with WLEV(1) = 0) or the pointer lies outside the series.
+inline float WLINUSE(const WLSERIES& w) {
+  const int k = w.IWLREC - 1;
+  if (k < 1 || k > w.WLEV.size()) return 0.0f;
+  return w.WLEV(k);
+}
+
 struct TCSERIES {
   int NTIDE = 0, ITIDE = 0;  // tidal-current stations; 1 when tidal-current files are given
   Arr<int> TIDEPT{MAXSTA};   // wall of station n

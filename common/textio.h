@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tv {
 
@@ -121,7 +122,8 @@ class Files {
   void provide(const std::string& name, std::string_view text);
   // Outputs open and take writes but keep nothing (fuzzing: no files are written).
   void discardOutputs() { discard_ = true; }
-  // Open for writing from the start: created when missing, emptied at the open.
+  // Open for writing from the start: created when missing, locked, emptied at the open. A
+  // unit closed is flushed at once and closed by closeAll, its lock held until then.
   bool openOut(int unit, const std::string& name);
   // openOut whose failure ends the run through the text layer (IoFailure naming the file).
   void openOutChecked(int unit, const std::string& name);
@@ -132,8 +134,34 @@ class Files {
   bool release(int unit);
   void drop(int unit);
   // True when a file of that name could be opened for writing, tested without creating or
-  // emptying it (an existing file opens for writing; a new one's folder takes new files).
+  // emptying it (an existing file opens for writing; a new one's folder takes new files, the
+  // folder of a dangling link's target for a link).
   bool writable(const std::string& name) const;
+
+  // Exclusive locks of the outputs (flock, without waiting). Every output is opened on a
+  // descriptor that holds its lock until closeAll, so that two runs never write one file.
+  // claim takes an output before anything is written: an existing file is opened without being
+  // emptied and locked; for a missing one the folder it would be created in is checked and a
+  // descriptor set aside. lockClaimed creates a claimed missing file (empty) and locks it;
+  // openOut then takes the claim over. Each returns 0 or the errno, EWOULDBLOCK when another
+  // program holds the lock. dropClaims lets every claim not opened go.
+  int claim(const std::string& name);
+  int lockClaimed(const std::string& name);
+  void dropClaims();
+  // errno of the last openOut that failed (EWOULDBLOCK: the file is locked by another program).
+  int openError() const { return openErr_; }
+  // The console line of an output another program holds, and the message of an output that
+  // cannot be opened, with the system's reason.
+  static std::string inUseLine(const std::string& name);
+  static std::string openFailure(const std::string& name, int err);
+
+  // The console text since the last write to `unit` is kept from here on, so that a stop can
+  // copy its explanation and ERROR line into that unit (the print-out) as the console showed
+  // them. writeKept writes the kept text, with an extra line when given, to the unit when it is
+  // open or held, and ends the keeping, as stopKeepingConsole does.
+  void keepConsoleFor(int unit);
+  void stopKeepingConsole();
+  void writeKept(std::string_view extra = {});
   // True when both names exist and are the same file (links and other spellings included).
   static bool sameFile(const std::string& a, const std::string& b);
   // Writes, flushes and closes are checked: a failure throws IoFailure naming the file and the
@@ -174,6 +202,16 @@ class Files {
  private:
   OutFile* defaultOut(int unit);
   std::string describe(int unit) const;
+  int takeClaim(const std::string& path);  // the claim's locked descriptor, or -1
+  struct Claim {
+    int fd = -1;
+    bool locked = false;  // false: a descriptor set aside for a file still missing
+  };
+  std::map<std::string, Claim> claims_;  // by path
+  std::vector<std::unique_ptr<OutFile>> spent_;  // outputs closed by the run, locked to the end
+  int openErr_ = 0;
+  int keepFor_ = -1;  // unit for which the console text is kept (-1: none)
+  std::string kept_;
   std::map<int, std::unique_ptr<InFile>> in_;
   std::map<int, std::unique_ptr<OutFile>> out_;
   std::map<int, std::unique_ptr<OutFile>> dflt_;  // unit<n>.dat of units written before an open

@@ -23,7 +23,7 @@ constexpr int IUVCX = 15;
 constexpr int IUBYP = 16;
 constexpr int IUINL0 = 20;  // inlet file of inlet j: 20 + j
 
-// Role keys: documented number = base + n, table key = role + n.
+// Role keys: the unit number a user sees = base + n, table key = role + n.
 constexpr int KEY_WAVE1 = 1000000;  // constant-condition wave file of WAVEID line n (unit 100+n)
 constexpr int KEY_WAVE2 = 2000000;  // dated wave file of WAVEID line n (unit 200+n)
 constexpr int KEY_TIDE = 6000000;   // tidal-current file n (unit 600+n)
@@ -32,8 +32,8 @@ inline int unitWave1(int n) { return KEY_WAVE1 + n; }
 inline int unitWave2(int n) { return KEY_WAVE2 + n; }
 inline int unitTide(int n) { return KEY_TIDE + n; }
 inline int unitInlet(int j) { return KEY_INLET + j; }
-// The unit number as the documents and users know it.
-inline int documentedUnit(int key) {
+// The unit number a user sees for a table key (the print-out and the messages name it).
+inline int userUnit(int key) {
   if (key >= KEY_TIDE) return 600 + (key - KEY_TIDE);
   if (key >= KEY_INLET) return 20 + (key - KEY_INLET);
   if (key >= KEY_WAVE2) return 200 + (key - KEY_WAVE2);

@@ -13,12 +13,17 @@
 //
 // BRKTAB(m) is the table of undiffracted breaking statistics: it turns the sums HBSUM, ABSUM,
 // QBSUM (m.acc, summed by BRKSTAT) into means over NTS in place and prints them. BRKSTAT must
-// call it after its accumulation when ITS == NTS. FINOUT calls BRKSTAT once more (step 8).
+// call it after its accumulation when ITS == NTS. FINOUT calls BRKSTAT once more, after the
+// last step's wave.
 #pragma once
 #include "common/model.h"
 
 namespace tv {
 
+// The stages in order: mean annual transports, their blocks with the closing rows of the
+// mean-transport files, the closing rows of the other result files, the last step's wave, the
+// breaking statistics (BRKSTAT), the last step's transport, the shoreline tables, the
+// transmission statistics, the wave-direction warning and the volume-change tables.
 void FINOUT(Model& m);
 void BRKTAB(Model& m);
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "driver/fieldfit.h"
 #include "driver/resultfiles.h"
 
 namespace tv {
@@ -120,15 +121,24 @@ std::string inletName(const INLETS& in, int j) {
 
 }  // namespace
 
-std::string inletFileName(const Model& m, int j) { return trimRight(inletName(m.inl, j)) + ".irv"; }
+std::string inletFileName(const Model& m, int j) {
+  // Written beside the print-out, in its folder.
+  const std::string print = trimRight(m.iof.PRFILE);
+  const std::size_t slash = print.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : print.substr(0, slash + 1);
+  return folder + trimRight(inletName(m.inl, j)) + ".irv";
+}
 
-void openInletFiles(Model& m) {
+void nameInlets(Model& m) {
   INLETS& in = m.inl;
   const int ninl = std::min(in.NINL, MAXINL);
-  for (int j = 1; j <= ninl; ++j) {
-    in.INLNAME(j) = inletName(in, j);
-    m.io.openOutChecked(unitInlet(j), inletFileName(m, j));
-  }
+  for (int j = 1; j <= ninl; ++j) in.INLNAME(j) = inletName(in, j);
+}
+
+void openInletFiles(Model& m) {
+  nameInlets(m);
+  const int ninl = std::min(m.inl.NINL, MAXINL);
+  for (int j = 1; j <= ninl; ++j) m.io.openOutChecked(unitInlet(j), inletFileName(m, j));
 }
 
 void writeInletHeaders(Model& m) {
@@ -181,6 +191,8 @@ void writeInletRows(Model& m) {
   // Every row is checked before the first is written.
   if (!inletsFinite(m)) nonFiniteStop(m, kInletNonFinite);
   const int ninl = std::min(m.inl.NINL, MAXINL);
+  for (int j = 1; j <= ninl; ++j)
+    checkFits(m, inletFileName(m, j), "COLUMN", m.acc.IRVROW.span(16 * (j - 1) + 1, 16 * j), kInletField);
   for (int j = 1; j <= ninl; ++j)
     m.io.fmt(unitInlet(j), "(I8,1X,16F14.0,4X,I8)",
              {m.clk.ITS, m.acc.IRVROW.span(16 * (j - 1) + 1, 16 * j), m.clk.INXDATE});

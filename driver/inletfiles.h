@@ -12,11 +12,13 @@ namespace tv {
 // inlet; runs inside BCPREP on the absolute shoreline, after the groin wall codes are set.
 void INLGEO(Model& m);
 
-// The file of inlet j (1 to min(NINL, MAXINL)): its name, configured or "Inlet" + j, + ".irv".
+// The file of inlet j (1 to min(NINL, MAXINL)): its name, configured or "Inlet" + j, + ".irv",
+// in the print-out's folder.
 std::string inletFileName(const Model& m, int j);
 
-// Names every inlet (INLNAME, or "Inlet" + j stored in INLNAME) and opens <name>.irv on unit
-// 20 + j, in inlet order.
+// Names every inlet (INLNAME, or "Inlet" + j stored in INLNAME).
+void nameInlets(Model& m);
+// Names every inlet and opens its file (inletFileName) on unit 20 + j, in inlet order.
 void openInletFiles(Model& m);
 
 // The title line and the 243-character column line of every inlet file, in inlet order.

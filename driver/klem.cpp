@@ -130,34 +130,52 @@ void wallBlock(Model& m, int w, bool second, const std::string& vu) {
   io.list(IUPRT, {});
 }
 
-// Exchange with inlet j at wall w: block L at its left boundary wall S, block R at its right
-// boundary wall E + 1.
-void inletOfWall(Model& m, int w, int j, float u3, float yu3, const std::string& vu) {
-  Files& io = m.io;
-  const INLFLUX& f = m.ifx;
-  const int s = m.inl.IINLS(j), e = m.inl.IINLE(j);
-  const std::string name = inletName(m, j);
-  if (w == s) {
-    const float vin = f.VPASSR(j) + f.VCAPR(j);
-    const float vout = -f.VOUTL(j);
-    io.list(IUPRT, {"    KLEM FLUX ARROW ADJACENT TO INLET:  ", " ", name});
-    io.list(IUPRT, {"    TRANSPORT INTO OR OUT OF INLET AT ", "CELL-WALL:", w});
-    io.list(IUPRT, {"        VOL. INTO INLET LEFT TO RIGHT ", "(", vu, "):", vin / u3});
-    io.list(IUPRT, {"        VOL. FROM INLET RIGHT TO LEFT ", "(", vu, "):", vout / u3});
-    io.list(IUPRT, {"        AVG. RATE INTO INLET L TO R", "(", vu, "/YR):", rateF(vin, yu3)});
-    io.list(IUPRT, {"        AVG. RATE FROM INLET R TO L", "(", vu, "/YR):", rateF(vout, yu3)});
-    io.list(IUPRT, {});
-  } else if (w == e + 1) {
-    const float vin = -(f.VPASSL(j) + f.VCAPL(j));
-    const float vout = f.VOUTR(j);
-    io.list(IUPRT, {"    KLEM FLUX ARROW ADJACENT TO INLET:  ", " ", name});
-    io.list(IUPRT, {"    TRANSPORT INTO OR OUT OF INLET AT ", "CELL-WALL:", w});
-    io.list(IUPRT, {"        VOL. INTO INLET RIGHT TO LEFT ", "(", vu, "):", vin / u3});
-    io.list(IUPRT, {"        VOL. FROM INLET LEFT TO RIGHT ", "(", vu, "):", vout / u3});
-    io.list(IUPRT, {"        AVG. RATE INTO INLET R TO L", "(", vu, "/YR):", rateF(vin, yu3)});
-    io.list(IUPRT, {"        AVG. RATE FROM INLET L TO R", "(", vu, "/YR):", rateF(vout, yu3)});
-    io.list(IUPRT, {});
+// The two boundary walls of an inlet: the left one, S, and the right one, E + 1.
+enum class InletSide { LEFT, RIGHT };
+
+// The two directions along the coast as the report names them.
+struct Heading {
+  const char* words;    // "LEFT TO RIGHT "
+  const char* letters;  // "L TO R"
+};
+constexpr Heading kRightward{"LEFT TO RIGHT ", "L TO R"};
+constexpr Heading kLeftward{"RIGHT TO LEFT ", "R TO L"};
+
+// The sand of inlet j that crossed the boundary wall of a side: into the inlet (passing and
+// captured sand, moving right at the left wall and left at the right wall) and out of it (the
+// outflow moving the other way), both as positive volumes.
+void inletExchange(const INLFLUX& f, int j, InletSide side, float& vin, float& vout) {
+  if (side == InletSide::LEFT) {
+    vin = f.VPASSR(j) + f.VCAPR(j);
+    vout = -f.VOUTL(j);
+  } else {
+    vin = -(f.VPASSL(j) + f.VCAPL(j));
+    vout = f.VOUTR(j);
   }
+}
+
+// Exchange with inlet j at its boundary wall w of the given side: its sand into the inlet in the
+// direction it enters there, and out of the inlet the other way.
+void inletSideBlock(Model& m, int w, int j, InletSide side, float u3, float yu3, const std::string& vu) {
+  Files& io = m.io;
+  float vin = 0.0f, vout = 0.0f;
+  inletExchange(m.ifx, j, side, vin, vout);
+  const Heading& into = side == InletSide::LEFT ? kRightward : kLeftward;
+  const Heading& from = side == InletSide::LEFT ? kLeftward : kRightward;
+  io.list(IUPRT, {"    KLEM FLUX ARROW ADJACENT TO INLET:  ", " ", inletName(m, j)});
+  io.list(IUPRT, {"    TRANSPORT INTO OR OUT OF INLET AT ", "CELL-WALL:", w});
+  io.list(IUPRT, {std::string("        VOL. INTO INLET ") + into.words, "(", vu, "):", vin / u3});
+  io.list(IUPRT, {std::string("        VOL. FROM INLET ") + from.words, "(", vu, "):", vout / u3});
+  io.list(IUPRT, {std::string("        AVG. RATE INTO INLET ") + into.letters, "(", vu, "/YR):", rateF(vin, yu3)});
+  io.list(IUPRT, {std::string("        AVG. RATE FROM INLET ") + from.letters, "(", vu, "/YR):", rateF(vout, yu3)});
+  io.list(IUPRT, {});
+}
+
+// Exchange with inlet j at wall w: the block of its left boundary wall S or of its right
+// boundary wall E + 1; nothing at any other wall.
+void inletOfWall(Model& m, int w, int j, float u3, float yu3, const std::string& vu) {
+  if (w == m.inl.IINLS(j)) inletSideBlock(m, w, j, InletSide::LEFT, u3, yu3, vu);
+  else if (w == m.inl.IINLE(j) + 1) inletSideBlock(m, w, j, InletSide::RIGHT, u3, yu3, vu);
 }
 
 void fluxArrow(Model& m, int k, float u3, float yu3, const std::string& vu) {
@@ -186,10 +204,13 @@ bool budgetFinite(const Model& m, float u3, float yu3) {
   // A value is printed as a volume (v / u3) and as a rate per year (rateF).
   auto add = [&](float v) { ok = ok && std::isfinite(v / u3) && std::isfinite(rateF(v, yu3)); };
   for (int j = 1; j <= ninl; ++j) {
-    for (float v : {f.VINLET(j), f.VOUTLET(j), f.DREDPL(j), f.DREDRM(j), f.DVINLET(j), f.VOUTR(j), -f.VOUTL(j)})
-      add(v);
-    add(f.VPASSR(j) + f.VCAPR(j));
-    add(-(f.VPASSL(j) + f.VCAPL(j)));
+    for (float v : {f.VINLET(j), f.VOUTLET(j), f.DREDPL(j), f.DREDRM(j), f.DVINLET(j)}) add(v);
+    for (InletSide side : {InletSide::LEFT, InletSide::RIGHT}) {
+      float vin = 0.0f, vout = 0.0f;
+      inletExchange(f, j, side, vin, vout);
+      add(vin);
+      add(vout);
+    }
   }
   const int nw = m.grid.N + 1;
   return ok && allFinite(m.acc.MEANRIGHT.span(1, nw)) && allFinite(m.acc.MEANLEFT.span(1, nw));

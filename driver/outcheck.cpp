@@ -1,7 +1,9 @@
-// The check of the run's outputs before the first is opened, then the print-out's release.
+// The check of the run's outputs before the first is opened, their locks, then the print-out's
+// release; the locks of the outputs created after the start-up checks.
 #include "driver/outcheck.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,6 +44,18 @@ bool sameOutput(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+namespace {
+
+// Another program holds an output's lock: the run stops at once and touches nothing.
+[[noreturn]] void inUseStop(Model& m, const std::string& name) {
+  m.io.drop(IUPRT);
+  m.io.dropClaims();
+  m.io.list(CONSOLE, {Files::inUseLine(name)});
+  ERRSTOP(m.io, "Output file in use by another run");
+}
+
+}  // namespace
+
 void checkOutputs(Model& m) {
   std::vector<std::string> inputs = m.crd.INPUTS;
   inputs.push_back(m.iof.CFGFILE);
@@ -57,13 +71,38 @@ void checkOutputs(Model& m) {
       ERRSTOP(m.io, outs[k].what);
     }
   }
+  // Every output is claimed (locked, or its creation made sure of) before the first is written.
   for (std::size_t k = 0; k < outs.size(); ++k) {
-    if (m.io.writable(outs[k].name)) continue;
+    const int err = m.io.claim(outs[k].name);
+    if (err == 0) continue;
+    if (err == EWOULDBLOCK) inUseStop(m, outs[k].name);
     m.io.drop(IUPRT);
-    if (k == 0 && print) ERRSTOP(m.io, outs[k].what);
-    throw IoFailure("I/O error: cannot open file " + outs[k].name + " for writing");
+    m.io.dropClaims();
+    if (k == 0 && print) {
+      std::string line = " ";
+      line += Files::openFailure(outs[k].name, err);
+      m.io.list(CONSOLE, {line});
+      ERRSTOP(m.io, outs[k].what);
+    }
+    throw IoFailure(Files::openFailure(outs[k].name, err));
   }
-  if (!m.io.release(IUPRT)) ERRSTOP(m.io, "Cannot not open prtfil file");
+  if (print && !m.io.release(IUPRT)) {
+    if (m.io.openError() == EWOULDBLOCK) inUseStop(m, outs[0].name);
+    ERRSTOP(m.io, "Cannot not open prtfil file");
+  }
+}
+
+void openOutputs(Model& m) {
+  for (const Output& o : outputsOf(m)) {
+    const int err = m.io.lockClaimed(o.name);
+    if (err == EWOULDBLOCK) inUseStop(m, o.name);
+    if (err != 0) throw IoFailure(Files::openFailure(o.name, err));
+  }
+  openResultFiles(m);
+  if (m.inl.INLETF == 1) {
+    openInletFiles(m);
+    writeInletHeaders(m);
+  }
 }
 
 }  // namespace tv

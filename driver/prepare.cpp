@@ -132,11 +132,11 @@ void BCPREP(Model& m) {
     }
   }
 
-  // 4. Inlets: open the inlet files, INLGEO on the absolute shoreline, then the headers.
+  // 4. Inlets: their names, INLGEO on the absolute shoreline (their files are opened after the
+  // start-up checks).
   if (m.inl.INLETF == 1) {
-    openInletFiles(m);
+    nameInlets(m);
     INLGEO(m);
-    writeInletHeaders(m);
   }
 
   // 5. Shoreline relative to the regional contour, its start and extremes.

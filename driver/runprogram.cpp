@@ -1,9 +1,10 @@
 // Maps the ways a run ends to exit codes, flushing and closing every file on each of them: 0 for
 // a run that completes, 1 for every stop that ends it early, 2 for a failure of the text layer,
-// 3 for an internal error.
+// 3 for an internal error, 4 for a run that completed over unstable steps.
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <string>
 
 #include "driver/torvale.h"
 
@@ -11,22 +12,27 @@ namespace tv {
 
 int runProgram(int argc, char** argv, Model& m) {
   int rc = EXIT_COMPLETED;
+  std::string failure;  // the message of an I/O failure or an internal error
   try {
     runMain(argc, argv, m);
+    if (m.lw.NUNSTAB > 0) rc = EXIT_UNSTABLE;
   } catch (const RunStop&) {
     rc = EXIT_STOPPED;
   } catch (const IoFailure& e) {
-    std::cerr << e.what() << std::endl;
+    failure = e.what();
     rc = EXIT_IOFAIL;
   } catch (const std::exception& e) {
     // Anything else is a fault of the program itself: keep what was written, say so, and end
     // with a non-zero status rather than abort with files unflushed.
-    std::cerr << "Torvale internal error: " << e.what() << std::endl;
+    failure = std::string("Torvale internal error: ") + e.what();
     rc = EXIT_INTERNAL;
   }
+  if (!failure.empty()) std::cerr << failure << std::endl;
   // Every file is flushed and closed on every path; a failure there is an I/O failure unless
-  // the run has already ended over one (one line on standard error per run).
+  // the run has already ended over one (one line on standard error per run). A stop before the
+  // time loop leaves its console lines (and the failure's message) in the print-out.
   try {
+    m.io.writeKept(failure);
     m.io.closeAll();
   } catch (const IoFailure& e) {
     if (rc != 2 && rc != 3) {

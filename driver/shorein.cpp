@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/infile.h"
+
 namespace tv {
 
 namespace {
@@ -57,8 +59,11 @@ Window windowOf(const Model& m) {
 void DXIN(Model& m) {
   const int N = m.grid.N;
   // A missing or unreadable file stops like the inputs opened by the configuration reader.
-  if (!m.io.openIn(IUDXDAT, trimRight(m.iof.DXFILE)))
-    ERRSTOP(m.io, "Cannot not open DXFILE file " + trimRight(m.iof.DXFILE));
+  if (!m.io.openIn(IUDXDAT, trimRight(m.iof.DXFILE))) {
+    const std::string name = trimRight(m.iof.DXFILE);
+    m.io.list(CONSOLE, {"\"DXFILE\" FILE " + name + ": " + InFile::openFailure(name)});
+    ERRSTOP(m.io, "Cannot not open DXFILE file " + name);
+  }
   for (int h = 1; h <= 4; ++h) m.io.skipChecked(IUDXDAT, "header line of the cell-spacing file");
 
   const char* l1 = " ERROR FOUND IN \"DXIN\".";

@@ -18,6 +18,9 @@ namespace tv {
 
 namespace {
 
+// Largest stability parameter of a stable explicit step.
+constexpr float STABLIMIT = 0.5f;
+
 const std::string kStars63(63, '*');
 const std::string kDash63(63, '-');
 const std::string kBlank63(63, ' ');
@@ -79,6 +82,18 @@ void increaseNotice(Model& m, int unit, float s) {
                    "          Current simulation date is:                ", m.clk.INXDATE,
                    "          ..................................NEW DT = ", m.cfg.DT, " ",
                    "          .................NEW STABILITY PARAMETER = ", s, kStars63, kBlank63});
+}
+
+// A step whose parameter stays above the limit after the adaptive step had its say is counted
+// for the summary at the end of the run.
+void noteUnstable(Model& m, float s) {
+  LOOPWK& w = m.lw;
+  if (!(s > STABLIMIT)) return;
+  w.NUNSTAB += 1;
+  if (w.NUNSTAB == 1 || s > w.SUNSTAB) {
+    w.SUNSTAB = s;
+    w.IDUNSTAB = m.clk.INXDATE;
+  }
 }
 
 }  // namespace
@@ -173,19 +188,19 @@ void STABCHK(Model& m) {
     ERRSTOP(m.io, first);
   }
 
-  if (s > 0.5f) {
+  // The warning of an unstable step, on the console and in the print-out: every time with
+  // PRWARN: T, the first time only with PRWARN: F.
+  if (s > STABLIMIT && (cfg.IPRWARN == 1 || c.IWARN1)) {
     m.io.list(CONSOLE, {"WARNING!  Solution is unstable."});
     m.io.list(CONSOLE, {"Check printable output file for details."});
-    if (cfg.IPRWARN == 1 || c.IWARN1) {
-      m.io.list(IUPRT, {" WARNING!  CALCULATION SCHEME UNSTABLE."});
-      m.io.list(IUPRT, {" STABILITY PARAMETER =", s});
-      m.io.list(IUPRT, {" PLEASE CONSULT YOUR MANUAL."});
-      m.io.list(IUPRT, {"date is", c.IDATE, " wave date is", eventDate(m), "hours is", eventTime(m)});
-      m.io.list(IUPRT, {"hz is", m.wav.HZ, "zzdeg is", m.wav.ZZLAST, "t is", m.wav.T});
-      c.IWARN1 = false;
-    }
+    m.io.list(IUPRT, {" WARNING!  CALCULATION SCHEME UNSTABLE."});
+    m.io.list(IUPRT, {" STABILITY PARAMETER =", s});
+    m.io.list(IUPRT, {" PLEASE CONSULT YOUR MANUAL."});
+    m.io.list(IUPRT, {"date is", c.IDATE, " wave date is", eventDate(m), "hours is", eventTime(m)});
+    m.io.list(IUPRT, {"hz is", m.wav.HZ, "zzdeg is", m.wav.ZZLAST, "t is", m.wav.T});
+    c.IWARN1 = false;
   }
-  if (cfg.DTADAPT != 1) return;
+  if (cfg.DTADAPT != 1) return noteUnstable(m, s);
 
   c.LDTCHG = false;
   if (s > cfg.STABMIN) {
@@ -209,7 +224,7 @@ void STABCHK(Model& m) {
     newDtLines(m, IUPRT, s);
     // Every reduction re-derives, also one that finds DT at its floor already.
     DTREDERIVE(m, dtOld);
-    return;
+    return noteUnstable(m, s);
   }
 
   cfg.NSTABOK = (s <= cfg.STABMAX) ? cfg.NSTABOK + 1 : 0;
@@ -231,6 +246,21 @@ void STABCHK(Model& m) {
     cfg.NSTABOK = 0;
   }
   m.lw.S = s;
+  noteUnstable(m, s);
+}
+
+void unstableSummary(Model& m) {
+  const LOOPWK& w = m.lw;
+  if (w.NUNSTAB == 0) return;
+  for (int unit : {CONSOLE, IUPRT}) {
+    m.io.list(unit, {" WARNING! THE EXPLICIT SCHEME WAS UNSTABLE IN", w.NUNSTAB, " TIME STEPS."});
+    m.io.list(unit, {" LARGEST STABILITY PARAMETER =", w.SUNSTAB, " AT DATE", w.IDUNSTAB});
+    m.io.list(unit, {" THE RESULTS ARE NOT TO BE TRUSTED."});
+    if (m.cfg.DTADAPT == 1)
+      m.io.list(unit, {" PLEASE USE A SMALLER DT OR DTMIN IN YOUR .cfg FILE."});
+    else
+      m.io.list(unit, {" PLEASE USE A SMALLER DT OR DTADAPT: 1 IN YOUR .cfg FILE."});
+  }
 }
 
 }  // namespace tv

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/capacity.h"
+#include "input/structlists.h"
 #include "physics/fills.h"
 
 namespace tv {
@@ -23,6 +24,12 @@ int nint(float x) { return static_cast<int>(std::lround(x)); }
 [[noreturn]] void prtStop(Model& m, std::initializer_list<const char*> lines, const char* summary) {
   for (const char* l : lines) m.io.list(IUPRT, {l});
   ERRSTOP(m.io, summary);
+}
+
+// The console line before the ERROR line of a stop on the dated wave file: the keyword, the
+// file and the cause.
+void waveFileNote(Model& m, const std::string& cause) {
+  m.io.list(CONSOLE, {"\"WAVEID\" FILE " + trimRight(m.iof.WAVEINFILE) + ": " + cause});
 }
 
 // True when a start value of a schedule is a date (yyyymmdd) rather than a step number.
@@ -52,13 +59,20 @@ void WAVDT(Model& m) {
     w.DTWAVE = m.cfg.DT;
     return;
   }
-  // The last dated wave file: IUWAVE2 holds its documented unit 200+n; the file table keys it
+  // The last dated wave file: IUWAVE2 holds its unit 200+n as a user sees it; the file table keys it
   // by station.
   int unit = m.iof.IUWAVE2;
   if (unit > 200 && unit < KEY_WAVE1) unit = unitWave2(unit - 200);
   for (int i = 1; i <= nrec; ++i)
     m.io.readChecked(unit, {w.IWDATE(i), w.IWTIME(i)}, "date and time of a dated wave record");
   m.io.rewind(unit);
+  // The interval is the time between the first two records: a count of one gives none.
+  if (nrec == 1) {
+    waveFileNote(m, "A COUNT OF 1 DATED RECORD GIVES NO TIME BETWEEN RECORDS");
+    prtStop(m, {" ERROR. ONE DATED WAVE RECORD GIVES NO TIME STEP IN WAVEFILE.",
+                " PLEASE GIVE \"WAVEID\" 2 RECORDS OR MORE, OR 0 FOR A CONSTANT CONDITION."},
+            "ERROR. One dated wave record gives no wave time step.");
+  }
 
   const int d1 = w.IWDATE(1), d2 = w.IWDATE(2);
   const int t1 = w.IWTIME(1), t2 = w.IWTIME(2);
@@ -70,6 +84,8 @@ void WAVDT(Model& m) {
     w.DTWAVE = static_cast<float>(mins) / 60.0f;
     return;
   }
+  if (d1 / 10000 != d2 / 10000 || (d1 % 10000) / 100 != (d2 % 10000) / 100)
+    waveFileNote(m, "RECORDS 1 AND 2 ARE DATED " + std::to_string(d1) + " AND " + std::to_string(d2));
   if (d1 / 10000 != d2 / 10000)
     prtStop(m, {" ERROR.  Time step in WAVEFILE exceeds one year.  Please",
                 " review and revise your input wave files."},
@@ -181,6 +197,7 @@ void BYPCHK(Model& m) {
     m.io.list(IUPRT, {" PLEASE CHANGE VALUE OF \"NBP\" IN YOUR SPATIAL DOMAIN FILE."});
     m.io.list(IUPRT, {" MAXIMUM NUMBER IS ", MAXBP});
     m.io.list(IUPRT, {});
+    m.io.list(CONSOLE, {countLine("NBP", "BPDATS", e.NBP)});
     ERRSTOP(m.io, "ERROR. Too many bypassing operations.");
   }
   if (e.NBP <= 0) return;
@@ -217,6 +234,9 @@ void BYPCHK(Model& m) {
       m.io.list(IUPRT, {" CALCULATION GRID. PLEASE CORRECT YOUR "});
       m.io.list(IUPRT, {" SPATIAL DOMAIN FILE."});
       m.io.list(IUPRT, {});
+      const bool low = e.IBPS(k) <= 0;
+      m.io.list(CONSOLE, {offGridLine("BYPASSING OPERATION", k, low ? "IBPS" : "IBPE", "CELL",
+                                      low ? e.IBPS(k) : e.IBPE(k), 1, N)});
       ERRSTOP(m.io, "ERROR. Bypassed material placed outside calculation grid.");
     }
     if (e.IBPS(k) > e.IBPE(k)) {

@@ -7,12 +7,14 @@
 
 #include "driver/banner.h"
 #include "driver/endtables.h"
+#include "driver/interrupt.h"
 #include "driver/klem.h"
 #include "driver/outcheck.h"
 #include "driver/prepare.h"
 #include "driver/resultfiles.h"
 #include "driver/runend.h"
 #include "driver/shorein.h"
+#include "driver/stability.h"
 #include "driver/startchk.h"
 #include "driver/startup.h"
 #include "driver/timeloop.h"
@@ -67,30 +69,31 @@ void INITVAL(Model& m) {
   m.ds.NODIFF = 0;
 }
 
-void RUNENDSEQ(Model& m) {
+void RUNENDSEQ(Model& m, bool completed) {
   FINOUT(m);
   // Budget report when budget cells or flux arrows are configured.
   if (m.klem.NVKLEM > 0 || m.klem.NQKLEM > 0) KLEMOUT(m);
+  if (completed) unstableSummary(m);
   ENDRUN(m);
 }
 
 void RUNERRSTOP(Model& m) {
   m.io.list(IUPRT, {" EXECUTION STOPPED DURING TIME STEP", m.clk.ITS});
   // A stop before the result files are open skips their closing rows (FINOUT tests RESOPEN).
-  RUNENDSEQ(m);
+  RUNENDSEQ(m, false);
   // The end-of-run output is complete; the run still ended early.
   STOPRUN("error flag");
 }
 
 void runMain(int argc, char** argv, Model& m) {
-  // 1. Initial values.
+  // Initial values.
   INITVAL(m);
 
-  // 2. Console title.
+  // Console title.
   const std::string contitle = padTo("Torvale Model Execution", 80);
   m.io.list(CONSOLE, {contitle});
 
-  // 3. Command line: exactly one argument, naming a file that exists.
+  // Command line: exactly one argument, naming a file that exists.
   if (argc != 2) {
     m.io.list(CONSOLE, {"Please include a valid Torvale configuration ", "file on the command line."});
     STOPRUN("command line");
@@ -104,17 +107,18 @@ void runMain(int argc, char** argv, Model& m) {
     STOPRUN("configuration file not found");
   }
 
-  // 4. Input set-up.
+  // Input set-up. Until the time loop, a stop copies its console lines into the print-out.
+  m.io.keepConsoleFor(IUPRT);
   if (CHKINP(m, cfgfile) != 1) STOPRUN("input set-up");
   checkOutputs(m);  // before the first output file is opened
 
-  // 5-8. Cell spacing, cell walls, shorelines, regional orientation.
+  // Cell spacing, cell walls, shorelines, regional orientation.
   if (m.grid.DX(1) == -1.0f) DXIN(m);
   XCELLPOS(m);
   SHOIN(m);
   REGANG(m);
 
-  // 9. Water levels, read only when breakwater transmission is computed by a method; without
+  // Water levels, read only when breakwater transmission is computed by a method; without
   // them the level in use is that of record IWLREC - 1 = 1, which stays 0.
   if (m.scfg.IKTMET == 1) {
     if (WLIN(m) == 0) STOPRUN("water levels");
@@ -123,14 +127,14 @@ void runMain(int argc, char** argv, Model& m) {
   }
   if (errorSet(m)) return RUNERRSTOP(m);  // test point 1
 
-  // 10. Tidal currents, then the check of the number of tidal-current points against N+1.
+  // Tidal currents, then the check of the number of tidal-current points against N+1.
   if (m.tc.ITIDE == 1) {
     if (TCIN(m) == 0) STOPRUN("tidal currents");
     TIDEPTCHK(m);
   }
   if (errorSet(m)) return RUNERRSTOP(m);  // test point 2
 
-  // 11-13. Breakwater cross-sections, wave pre-scan, station depths and the stations around
+  // Breakwater cross-sections, wave pre-scan, station depths and the stations around
   // every wall, breakwater depths.
   if (m.scfg.NDB > 0 && m.scfg.IKTMET == 1) DBAREA(m);
   WAVDT(m);
@@ -141,36 +145,40 @@ void runMain(int argc, char** argv, Model& m) {
 
   if (errorSet(m)) return RUNERRSTOP(m);  // test point 3
 
-  // 15-17. Banner and echo, relative structure positions, result files.
+  // Banner and echo, relative structure positions (the result files are opened after the
+  // start-up checks).
   BANNER(m);
   INECHO(m);
   RELSTR(m);
-  openResultFiles(m);
 
-  // 18. Boundaries, structures, shoreline, seawalls, profile parameter, diffraction sources.
+  // Boundaries, structures, shoreline, seawalls, profile parameter, diffraction sources.
   BCPREP(m);
 
-  // 19. Initial shoreline print, ALPHA1 and NODIFF, result-row layouts, wave-event counter.
+  // Initial shoreline print, ALPHA1 and NODIFF, result-row layouts, wave-event counter.
   m.clk.IS0 = 1;
   INIPRT(m);
   ALPHANODIFF(m);
   buildRowFormats(m);
   IWEVTSTART(m);
 
-  // 20-22. Time-step checks with the fills, bypassing operations, first structure states.
+  // Time-step checks with the fills, bypassing operations, first structure states.
   TSCHK(m);
   BYPCHK(m);
   STINIT(m);
 
-  // 23. Into the loop.
+  // Into the loop.
   m.io.list(CONSOLE, {"Time Simulation begins ..."});
   m.clk.IWV = 1;
 
-  if (errorSet(m)) return RUNERRSTOP(m);  // test point 4
+  if (interruptStop(m) || errorSet(m)) return RUNERRSTOP(m);  // test point 4
+
+  // Every start-up check has passed: the result and inlet files are created or emptied now.
+  openOutputs(m);
+  m.io.stopKeepingConsole();
   m.clk.ITS = 0;
   TIMELOOP(m);
   if (errorSet(m)) return RUNERRSTOP(m);
-  RUNENDSEQ(m);
+  RUNENDSEQ(m, true);
 }
 
 }  // namespace tv

@@ -9,7 +9,8 @@ void INITVAL(Model& m);
 // The error stop: writes " EXECUTION STOPPED DURING TIME STEP" and ITS to the print-out, then
 // the end-of-run output (RUNENDSEQ), then ends the run with exit status 1 (RunStop).
 [[noreturn]] void RUNERRSTOP(Model& m);
-// End-of-run output: end tables, the budget report when configured, the run end.
-void RUNENDSEQ(Model& m);
+// End-of-run output: end tables, the budget report when configured, the summary of unstable
+// steps of a run that completed, the run end.
+void RUNENDSEQ(Model& m, bool completed);
 
 }  // namespace tv

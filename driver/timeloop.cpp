@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "driver/interrupt.h"
 #include "driver/reports.h"
 #include "driver/resultfiles.h"
 #include "driver/wavepass.h"
@@ -170,6 +171,7 @@ void TIMELOOP(Model& m) {
   LOOPINIT(m);
   for (;;) {
     if (TIMESTEP(m) == 0) return;       // IERR found inside the step
+    if (interruptStop(m)) return;        // at the end of the step an interrupt came in
     if (m.clk.ITS >= m.rl.NTS) return;  // last step (the caller tests IERR)
     m.clk.IWV = 1;
     if (m.IERR == 1) return;

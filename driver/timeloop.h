@@ -5,8 +5,8 @@
 
 namespace tv {
 
-// Runs the steps from ITS = 0 until the last step (ITS >= NTS) or until an IERR test point finds
-// IERR = 1. Returns normally in both cases: when m.IERR is 1 on return the caller takes the error
+// Runs the steps from ITS = 0 until the last step (ITS >= NTS), until an IERR test point finds
+// IERR = 1, or until the end of the step in which an interrupt came (which sets IERR = 1). Returns normally in both cases: when m.IERR is 1 on return the caller takes the error
 // stop (" EXECUTION STOPPED DURING TIME STEP" and ITS) before the end-of-run output; otherwise the
 // end-of-run output follows at once. Calls LOOPINIT first.
 void TIMELOOP(Model& m);
@@ -15,16 +15,18 @@ void TIMELOOP(Model& m);
 // starting DT) used when DT changes, and clears the elapsed-time counters. Idempotent.
 void LOOPINIT(Model& m);
 
-// Items 1 and 2 of a step: ITS, THOURS, the day counter DAYNO/DAYSEC/DAY, IMONTH, IYEAR (RUNLEN),
-// NYEARS, IANNDONE/IANNDAY, IDATE and INXDATE.
+// The clock and calendar of a step: ITS, THOURS, the day counter DAYNO/DAYSEC/DAY, IMONTH,
+// IYEAR (RUNLEN), NYEARS, IANNDONE/IANNDAY, IDATE and INXDATE.
 void STEPCLOCK(Model& m);
 
-// Item 3 to 5 of a step: QRATE cleared, bypassing operations (QQAPP) at IDSTEP; the water-level
-// record of the step (WLSELECT, IKTMET = 1) and the tidal-current field (TCSELECT, ITIDE = 1).
+// The schedules of a step, after its clock: QRATE cleared, bypassing operations (QQAPP) at
+// IDSTEP; the water-level record of the step (WLSELECT, IKTMET = 1) and the tidal-current field
+// (TCSELECT, ITIDE = 1).
 void STEPSCHED(Model& m);
 
-// One whole step, items 1 to 8 (no end test). Returns 1 to go on, 0 when an IERR test point in
-// the step found IERR = 1 (the step is then left where it stood).
+// One whole step (no end test): STEPCLOCK, STEPSCHED, the wave pass with the physics half of the
+// step (WAVEPASS), the result rows and the reports. Returns 1 to go on, 0 when an IERR test
+// point in the step found IERR = 1 (the step is then left where it stood).
 int TIMESTEP(Model& m);
 
 // Length of a step of dt hours in seconds: the whole number of seconds when dt holds one to

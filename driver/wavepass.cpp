@@ -63,7 +63,10 @@ int WAVESEL(Model& m) {
     c.IWEVT += 1;
     if (c.IWEVT > w.NWREC) {
       c.IWEVT = 1;
-      CYCLEWARN(m);
+      // A constant-condition wave file (no dated records) has no events to cycle through; for
+      // a dated file, PRWARN false keeps the block to its first occurrence.
+      if (w.NWREC > 0 && (m.cfg.IPRWARN == 1 || c.ICYCLE1)) CYCLEWARN(m);
+      c.ICYCLE1 = false;
     }
     if (m.IERR == 1) return 0;
     if (w.IWARNST == 1 || (w.IWARNST == 2 && m.cfg.PRWARN)) {

@@ -44,7 +44,7 @@ inline std::vector<std::string_view> pieces(const std::uint8_t* data, std::size_
   return out;
 }
 
-// Runs a piece of the start-up: the documented stops and the text layer's failures end it as
+// Runs a piece of the start-up: the stops of the checks and the text layer's failures end it as
 // they end a run; anything else escapes and is a finding.
 template <class F>
 void untilStop(F&& f) {

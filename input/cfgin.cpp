@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <type_traits>
 #include <vector>
 
+#include "common/infile.h"
 #include "input/keywords.h"
+#include "input/openfail.h"
 #include "input/textcase.h"
 
 namespace tv {
@@ -24,6 +27,14 @@ namespace {
   CFGRD& w = m.crd;
   w.ERRMSG = padTo("Invalid config data: " + padTo(w.CFGLINE, 255).substr(0, 52), 73);
   ERRSTOP(m.io, w.ERRMSG);
+}
+
+// The console line before the stop of a companion line that has no element to go to yet.
+void needsBefore(Model& m, std::string_view key, std::string_view lead, std::string_view where = "BEFORE IT") {
+  const bool an = std::string_view("AEIOU").find(lead[0]) != std::string_view::npos;
+  std::string line = "\"";
+  line.append(key).append("\" NEEDS ").append(an ? "AN" : "A").append(" \"").append(lead).append("\" LINE ");
+  m.io.list(CONSOLE, {line.append(where)});
 }
 
 // A stop whose message goes through the 73-character message buffer.
@@ -41,8 +52,8 @@ void note(Model& m, std::string_view text) {
 
 // The console warning of a line whose keyword field is one word (letters, digits, underscores,
 // trailing blanks aside) that is no keyword. Fields holding blanks or other characters are
-// remarks and pass in silence, and so does a keyword followed by so many blanks that its field
-// is longer than 15 characters.
+// remarks and pass in silence here; a keyword followed by so many blanks that its field is
+// longer than 15 characters is warned about by formSlip.
 void unknownKeyword(Model& m, int lineNo, const std::string& field) {
   const std::string word = trimRight(field);
   if (word.empty()) return;
@@ -55,6 +66,33 @@ void unknownKeyword(Model& m, int lineNo, const std::string& field) {
   std::string n = listItem(lineNo);
   n.erase(0, n.find_first_not_of(' '));
   m.io.list(CONSOLE, {"WARNING: line " + n + ": " + word + " is not a keyword; line skipped"});
+}
+
+// The console warning of a line whose first word, after any blanks or tabs, is a keyword but
+// which the reader skips for its form: blanks or tabs before the keyword, "=" in place of the
+// colon, no colon at all, or other text between the keyword and its colon. The first word is
+// a run of letters, digits and underscores ended by a blank, a tab, "=", ":" or the line's end;
+// lines that begin any other way are remarks and pass in silence.
+void formSlip(Model& m, int lineNo, const std::string& line) {
+  const std::size_t b = line.find_first_not_of(" \t");
+  if (b == std::string::npos) return;
+  std::size_t e = b;
+  while (e < line.size() && (std::isalnum(static_cast<unsigned char>(line[e])) || line[e] == '_')) ++e;
+  if (e == b || (e < line.size() && std::string_view(" \t=:").find(line[e]) == std::string_view::npos)) return;
+  const std::string word = line.substr(b, e - b);
+  std::string upper = word;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (keywordRow(upper) < 0) return;
+  const std::size_t next = line.find_first_not_of(" \t", e);
+  const char after = next == std::string::npos ? '\0' : line[next];
+  const char* cause = "has other text before its colon";
+  if (b > 0) cause = "has blanks or tabs before it";
+  else if (after == '=') cause = "has = in place of a colon";
+  else if (line.find(':') == std::string::npos) cause = "has no colon after it";
+  else if (after == ':') cause = "has too many blanks before its colon";
+  std::string n = listItem(lineNo);
+  n.erase(0, n.find_first_not_of(' '));
+  m.io.list(CONSOLE, {"WARNING: line " + n + ": keyword " + word + " " + cause + "; line skipped"});
 }
 
 // Quote rule of file and inlet names: an opening double quote is dropped and the first double
@@ -72,17 +110,26 @@ std::string quoteRule(std::string name) {
 // An input named after the print-out that is the print-out's file stops at once, with the
 // print-out forgotten: held until the outputs are checked, it would otherwise be written over
 // the input by any later stop of the set-up.
-void printIsNot(Model& m, const std::string& name) {
+void printIsNot(Model& m, std::string_view key, const std::string& name) {
   if (!m.io.isOpen(IUPRT) || !Files::sameFile(m.io.name(IUPRT), name)) return;
   m.io.drop(IUPRT);
+  openFailNote(m, key, name, "is also the print-out file (\"PRFILE\")");
   ERRSTOP(m.io, "Cannot not open prtfil file");
 }
 
-// Opens an input file on its key; a failure stops with the file's message.
-void openInput(Model& m, int key, const std::string& name, const char* fail) {
-  if (name.empty() || !m.io.openIn(key, name)) ERRSTOP(m.io, fail);
+// Opens an input file on its key; a failure stops with the file's message, after the line
+// naming the keyword, the file and the cause. A free-record line passes the cause of a name
+// cut at a slash (see slashCause).
+void openInput(Model& m, std::string_view kw, int key, const std::string& name, const char* fail,
+               const std::string& cut = "") {
+  if (name.empty() || !m.io.openIn(key, name)) {
+    std::string why = name.empty() ? std::string() : InFile::openFailure(name);
+    if (!cut.empty()) why.append(why.empty() ? "" : "; ").append(cut);
+    openFailNote(m, kw, name, why);
+    ERRSTOP(m.io, fail);
+  }
   m.crd.INPUTS.push_back(name);
-  printIsNot(m, name);
+  printIsNot(m, kw, name);
 }
 
 // True when the file is the configuration file or one of the inputs named so far.
@@ -96,10 +143,21 @@ bool isInput(const Model& m, const std::string& name) {
 // every output of the run is known to be safe to write (see driver/outcheck.h); what the set-up
 // writes to it meanwhile is kept.
 void openPrint(Model& m, const std::string& name, const char* fail) {
-  if (name.empty() || isInput(m, name) || !m.io.writable(name)) ERRSTOP(m.io, fail);
+  if (name.empty() || isInput(m, name) || !m.io.writable(name)) {
+    std::string why = "is an input file of the run";
+    if (Files::sameFile(name, m.iof.CFGFILE)) why = "is the configuration file";
+    else if (!isInput(m, name)) why = writeFailure(name);
+    openFailNote(m, "PRFILE", name, why);
+    ERRSTOP(m.io, fail);
+  }
   m.io.hold(IUPRT, name);
-  std::size_t dot = name.find('.');
+  // The result files sit beside the print-out: their base is its name up to the first full
+  // stop of the file name, or the bare folder when the file name has none.
+  const std::size_t slash = name.rfind('/');
+  const std::size_t from = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = name.find('.', from);
   if (dot != std::string::npos) m.iof.OUTBASE = name.substr(0, dot + 1);
+  else if (trimRight(m.iof.OUTBASE).empty()) m.iof.OUTBASE = name.substr(0, from);
 }
 
 // Current count of the key `lead` (its record count, or its own count).
@@ -187,7 +245,10 @@ void applyRow(Model& m, int row) {
     case KRule::OWN: k = ++w.OWNCNT[row]; break;
     case KRule::AT:
       k = leadCount(m, r.lead);
-      if (k < 1) invalidLine(m);  // no line of the leading key yet: no element to go to
+      if (k < 1) {  // no line of the leading key yet: no element to go to
+        needsBefore(m, r.name, r.lead);
+        invalidLine(m);
+      }
       break;
     default: k = 0; break;
   }
@@ -219,11 +280,11 @@ void applyRow(Model& m, int row) {
   switch (r.open) {
     case KOpen::NOTE:
       m.io.list(CONSOLE, {r.con, name});
-      printIsNot(m, name);
+      printIsNot(m, r.name, name);
       break;
     case KOpen::IN:
       m.io.list(CONSOLE, {r.con, name});
-      openInput(m, r.unit, name, r.fail);
+      openInput(m, r.name, r.unit, name, r.fail);
       break;
     case KOpen::PRINT: openPrint(m, name, r.fail); break;
     default: break;
@@ -452,7 +513,7 @@ void cfgWaveId(Model& m, const KeyRow&) {
     key = unitWave2(n);
     m.iof.IUWAVE2 = 200 + n;
   }
-  openInput(m, key, name, "Cannot not open wave file");
+  openInput(m, "WAVEID", key, name, "Cannot not open wave file", slashCause(m.crd.CFGVAL, name));
 }
 
 void cfgWlFile(Model& m, const KeyRow&) {
@@ -465,7 +526,7 @@ void cfgWlFile(Model& m, const KeyRow&) {
   name = quoteRule(name);
   m.iof.WLFILE = name;
   m.io.list(CONSOLE, {"Opening Water Level Input File: ", name});
-  openInput(m, IUWL, name, "Cannot not open water level file");
+  openInput(m, "WLFILE", IUWL, name, "Cannot not open water level file", slashCause(m.crd.CFGVAL, name));
 }
 
 void cfgTideFile(Model& m, const KeyRow&) {
@@ -484,14 +545,17 @@ void cfgTideFile(Model& m, const KeyRow&) {
   m.iof.TIDEFILE = name;
   m.io.list(CONSOLE, {"Opening Tidal Current Input File: ", name});
   m.iof.IUTIDE = 600 + n;
-  openInput(m, unitTide(n), name, "Cannot not open tidal current file");
+  openInput(m, "TIDEFILE", unitTide(n), name, "Cannot not open tidal current file", slashCause(m.crd.CFGVAL, name));
 }
 
 void cfgImor(Model& m, const KeyRow& r) {
   int v = 0;
   readValue(m, r, v);
   int k = m.inl.NINL;
-  if (k < 1) invalidLine(m);  // no inlet to dredge yet
+  if (k < 1) {  // no inlet to dredge yet
+    needsBefore(m, "IMOR", "IINLS");
+    invalidLine(m);
+  }
   int j = ++m.ev.NDRED;
   m.inl.IDREDGE = 1;
   m.crd.DREDINL = k;
@@ -506,13 +570,23 @@ void cfgDredge(Model& m, const KeyRow& r) {
   CFGRD& w = m.crd;
   // The event is the latest one, and it must belong to the latest inlet.
   int j = m.ev.NDRED;
-  if (j < 1 || w.DREDINL != m.inl.NINL) invalidLine(m);
+  if (j < 1 || w.DREDINL != m.inl.NINL) {
+    needsBefore(m, r.name, "IMOR", j < 1 ? "BEFORE IT" : "AFTER THE LATEST \"IINLS\" LINE");
+    invalidLine(m);
+  }
   bool inside = j <= MAXDRED && m.inl.NINL <= MAXINL;
   if (r.form == KForm::FREE) {  // DREDV
     float v = 0.0f;
     readValue(m, r, v);
-    if (!w.DRDAYSEEN || !(w.DRDAY > 0.0f)) invalidLine(m);  // no duration to spread it over
-    float rate = v / w.DRDAY / 24.0f * m.cfg.DT;         // DREDRATE = DREDV / DRDAY / 24 x DT
+    // No duration to spread the volume over.
+    if (!w.DRDAYSEEN) needsBefore(m, "DREDV", "DRDAY");
+    else if (!(w.DRDAY > 0.0f)) m.io.list(CONSOLE, {"\"DRDAY\" BEFORE \"DREDV\" MUST BE GREATER THAN ZERO"});
+    if (!w.DRDAYSEEN || !(w.DRDAY > 0.0f)) invalidLine(m);
+    float rate = v / w.DRDAY / 24.0f * m.cfg.DT;  // DREDRATE = DREDV / DRDAY / 24 x DT
+    if (!std::isfinite(rate)) {  // a duration so short (or a volume so large) that the rate overflows
+      m.io.list(CONSOLE, {"\"DRDAY\" TOO SMALL FOR \"DREDV\": THE DREDGING RATE IS NOT FINITE"});
+      invalidLine(m);
+    }
     if (inside) m.ev.DREDRATEE(j) = rate;
     return;
   }
@@ -531,8 +605,10 @@ int CFGIN(Model& m, const std::string& cfgfile) {
   const std::string cfgName = trimRight(padTo(cfgfile, 255));
   m.iof.CFGFILE = cfgName;
   if (cfgName.empty()) ERRSTOP(m.io, "Specify a config file");
-  if (!m.io.openIn(IUCFG, cfgName))
+  if (!m.io.openIn(IUCFG, cfgName)) {
+    m.io.list(CONSOLE, {"CONFIGURATION FILE " + cfgName + ": " + InFile::openFailure(cfgName)});
     ERRSTOP(m.io, "Cannot not open config file");
+  }
   m.io.list(CONSOLE, {"Reading CONFIGFILE: ", cfgName});
 
   std::string line;
@@ -552,7 +628,9 @@ int CFGIN(Model& m, const std::string& cfgfile) {
 
     // A single word before the colon that names no keyword is a misspelt keyword far more
     // often than a remark: the line is still skipped, with a warning.
-    if (colon != std::string::npos && (key.empty() || keywordRow(key) < 0)) unknownKeyword(m, lineNo, field);
+    const bool matched = !key.empty() && keywordRow(key) >= 0;
+    if (colon != std::string::npos && !matched) unknownKeyword(m, lineNo, field);
+    if (!matched) formSlip(m, lineNo, trimRight(w.CFGLINE));
 
     // Value: everything after the first colon, left-justified; a blank value is skipped.
     w.CFGVAL = padTo(colon == std::string::npos ? w.CFGLINE : w.CFGLINE.substr(colon + 1), 255);

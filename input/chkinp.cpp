@@ -1,7 +1,7 @@
-// The input set-up: has CFGIN read the configuration, then sets the unit factors and converts
-// lengths and volumes to metres, derives the run length in days and steps, checks the set-up
-// against its capacities and rules, builds the structure lists, checks the lateral boundaries
-// and derives their movement per step, and sets the seawall and beach-fill flags. Messages go
+// The input set-up, as its stages: CFGIN reads the configuration; the unit factors and the
+// inlet volumes in cubic metres; steps per day; the start date and the run length; cells, profile
+// and spacing in metres; the structure lists; the lateral boundaries (input/boundaries.cpp); the
+// diffraction sources; seawalls and beach fills; then the values the run cannot use. Messages go
 // to the console; a failed check ends the run through ERRSTOP.
 #include "input/chkinp.h"
 
@@ -10,7 +10,9 @@
 #include "common/capacity.h"
 #include "common/stops.h"
 #include "common/units.h"
+#include "input/boundaries.h"
 #include "input/cfgin.h"
+#include "input/chkvalues.h"
 #include "input/structlists.h"
 #include "input/swinlchk.h"
 
@@ -121,8 +123,9 @@ void checkRunInputs(Model& m) {
                     " EVERY ONE A NUMBER ABOVE ZERO, IN YOUR .cfg FILE."});
   for (int n = 1; n <= w.NUMWAVES; ++n)
     if (w.IWAVCELL(n) < 1 || w.IWAVCELL(n) > nx + 1)
-      setupStop(m, {" ERROR. WAVE STATION OUTSIDE CALCULATION GRID.",
-                    " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE."});
+      setupStopWith(m, {" ERROR. WAVE STATION OUTSIDE CALCULATION GRID.",
+                        " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE."},
+                    offGridLine("WAVE STATION", n, "WAVEID", "WALL", w.IWAVCELL(n), 1, nx + 1));
   for (int n = 2; n <= w.NUMWAVES; ++n)
     if (w.IWAVCELL(n) <= w.IWAVCELL(n - 1))
       setupStop(m, {" ERROR. WAVE STATIONS MUST STAND ON DIFFERENT WALLS",
@@ -145,12 +148,171 @@ void checkBudgetInputs(Model& m) {
   const int nx = m.grid.NX;
   for (int i = 1; i <= k.NVKLEM && i <= MAXKLEM; ++i)
     if (k.IKLEMV2(i) >= k.IKLEMV1(i) && (k.IKLEMV1(i) < 1 || k.IKLEMV2(i) > nx))
-      setupStop(m, {" ERROR. KLEM BUDGET CELL OUTSIDE CALCULATION GRID.",
-                    " PLEASE CHANGE \"IKLEMV1\" OR \"IKLEMV2\" IN YOUR .cfg FILE."});
-  for (int i = 1; i <= k.NQKLEM && i <= MAXKLEM; ++i)
-    if (k.IKLEMQ1(i) < 1 || k.IKLEMQ1(i) > nx + 1 || k.IKLEMQ2(i) < 1 || k.IKLEMQ2(i) > nx + 1)
-      setupStop(m, {" ERROR. KLEM FLUX ARROW OUTSIDE CALCULATION GRID.",
-                    " PLEASE CHANGE \"IKLEMQ1\" OR \"IKLEMQ2\" IN YOUR .cfg FILE."});
+      setupStopWith(m, {" ERROR. KLEM BUDGET CELL OUTSIDE CALCULATION GRID.",
+                        " PLEASE CHANGE \"IKLEMV1\" OR \"IKLEMV2\" IN YOUR .cfg FILE."},
+                    k.IKLEMV1(i) < 1 ? offGridLine("BUDGET CELL", i, "IKLEMV1", "CELL", k.IKLEMV1(i), 1, nx)
+                                     : offGridLine("BUDGET CELL", i, "IKLEMV2", "CELL", k.IKLEMV2(i), 1, nx));
+  for (int i = 1; i <= k.NQKLEM && i <= MAXKLEM; ++i) {
+    const bool first = k.IKLEMQ1(i) < 1 || k.IKLEMQ1(i) > nx + 1;
+    if (first || k.IKLEMQ2(i) < 1 || k.IKLEMQ2(i) > nx + 1)
+      setupStopWith(m, {" ERROR. KLEM FLUX ARROW OUTSIDE CALCULATION GRID.",
+                        " PLEASE CHANGE \"IKLEMQ1\" OR \"IKLEMQ2\" IN YOUR .cfg FILE."},
+                    offGridLine("FLUX ARROW", i, first ? "IKLEMQ1" : "IKLEMQ2", "WALL",
+                                first ? k.IKLEMQ1(i) : k.IKLEMQ2(i), 1, nx + 1));
+  }
+}
+
+// Unit factors, metres per input length unit and per volume-unit length, and the inlet shoal
+// and equilibrium volumes and dredging rates in cubic metres.
+void unitsToMetres(Model& m) {
+  RUNCFG& c = m.cfg;
+  if (c.IUNITS == 1) {
+    c.UNITF = 1.0f;
+    c.UNITV = 1.0f;
+  } else {
+    c.UNITF = 0.3048f;
+    c.UNITV = 0.9144f;
+  }
+  const float unitv3 = c.UNITV * c.UNITV * c.UNITV;  // cubic yards to cubic metres for feet
+  INLETS& in = m.inl;
+  const int ninl = in.NINL < MAXINL ? in.NINL : MAXINL;
+  if (in.INLETF == 1) {
+    for (int k = 1; k <= ninl; ++k) {
+      in.VVSE(k) *= unitv3;   in.VVSF(k) *= unitv3;   in.VVSBL(k) *= unitv3;
+      in.VVSBR(k) *= unitv3;  in.VVSAL(k) *= unitv3;  in.VVSAR(k) *= unitv3;
+      in.VVSEQ(k) *= unitv3;  in.VVSFQ(k) *= unitv3;  in.VVSBQL(k) *= unitv3;
+      in.VVSBQR(k) *= unitv3; in.VVSAQL(k) *= unitv3; in.VVSAQR(k) *= unitv3;
+    }
+  }
+  if (in.IDREDGE == 1) {
+    const int nd = m.ev.NDRED < MAXDRED ? m.ev.NDRED : MAXDRED;
+    for (int j = 1; j <= nd; ++j) {
+      const int k = m.ev.DRINL(j);  // the inlet of event j; the table is zero elsewhere
+      if (k >= 1 && k <= ninl) m.ev.DREDRATE(k, j) = m.ev.DREDRATE(k, j) * unitv3;
+    }
+  }
+}
+
+// Steps per day and the adaptive-step defaults.
+void stepsPerDay(Model& m) {
+  RUNCFG& c = m.cfg;
+  RUNLEN& rl = m.rl;
+  rl.STEPDAY = 24.0f / c.DT;
+  if (c.DTADAPT == 1) {
+    if (c.DTMIN == 0.0) c.DTMIN = 0.0001;
+    if (c.DTMAX == 0.0f) c.DTMAX = c.DT;
+    const float days = c.NSTABDTMIN == 0.0f ? 28.0f : c.NSTABDTMIN;
+    c.NSTABDTMIN = days * rl.STEPDAY;
+  }
+}
+
+// The start date and the run length: an end date (NDAYS, then NTS rounded from the unrounded
+// step count, which is returned), or a number of steps (NTS; 0 is returned).
+float runLength(Model& m) {
+  const RUNCFG& c = m.cfg;
+  RUNLEN& rl = m.rl;
+  rl.IDATE0 = c.SIMDATS;
+  rl.IDATEN = c.SIMDATE;
+  int y1 = 0, m1 = 0, d1 = 0;
+  splitDate(c.SIMDATS, y1, m1, d1);
+  rl.IYEAR = y1;
+  rl.IMONTH = m1;
+  rl.DAY = static_cast<float>(d1);
+  rl.DAYNO = d1;
+  rl.DAYSEC = 0.0;
+  if (m1 < 1 || m1 > 12 || d1 > 31)
+    setupStop(m, {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.",
+                  " PLEASE CORRECT YOUR .cfg FILE."});
+
+  if (c.SIMDATE > c.SIMDATS) {
+    int y2 = 0, m2 = 0, d2 = 0;
+    splitDate(c.SIMDATE, y2, m2, d2);
+    if (m2 < 1 || m2 > 12 || d2 > 31)
+      setupStop(m, {" ERROR. INCORRECT FORMAT ON SIMULATION END DATE.",
+                    " PLEASE CORRECT YOUR .cfg FILE."});
+    rl.NDAYS = runDays(m, y1, m1, d1, y2, m2, d2);
+    // Days beyond a month's end (30 February, say) can put the end on or before the start.
+    if (rl.NDAYS < 1)
+      setupStop(m, {" ERROR. SIMULATION ENDING DATE MUST BE LATER THAN",
+                    " THE STARTING DATE. PLEASE CORRECT YOUR .cfg FILE."});
+    const float tsteps = static_cast<float>(rl.NDAYS) * rl.STEPDAY;  // TSTEPS = NDAYS x STEPDAY
+    // NTS = NINT(TSTEPS); a count beyond the integer range is refused after the rules.
+    rl.NTS = tsteps < 2.0e9f ? static_cast<int>(std::lround(tsteps)) : 0;
+    return tsteps;
+  }
+  if (c.SIMDATE >= DATE_MIN)
+    setupStop(m, {" ERROR. SIMULATION ENDING DATE MUST BE LATER THAN",
+                  " THE STARTING DATE. PLEASE CORRECT YOUR .cfg FILE."});
+  rl.NTS = c.SIMDATE;
+  return 0.0f;
+}
+
+// The number of print dates, berm height and depth of closure to metres, the number of cells
+// and a constant spacing to metres; N = NX and the transport step's first wall.
+void cellsAndProfile(Model& m) {
+  const RUNCFG& c = m.cfg;
+  GRID& g = m.grid;
+  if (c.NOUT > MAXOUT)
+    setupStopMax(m, {" ERROR. TOO MANY INTERMEDIATE PRINT-OUTS REQUESTED.",
+                     " PLEASE CHANGE VALUE OF \"NOUT\" IN START FILE."}, MAXOUT,
+                 countLine("NOUT", "PRDATE", c.NOUT));
+  for (int i = 1; i <= MAXCELL; ++i) {
+    m.cell.BERMHT(i) = m.cell.BERMHT(i) * c.UNITF;
+    m.cell.DCLOS(i) = m.cell.DCLOS(i) * c.UNITF;
+  }
+  if (g.NX > MAXCELL)
+    setupStopMax(m, {" ERROR. TOO MANY SHORELINE CELLS.",
+                     " PLEASE CHANGE VALUE OF \"nx\" IN YOUR .spd FILE."}, MAXCELL);
+  if (g.DX(1) != -1.0f) {  // -1: the spacing comes from the cell-spacing file
+    const float dx = g.DX(1) * c.UNITF;
+    for (int i = 1; i <= g.NX; ++i) g.DX(i) = dx;
+  }
+  g.N = g.NX;
+  m.clk.IS0 = 1;
+}
+
+// Seawalls (the update reach is the whole grid) and beach fills within the grid, in metres.
+void seawallsAndFills(Model& m) {
+  const int nx = m.grid.NX;
+  m.scfg.ISWFLAG = m.scfg.NSW > 0 ? 1 : 0;
+  m.grid.ISWLO = 1;
+  m.grid.ISWHI = nx;
+  EVENTS& ev = m.ev;
+  if (ev.NBF <= 0) {
+    ev.IBFFLAG = 0;
+    return;
+  }
+  ev.IBFFLAG = 1;
+  if (ev.NBF > MAXBF)
+    setupStopMax(m, {" ERROR. TOO MANY BEACH FILLS. PLEASE CHANGE",
+                     " THE NUMBER OF \"BFDATS\" LINES IN YOUR .cfg FILE."}, MAXBF);
+  for (int k = 1; k <= ev.NBF; ++k) {
+    if (ev.IBFS(k) < 1 || ev.IBFE(k) > nx)
+      setupStopWith(m, {" ERROR. BEACH FILL IS OUTSIDE CALCULATION GRID.",
+                        " PLEASE CORRECT YOUR .spd FILE."},
+                    ev.IBFS(k) < 1 ? offGridLine("BEACH FILL", k, "IBFS", "CELL", ev.IBFS(k), 1, nx)
+                                   : offGridLine("BEACH FILL", k, "IBFE", "CELL", ev.IBFE(k), 1, nx));
+    if (ev.IBFS(k) > ev.IBFE(k))
+      setupStop(m, {" START X-COORDINATE OF BEACH FILL IS .GT. END X-COORDINATE.",
+                    " PLEASE CORRECT YOUR .spd FILE."});
+  }
+  for (int k = 1; k <= ev.NBF; ++k) ev.YADD(k) = ev.YADD(k) * m.cfg.UNITF;
+}
+
+// The values the run cannot use, checked once every rule of the set-up has passed (tsteps: the
+// unrounded step count of a run given by dates; dxIn: the first DX value as configured).
+void unusableValues(Model& m, float tsteps, float dxIn) {
+  if (!(tsteps < 2.0e9f))
+    setupStop(m, {" ERROR. TOO MANY TIME STEPS IN THE RUN.",
+                  " PLEASE CORRECT \"SIMDATE\" OR \"DT\" IN YOUR .cfg FILE."});
+  if (m.rl.NTS < 1)
+    setupStop(m, {" ERROR. SIMULATION SHORTER THAN ONE TIME STEP.",
+                  " PLEASE CORRECT \"SIMDATE\" OR \"DT\" IN YOUR .cfg FILE."});
+  checkGridInputs(m, dxIn == -1.0f, dxIn);
+  checkRunInputs(m);
+  checkBudgetInputs(m);
+  SWINLCHK(m);
+  CHKVALUES(m);
 }
 
 }  // namespace
@@ -172,265 +334,20 @@ float boundaryMovePerStep(const Model& m, float movy, int movper, float runsteps
 }
 
 int CHKINP(Model& m, const std::string& cfgfile) {
-  RUNCFG& c = m.cfg;
-  RUNLEN& rl = m.rl;
-  GRID& g = m.grid;
-  STRUCTCFG& s = m.scfg;
-  BOUNDCFG& bc = m.bc;
-
-  // 1. Read the configuration.
-  g.ISSTART = 1;
+  m.grid.ISSTART = 1;
   if (CFGIN(m, cfgfile) == 0) return 0;
-
-  // 2. Unit factors: metres per input length unit and per volume-unit length.
-  if (c.IUNITS == 1) {
-    c.UNITF = 1.0f;
-    c.UNITV = 1.0f;
-  } else {
-    c.UNITF = 0.3048f;
-    c.UNITV = 0.9144f;
-  }
-  const float unitv3 = c.UNITV * c.UNITV * c.UNITV;  // cubic yards to cubic metres for feet
-
-  // 3. Inlet shoal and equilibrium volumes and dredging rates to cubic metres.
-  INLETS& in = m.inl;
-  const int ninl = in.NINL < MAXINL ? in.NINL : MAXINL;
-  if (in.INLETF == 1) {
-    for (int k = 1; k <= ninl; ++k) {
-      in.VVSE(k) *= unitv3;   in.VVSF(k) *= unitv3;   in.VVSBL(k) *= unitv3;
-      in.VVSBR(k) *= unitv3;  in.VVSAL(k) *= unitv3;  in.VVSAR(k) *= unitv3;
-      in.VVSEQ(k) *= unitv3;  in.VVSFQ(k) *= unitv3;  in.VVSBQL(k) *= unitv3;
-      in.VVSBQR(k) *= unitv3; in.VVSAQL(k) *= unitv3; in.VVSAQR(k) *= unitv3;
-    }
-  }
-  if (in.IDREDGE == 1) {
-    const int nd = m.ev.NDRED < MAXDRED ? m.ev.NDRED : MAXDRED;
-    for (int j = 1; j <= nd; ++j) {
-      const int k = m.ev.DRINL(j);  // the inlet of event j; the table is zero elsewhere
-      if (k >= 1 && k <= ninl) m.ev.DREDRATE(k, j) = m.ev.DREDRATE(k, j) * unitv3;
-    }
-  }
-
-  // 4. Steps per day and the adaptive-step defaults.
-  rl.STEPDAY = 24.0f / c.DT;
-  if (c.DTADAPT == 1) {
-    if (c.DTMIN == 0.0) c.DTMIN = 0.0001;
-    if (c.DTMAX == 0.0f) c.DTMAX = c.DT;
-    const float days = c.NSTABDTMIN == 0.0f ? 28.0f : c.NSTABDTMIN;
-    c.NSTABDTMIN = days * rl.STEPDAY;
-  }
-
-  // 5. Start date.
-  rl.IDATE0 = c.SIMDATS;
-  rl.IDATEN = c.SIMDATE;
-  int y1 = 0, m1 = 0, d1 = 0;
-  splitDate(c.SIMDATS, y1, m1, d1);
-  rl.IYEAR = y1;
-  rl.IMONTH = m1;
-  rl.DAY = static_cast<float>(d1);
-  rl.DAYNO = d1;
-  rl.DAYSEC = 0.0;
-  if (m1 < 1 || m1 > 12 || d1 > 31)
-    setupStop(m, {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.",
-                  " PLEASE CORRECT YOUR .cfg FILE."});
-
-  // 6. Run length: an end date, or a number of steps.
-  float tsteps = 0.0f;
-  if (c.SIMDATE > c.SIMDATS) {
-    int y2 = 0, m2 = 0, d2 = 0;
-    splitDate(c.SIMDATE, y2, m2, d2);
-    if (m2 < 1 || m2 > 12 || d2 > 31)
-      setupStop(m, {" ERROR. INCORRECT FORMAT ON SIMULATION END DATE.",
-                    " PLEASE CORRECT YOUR .cfg FILE."});
-    rl.NDAYS = runDays(m, y1, m1, d1, y2, m2, d2);
-    // Days beyond a month's end (30 February, say) can put the end on or before the start.
-    if (rl.NDAYS < 1)
-      setupStop(m, {" ERROR. SIMULATION ENDING DATE MUST BE LATER THAN",
-                    " THE STARTING DATE. PLEASE CORRECT YOUR .cfg FILE."});
-    tsteps = static_cast<float>(rl.NDAYS) * rl.STEPDAY;  // TSTEPS = NDAYS x STEPDAY
-    // NTS = NINT(TSTEPS); a count beyond the integer range is refused after the rules below.
-    rl.NTS = tsteps < 2.0e9f ? static_cast<int>(std::lround(tsteps)) : 0;
-  } else {
-    if (c.SIMDATE >= DATE_MIN)
-      setupStop(m, {" ERROR. SIMULATION ENDING DATE MUST BE LATER THAN",
-                    " THE STARTING DATE. PLEASE CORRECT YOUR .cfg FILE."});
-    rl.NTS = c.SIMDATE;
-    tsteps = 0.0f;
-  }
-
-  // 7. Print dates.
-  if (c.NOUT > MAXOUT)
-    setupStopMax(m, {" ERROR. TOO MANY INTERMEDIATE PRINT-OUTS REQUESTED.",
-                     " PLEASE CHANGE VALUE OF \"NOUT\" IN START FILE."}, MAXOUT);
-
-  // 8. Berm height and depth of closure to metres.
-  for (int i = 1; i <= MAXCELL; ++i) {
-    m.cell.BERMHT(i) = m.cell.BERMHT(i) * c.UNITF;
-    m.cell.DCLOS(i) = m.cell.DCLOS(i) * c.UNITF;
-  }
-
-  // 9. Cells and spacing.
-  if (g.NX > MAXCELL)
-    setupStopMax(m, {" ERROR. TOO MANY SHORELINE CELLS.",
-                     " PLEASE CHANGE VALUE OF \"nx\" IN YOUR .spd FILE."}, MAXCELL);
-  const bool dxFromFile = g.DX(1) == -1.0f;  // the spacing comes from the cell-spacing file
-  const float dxIn = g.DX(1);
-  if (!dxFromFile) {
-    const float dx = g.DX(1) * c.UNITF;
-    for (int i = 1; i <= g.NX; ++i) g.DX(i) = dx;
-  }
-
-  // 10. Cells and the first wall of the transport step.
-  g.N = g.NX;
-  m.clk.IS0 = 1;
-
-  // 11, 12. Groins and detached breakwaters.
+  unitsToMetres(m);
+  stepsPerDay(m);
+  const float tsteps = runLength(m);
+  const float dxIn = m.grid.DX(1);  // before the unit conversion
+  cellsAndProfile(m);
   GROINLIST(m);
   DBTIPLIST(m);
-
-  const int nx = g.NX;
-  const bool groinOnLeft = s.NGRO > 0 && s.IXG(1) == 1;
-  const bool groinOnRight = s.NGRO > 0 && s.IXG(s.NGRO) == nx + 1;
-  const bool diffGroinOnLeft = s.NDG > 0 && s.IXDG(1) == 1;
-  const bool diffGroinOnRight = s.NDG > 0 && s.IXDG(s.NDG) == nx + 1;
-  const float runsteps = tsteps > 0.0f ? tsteps : static_cast<float>(rl.NTS);
-
-  // 13. Left boundary.
-  switch (bc.LBCTYPE) {
-    case 0:
-      if (groinOnLeft)
-        setupStop(m, {" ERROR. BOTH \"PINNED-BEACH\" BOUNDARY CONDITION AND A",
-                      " GROIN ARE SPECIFIED ON THE LEFT-HAND MODEL BOUNDARY.",
-                      " NOT ALLOWED. PLEASE CHANGE YOUR .cfg FILE."});
-      putLeftMarker(m);
-      if (bc.LMOVY != 0.0f) {
-        setupNote(m, {" WARNING. \"PINNED-BEACH\" BOUNDARY CONDITION SPECIFIED",
-                      " ON LEFT-HAND MODEL BOUNDARY AND A RATE OF SHORELINE",
-                      " CHANGE WAS ALSO SPECIFIED.  RATE OF SHORELINE CHANGE",
-                      " ON LEFT-HAND BOUNDARY REASSIGNED TO ZERO."});
-        bc.LMOVY = 0.0f;
-      }
-      break;
-    case 1:
-    case 2:
-      if (bc.LGROINY == 0.0f)
-        setupNote(m, {" WARNING. DISTANCE FROM GROIN TIP ON LEFT-HAND BOUNDARY",
-                      " TO SHORELINE OUTSIDE GRID SPECIFIED AS ZERO. PLEASE",
-                      " VERIFY VALUE OF \"LGROINY\" IN YOUR .cfg FILE."});
-      bc.LGROINY = bc.LGROINY * c.UNITF;
-      if (!diffGroinOnLeft) putLeftMarker(m);
-      break;
-    case 3:
-      if (groinOnLeft)
-        setupStop(m, {" ERROR. BOTH \"MOVING-SHORELINE\" BOUNDARY CONDITION AND",
-                      " A GROIN ARE SPECIFIED ON THE LEFT-HAND MODEL BOUNDARY.",
-                      " NOT ALLOWED. PLEASE CHANGE YOUR .cfg FILE."});
-      putLeftMarker(m);
-      if (bc.LMOVPER < 1 || bc.LMOVPER > 3)
-        setupStop(m, {" ERROR. INVALID BOUNDARY MOVEMENT PERIOD SPECIFICATION",
-                      " ON LEFT-HAND MODEL BOUNDARY.  PLEASE CHANGE VALUE OF",
-                      " \"LMOVPER\" IN YOUR .cfg FILE."});
-      bc.YMOVL = boundaryMovePerStep(m, bc.LMOVY, bc.LMOVPER, runsteps);
-      break;
-    default:
-      setupStop(m, {" ERROR. INVALID BOUNDARY CONDITION SPECIFICATION ON",
-                    " LEFT-HAND MODEL BOUNDARY.  PLEASE CHANGE VALUEOF",
-                    " \"LBCTYPE\" IN YOUR .cfg FILE."});
-  }
-
-  // 14. Right boundary: a groin boundary here needs a groin on wall NX+1.
-  bool rightMarker = false;
-  switch (bc.RBCTYPE) {
-    case 0:
-      if (groinOnRight)
-        setupStop(m, {" ERROR. BOTH \"PINNED-BEACH\" BOUNDARY CONDITION AND A",
-                      " GROIN ARE SPECIFIED ON THE RIGHT-HAND MODEL BOUNDARY.",
-                      " NOT ALLOWED. PLEASE CHANGE YOUR .cfg FILE."});
-      putRightMarker(m);
-      rightMarker = true;
-      if (bc.RMOVY != 0.0f) {
-        setupNote(m, {" WARNING. \"PINNED-BEACH\" BOUNDARY CONDITION SPECIFIED",
-                      " ON RIGHT-HAND MODEL BOUNDARY AND A RATE OF SHORELINE",
-                      " CHANGE WAS ALSO SPECIFIED.  RATE OF SHORELINE CHANGE",
-                      " ON RIGHT-HAND BOUNDARY REASSIGNED TO ZERO."});
-        bc.RMOVY = 0.0f;
-      }
-      break;
-    case 1:
-    case 2:
-      if (!groinOnRight)
-        setupStop(m, {" ERROR. GATED BOUNDARY CONDITION SPECIFIED AT N+1,",
-                      "BUT NO GROIN SPECIFIED AT N+1"});
-      if (bc.RGROINY == 0.0f)
-        setupNote(m, {" WARNING. DISTANCE FROM GROIN TIP ON RIGHT-HAND BOUNDARY",
-                      " TO SHORELINE OUTSIDE GRID SPECIFIED AS ZERO. PLEASE",
-                      " VERIFY VALUE OF \"RGROINY\" IN YOUR .cfg FILE."});
-      bc.RGROINY = bc.RGROINY * c.UNITF;
-      if (!diffGroinOnRight) {
-        putRightMarker(m);
-        rightMarker = true;
-      }
-      break;
-    case 3:
-      if (groinOnRight)
-        setupStop(m, {" ERROR. BOTH \"MOVING-SHORELINE\" BOUNDARY CONDITION AND",
-                      " A GROIN ARE SPECIFIED ON THE RIGHT-HAND MODEL  BOUNDARY.",
-                      " NOT ALLOWED. PLEASE CHANGE YOUR .cfg FILE."});
-      putRightMarker(m);
-      rightMarker = true;
-      if (bc.RMOVPER < 1 || bc.RMOVPER > 3)
-        setupStop(m, {" ERROR. INVALID BOUNDARY MOVEMENT PERIOD SPECIFICATION",
-                      " ON RIGHT-HAND MODEL BOUNDARY.  PLEASE CHANGE VALUE OF",
-                      " \"RMOVPER\" IN YOUR .cfg FILE."});
-      bc.YMOVR = boundaryMovePerStep(m, bc.RMOVY, bc.RMOVPER, runsteps);
-      break;
-    default:
-      setupStop(m, {" ERROR. INVALID BOUNDARY CONDITION SPECIFICATION ON",
-                    " RIGHT-HAND MODEL BOUNDARY.  PLEASE CHANGE VALUE OF",
-                    " \"RBCTYPE\" IN YOUR .cfg FILE."});
-  }
-
-  // 15. Groin sides, diffraction sources, overlap and compartments.
-  SRCLIST(m, rightMarker);
-
-  // 16. Seawalls; the update reach is the whole grid.
-  s.ISWFLAG = s.NSW > 0 ? 1 : 0;
-  g.ISWLO = 1;
-  g.ISWHI = nx;
-
-  // 17. Beach fills.
-  EVENTS& ev = m.ev;
-  if (ev.NBF > 0) {
-    ev.IBFFLAG = 1;
-    if (ev.NBF > MAXBF)
-      setupStopMax(m, {" ERROR. TOO MANY BEACH FILLS. PLEASE CHANGE",
-                       " THE NUMBER OF \"BFDATS\" LINES IN YOUR .cfg FILE."}, MAXBF);
-    for (int k = 1; k <= ev.NBF; ++k) {
-      if (ev.IBFS(k) < 1 || ev.IBFE(k) > nx)
-        setupStop(m, {" ERROR. BEACH FILL IS OUTSIDE CALCULATION GRID.",
-                      " PLEASE CORRECT YOUR .spd FILE."});
-      if (ev.IBFS(k) > ev.IBFE(k))
-        setupStop(m, {" START X-COORDINATE OF BEACH FILL IS .GT. END X-COORDINATE.",
-                      " PLEASE CORRECT YOUR .spd FILE."});
-    }
-    for (int k = 1; k <= ev.NBF; ++k) ev.YADD(k) = ev.YADD(k) * c.UNITF;
-  } else {
-    ev.IBFFLAG = 0;
-  }
-
-  // Values the run cannot use, checked once every rule above has passed.
-  if (!(tsteps < 2.0e9f))
-    setupStop(m, {" ERROR. TOO MANY TIME STEPS IN THE RUN.",
-                  " PLEASE CORRECT \"SIMDATE\" OR \"DT\" IN YOUR .cfg FILE."});
-  if (rl.NTS < 1)
-    setupStop(m, {" ERROR. SIMULATION SHORTER THAN ONE TIME STEP.",
-                  " PLEASE CORRECT \"SIMDATE\" OR \"DT\" IN YOUR .cfg FILE."});
-  checkGridInputs(m, dxFromFile, dxIn);
-  checkRunInputs(m);
-  checkBudgetInputs(m);
-  SWINLCHK(m);
-
-  // 18.
+  const float runsteps = tsteps > 0.0f ? tsteps : static_cast<float>(m.rl.NTS);
+  const bool rightMarker = lateralBoundaries(m, runsteps);
+  SRCLIST(m, rightMarker);  // groin sides, diffraction sources, overlap and compartments
+  seawallsAndFills(m);
+  unusableValues(m, tsteps, dxIn);
   return 1;
 }
 

@@ -4,6 +4,7 @@
 // run the time loop selects the record of each step by pointer (WLSELECT, TCSELECT); nothing is
 // interpolated in time.
 #include "input/series.h"
+#include "input/structlists.h"
 
 #include <cmath>
 #include <cstdint>
@@ -157,10 +158,12 @@ int TCIN(Model& m) {
                    "ERROR. Too many tidal current records.");
   // Stations on distinct walls of the grid in ascending order, as the wave stations.
   for (int n = 1; n <= nst; ++n)
-    if (tc.TIDEPT(n) < 1 || tc.TIDEPT(n) > nx + 1)
+    if (tc.TIDEPT(n) < 1 || tc.TIDEPT(n) > nx + 1) {
+      m.io.list(CONSOLE, {offGridLine("TIDAL CURRENT STATION", n, "TIDEFILE", "WALL", tc.TIDEPT(n), 1, nx + 1)});
       seriesStop(m, {" ERROR. TIDAL CURRENT STATION OUTSIDE CALCULATION GRID.",
                      " PLEASE CHANGE \"TIDEFILE\" IN YOUR .cfg FILE."},
                  "ERROR. Tidal current station outside calculation grid.");
+    }
   for (int n = 2; n <= nst; ++n)
     if (tc.TIDEPT(n) <= tc.TIDEPT(n - 1))
       seriesStop(m, {" ERROR. TIDAL CURRENT STATIONS MUST STAND ON DIFFERENT WALLS",
@@ -222,12 +225,6 @@ void TCSELECT(Model& m) {
   for (int i = 1; i <= last; ++i) tc.VTIDE(i, 0) = f * tc.VTIDE(i, r);
   tc.ITIDREC = r + 1;
   if (tc.ITIDREC > tc.NTIDREC) tc.ITIDREC = 1;
-}
-
-float WLINUSE(const Model& m) {
-  const int k = m.wl.IWLREC - 1;
-  if (k < 1 || k > m.wl.WLEV.size()) return 0.0f;
-  return m.wl.WLEV(k);
 }
 
 }  // namespace tv

@@ -22,16 +22,13 @@ int TCIN(Model& m);
 // sets m.IERR = 1.
 void TIDEPTCHK(Model& m);
 
-// Item 4 of a step (only when IKTMET = 1): every NDTWL steps IWLREC advances, wrapping to 2
-// after NWLREC + 1, so that record IWLREC - 1 is the one in use.
+// The water-level record of a step (STEPSCHED calls it only when IKTMET = 1): every NDTWL steps
+// IWLREC advances, wrapping to 2 after NWLREC + 1, so that record IWLREC - 1 is the one in use.
 void WLSELECT(Model& m);
 
-// Item 5 of a step (only when ITIDE = 1): every NDTTIDE steps VTIDE(i, 0) := KTIDE x
-// VTIDE(i, ITIDREC) for walls 1..N+1, then ITIDREC advances, wrapping to 1 after NTIDREC.
+// The tidal-current field of a step (STEPSCHED calls it only when ITIDE = 1): every NDTTIDE
+// steps VTIDE(i, 0) := KTIDE x VTIDE(i, ITIDREC) for walls 1..N+1, then ITIDREC advances,
+// wrapping to 1 after NTIDREC.
 void TCSELECT(Model& m);
-
-// The water level of the record in use, WLEV(IWLREC - 1), in metres; 0 when no water levels
-// were read (IWLREC = 2 with WLEV(1) = 0) or the pointer lies outside the series.
-float WLINUSE(const Model& m);
 
 }  // namespace tv

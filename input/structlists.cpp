@@ -4,6 +4,8 @@
 // diffracting-groin sides and the diffraction-source list in wall order.
 #include "input/structlists.h"
 
+#include <string>
+
 #include "common/capacity.h"
 #include "common/stops.h"
 #include "common/units.h"
@@ -30,9 +32,30 @@ void setupStopFor(Model& m, std::initializer_list<std::string_view> lines, std::
   ERRSTOP(m.io, *lines.begin());
 }
 
-void setupStopMax(Model& m, std::initializer_list<std::string_view> lines, int maxnum) {
+void setupStopWith(Model& m, std::initializer_list<std::string_view> lines, std::string_view added) {
+  setupNote(m, lines);
+  m.io.list(CONSOLE, {added});
+  ERRSTOP(m.io, *lines.begin());
+}
+
+std::string countLine(std::string_view count, std::string_view key, int given) {
+  std::string line = " \"";
+  line.append(count).append("\" COUNTS THE \"").append(key).append("\" LINES: ");
+  return line.append(std::to_string(given)).append(" GIVEN");
+}
+
+std::string offGridLine(std::string_view what, int k, std::string_view key, std::string_view unit, int at, int lo,
+                        int hi) {
+  std::string line = " ";
+  line.append(what).append(" NUMBER ").append(std::to_string(k)).append(": \"").append(key).append("\" ");
+  line.append(unit).append(" ").append(std::to_string(at)).append(" IS NOT IN ").append(unit).append("S ");
+  return line.append(std::to_string(lo)).append(" TO ").append(std::to_string(hi));
+}
+
+void setupStopMax(Model& m, std::initializer_list<std::string_view> lines, int maxnum, std::string_view added) {
   setupNote(m, lines);
   m.io.list(CONSOLE, {" MAXIMUM NUMBER IS ", maxnum});
+  if (!added.empty()) m.io.list(CONSOLE, {added});
   ERRSTOP(m.io, *lines.begin());
 }
 
@@ -46,10 +69,14 @@ void GROINLIST(Model& m) {
     s.INDGFLAG = 1;
     if (s.NNDG > MAXNDG)
       setupStopMax(m, {" ERROR. TOO MANY NON-DIFFRACTING GROINS. PLEASE",
-                       " CHANGE VALUE OF \"NNDG\" IN YOUR .spd FILE."}, MAXNDG);
-    if (s.IXNDG(1) < 1 || s.IXNDG(s.NNDG) > nx + 1)
-      setupStop(m, {" ERROR. NON-DIFFRACTING GROIN OUTSIDE CALCULATION GRID.",
-                    " PLEASE CHANGE IN YOUR .spd FILE."});
+                       " CHANGE VALUE OF \"NNDG\" IN YOUR .spd FILE."}, MAXNDG,
+                   countLine("NNDG", "IXNDG", s.NNDG));
+    if (s.IXNDG(1) < 1 || s.IXNDG(s.NNDG) > nx + 1) {
+      const int k = s.IXNDG(1) < 1 ? 1 : s.NNDG;  // in wall order; named by its line
+      setupStopWith(m, {" ERROR. NON-DIFFRACTING GROIN OUTSIDE CALCULATION GRID.",
+                        " PLEASE CHANGE IN YOUR .spd FILE."},
+                    offGridLine("NON-DIFFRACTING GROIN", m.crd.INDNDG(k), "IXNDG", "WALL", s.IXNDG(k), 1, nx + 1));
+    }
     for (int k = 1; k <= s.NNDG; ++k) s.YNDG(k) = s.YNDG(k) * unitf;
   } else {
     s.INDGFLAG = 0;
@@ -60,10 +87,14 @@ void GROINLIST(Model& m) {
     s.IDGFLAG = 1;
     if (s.NDG > MAXDG)
       setupStopMax(m, {" ERROR. TOO MANY DIFFRACTING GROINS. PLEASE CHANGE",
-                       " VALUE OF \"NDG\" IN YOUR .spd FILE."}, MAXDG);
-    if (s.IXDG(1) < 1 || s.IXDG(s.NDG) > nx + 1)
-      setupStop(m, {" ERROR. DIFFRACTING GROIN OUTSIDE CALCULATION",
-                    " GRID. PLEASE CHANGE IN YOUR .spd FILE."});
+                       " VALUE OF \"NDG\" IN YOUR .spd FILE."}, MAXDG,
+                   countLine("NDG", "IXDG", s.NDG));
+    if (s.IXDG(1) < 1 || s.IXDG(s.NDG) > nx + 1) {
+      const int k = s.IXDG(1) < 1 ? 1 : s.NDG;
+      setupStopWith(m, {" ERROR. DIFFRACTING GROIN OUTSIDE CALCULATION",
+                        " GRID. PLEASE CHANGE IN YOUR .spd FILE."},
+                    offGridLine("DIFFRACTING GROIN", m.crd.INDDG(k), "IXDG", "WALL", s.IXDG(k), 1, nx + 1));
+    }
     s.NDGS = 2 * s.NDG;
     if (s.IXDG(1) == 1) s.NDGS -= 1;
     if (s.IXDG(s.NDG) == nx + 1) s.NDGS -= 1;
@@ -102,12 +133,16 @@ void GROINLIST(Model& m) {
   // Placement: on a grid-end wall but not one wall inside it; two cells apart at least.
   if (s.NGRO > 0) {
     if (s.IXG(1) == 2 || s.IXG(s.NGRO) == nx)
-      setupStop(m, {" ERROR. GROIN NEXT TO GRID BOUNDARY. ",
-                    " MOVE GROIN OR GRID ONE STEP IN EITHER DIRECTION."});
+      setupStopWith(m, {" ERROR. GROIN NEXT TO GRID BOUNDARY. ",
+                        " MOVE GROIN OR GRID ONE STEP IN EITHER DIRECTION."},
+                    " GROIN ON WALL " + std::to_string(s.IXG(1) == 2 ? 2 : nx) + " (\"IXNDG\" OR \"IXDG\"): USE WALL 1, " +
+                        std::to_string(nx + 1) + " OR A WALL FROM 3 TO " + std::to_string(nx - 1));
     for (int j = 2; j <= s.NGRO; ++j)
       if (s.IXG(j) - s.IXG(j - 1) < 2)
-        setupStop(m, {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST",
-                      " TWO CALCULATION CELLS. PLEASE CHANGE."});
+        setupStopWith(m, {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST",
+                          " TWO CALCULATION CELLS. PLEASE CHANGE."},
+                      " GROINS ON WALLS " + std::to_string(s.IXG(j - 1)) + " AND " + std::to_string(s.IXG(j)) +
+                          " (\"IXNDG\" OR \"IXDG\")");
   }
 }
 
@@ -124,7 +159,8 @@ void DBTIPLIST(Model& m) {
   s.IDBFLAG = 1;
   if (s.NDB > MAXDB)
     setupStopMax(m, {" ERROR. TOO MANY DETACHED BREAKWATERS. PLEASE",
-                     " CHANGE VALUE OF \"NDB\" IN YOUR .spd FILE."}, MAXDB);
+                     " CHANGE VALUE OF \"NDB\" IN YOUR .spd FILE."}, MAXDB,
+                 countLine("NDB", "DBI1", s.NDB));
   s.NTIP = 2 * s.NDB;
   for (int k = 1; k <= s.NDB; ++k) {
     s.IDBT(2 * k - 1) = s.DBI1(k);
@@ -166,9 +202,13 @@ void DBTIPLIST(Model& m) {
                     " RIGHT-HAND BOUNDARY MUST BE CONNECTED.  PLEASE CHANGE",
                     " IN YOUR .spd FILE."});
   }
-  if (s.IDBT(1) < 1 || s.IDBT(last) > nx + 1)
-    setupStop(m, {" ERROR. DETACHED BREAKWATER TIP OUTSIDE ",
-                  " CALCULATION GRID. PLEASE CHANGE IN YOUR .torFILE."});
+  if (s.IDBT(1) < 1 || s.IDBT(last) > nx + 1) {
+    const bool left = s.IDBT(1) < 1;
+    setupStopWith(m, {" ERROR. DETACHED BREAKWATER TIP OUTSIDE ",
+                      " CALCULATION GRID. PLEASE CHANGE IN YOUR .torFILE."},
+                  offGridLine("BREAKWATER", left ? 1 : s.NDB, left ? "DBI1" : "DBI2", "WALL",
+                              left ? s.IDBT(1) : s.IDBT(last), 1, nx + 1));
+  }
   if (s.IKTMET == 1) {
     for (int k = 1; k <= s.NDB; ++k) s.KT(k) = 0.5f;  // starting value before the first computation
   } else {
@@ -250,9 +290,11 @@ void SRCLIST(Model& m, bool rightMarker) {
       else if (s.YDG(a) > ytip) bad = true;
       else bad = (t <= s.NTIP && s.IDBT(t) == w);
       if (bad)
-        setupStop(m, {" ERROR. DETACHED BREAKWATER CAN ONLY",
-                      " CONNECT TO A GROIN AT THE GROIN TIP.",
-                      " PLEASE CONSULT YOUR MANUAL."});
+        setupStopWith(m, {" ERROR. DETACHED BREAKWATER CAN ONLY",
+                          " CONNECT TO A GROIN AT THE GROIN TIP.",
+                          " PLEASE CONSULT YOUR MANUAL."},
+                      " BREAKWATER TIP ON WALL " + std::to_string(w) +
+                          " (\"DBI1\" OR \"DBI2\") MEETS THE DIFFRACTING GROIN THERE (\"IXDG\") AWAY FROM ITS TIP");
     }
   }
   if (rightMarker && s.NTIP > 0) {
@@ -262,18 +304,26 @@ void SRCLIST(Model& m, bool rightMarker) {
 
   // Overlap: tips out of wall order (the final right marker excepted), or a groin side strictly
   // between the two tips of a breakwater. A lone breakwater given right to left is caught too.
+  // The first overlap found is named on the line before the ERROR line.
   int overlap = 0;
+  std::string which;
   const int lastOrdered = rightMarker ? s.NTIP - 1 : s.NTIP;
   if (s.NTIP >= 2)
     for (int j = 2; j <= lastOrdered; ++j)
-      if (s.IDBT(j) < s.IDBT(j - 1)) overlap = 1;
+      if (s.IDBT(j) < s.IDBT(j - 1) && overlap++ == 0)
+        which = " BREAKWATER TIPS ON WALLS " + std::to_string(s.IDBT(j - 1)) + " AND " + std::to_string(s.IDBT(j)) +
+                " (\"DBI1\", \"DBI2\") ARE NOT IN WALL ORDER";
   if (s.NDB > 0 && s.NDG > 0)
     for (int k = 1; k <= s.NDB; ++k)
       for (int g = 1; g <= s.NDGS; ++g)
-        if (s.IXDG(g) > s.DBI1(k) && s.IXDG(g) < s.DBI2(k)) overlap = 1;
-  if (overlap == 1) s.IOVLP = 1;
-  if (s.IOVLP == 1)
-    setupStop(m, {" ERROR. DIFFRACTING STRUCTURES OVERLAP.", " PLEASE CONSULT YOUR MANUAL."});
+        if (s.IXDG(g) > s.DBI1(k) && s.IXDG(g) < s.DBI2(k) && overlap++ == 0)
+          which = " DIFFRACTING GROIN ON WALL " + std::to_string(s.IXDG(g)) + " (\"IXDG\") IS IN THE LEE OF BREAKWATER NUMBER " +
+                  std::to_string(k) + ", WALLS " + std::to_string(s.DBI1(k)) + " TO " + std::to_string(s.DBI2(k));
+  if (overlap > 0) s.IOVLP = 1;
+  if (s.IOVLP == 1) {
+    if (which.empty()) setupStop(m, {" ERROR. DIFFRACTING STRUCTURES OVERLAP.", " PLEASE CONSULT YOUR MANUAL."});
+    setupStopWith(m, {" ERROR. DIFFRACTING STRUCTURES OVERLAP.", " PLEASE CONSULT YOUR MANUAL."}, which);
+  }
 
   d.NCOMP = d.NSRC / 2;
 }

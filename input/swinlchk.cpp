@@ -20,8 +20,10 @@ void SWINLCHK(Model& m) {
   for (int k = 1; k <= s.NSW && k <= MAXSW; ++k) {
     const int a = s.ISWBEG(k), b = s.ISWEND(k);
     if (a < 1 || a > nx || b < 1 || b > nx)
-      setupStop(m, {" ERROR. SEAWALL IS OUTSIDE CALCULATION GRID.",
-                    " PLEASE CHANGE \"ISWBEG\" OR \"ISWEND\" IN YOUR .cfg FILE."});
+      setupStopWith(m, {" ERROR. SEAWALL IS OUTSIDE CALCULATION GRID.",
+                        " PLEASE CHANGE \"ISWBEG\" OR \"ISWEND\" IN YOUR .cfg FILE."},
+                    a < 1 || a > nx ? offGridLine("SEAWALL", k, "ISWBEG", "CELL", a, 1, nx)
+                                    : offGridLine("SEAWALL", k, "ISWEND", "CELL", b, 1, nx));
     if (b < a)
       setupStop(m, {" ERROR. LAST CELL OF SEAWALL IS BEFORE ITS FIRST CELL.",
                     " PLEASE CHANGE \"ISWBEG\" OR \"ISWEND\" IN YOUR .cfg FILE."});
@@ -59,10 +61,14 @@ void SWINLCHK(Model& m) {
         setupStop(m, {" ERROR. INLET NEEDS CELLS RECEIVING ITS BYPASSED SAND ON BOTH SIDES.",
                       " PLEASE GIVE \"IBYPL1\", \"IBYPL2\", \"IBYPR1\" AND \"IBYPR2\"",
                       " IN YOUR .cfg FILE."});
-      if (p[0] < 1 || p[1] > nx)
-        setupStop(m, {" ERROR. INLET BYPASS CELLS ARE OUTSIDE CALCULATION GRID.",
-                      " PLEASE CHANGE \"IBYPL1\", \"IBYPL2\", \"IBYPR1\" OR \"IBYPR2\"",
-                      " IN YOUR .cfg FILE."});
+      if (p[0] < 1 || p[1] > nx) {
+        const bool leftSide = &p == &r[0];
+        const char* key = p[0] < 1 ? (leftSide ? "IBYPL1" : "IBYPR1") : (leftSide ? "IBYPL2" : "IBYPR2");
+        setupStopWith(m, {" ERROR. INLET BYPASS CELLS ARE OUTSIDE CALCULATION GRID.",
+                          " PLEASE CHANGE \"IBYPL1\", \"IBYPL2\", \"IBYPR1\" OR \"IBYPR2\"",
+                          " IN YOUR .cfg FILE."},
+                      offGridLine("INLET", j, key, "CELL", p[0] < 1 ? p[0] : p[1], 1, nx));
+      }
       if (p[0] <= b && p[1] >= a)
         setupStop(m, {" ERROR. INLET BYPASS CELLS OVERLAP THE CELLS OF THE INLET.",
                       " PLEASE CHANGE \"IBYPL1\", \"IBYPL2\", \"IBYPR1\" OR \"IBYPR2\"",

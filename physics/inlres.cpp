@@ -53,6 +53,34 @@ static float barStep(float& V, float Vq, float Qin, float dt) {
   return Qout;
 }
 
+namespace {
+
+// The receiving side of an inlet for sand arriving from one side: its bypass and attachment bars,
+// its receiving cells, the beach cell beside the inlet, and the rates and totals it keeps. Sand
+// arriving from the left feeds the right side (the R_ names), sand from the right the left one.
+struct Receiving {
+  float& B;
+  float Bq;
+  float& A;
+  float Aq;
+  int ib1, ib2;
+  int beside;  // the first beach cell beside the inlet on this side
+  float &Qie, &QCAP, &Qeb, &Qba, &Qout;
+  float &VPASS, &VCAP, &VOUT;
+};
+
+Receiving receiving(INLETS& in, INLFLUX& fx, int k, bool fromLeft) {
+  if (fromLeft)
+    return {in.VVSBR(k),  in.VVSBQR(k), in.VVSAR(k), in.VVSAQR(k), in.IBYPR1(k), in.IBYPR2(k),
+            in.IINLE(k) + 1, fx.R_Qie(k), fx.QCAPR(k), fx.R_Qeb(k), fx.R_Qba(k), fx.R_Qout(k),
+            fx.VPASSR(k), fx.VCAPR(k), fx.VOUTR(k)};
+  return {in.VVSBL(k),  in.VVSBQL(k), in.VVSAL(k), in.VVSAQL(k), in.IBYPL1(k), in.IBYPL2(k),
+          in.IINLS(k) - 1, fx.L_Qie(k), fx.QCAPL(k), fx.L_Qeb(k), fx.L_Qba(k), fx.L_Qout(k),
+          fx.VPASSL(k), fx.VCAPL(k), fx.VOUTL(k)};
+}
+
+}  // namespace
+
 void INLRES(Model& m, int IDIR, float& QIN, int KINL, float DTS, float& QOUT) {
   const int N = m.grid.N;
   INLETS& in = m.inl;
@@ -66,13 +94,7 @@ void INLRES(Model& m, int IDIR, float& QIN, int KINL, float DTS, float& QOUT) {
 
   // 1. Clear the weights; the receiving side is the downdrift one.
   for (int i = 1; i <= N && i <= W.size(); ++i) W(i) = 0.0f;
-  const bool fromLeft = IDIR > 0;
-  float& B = fromLeft ? in.VVSBR(k) : in.VVSBL(k);
-  const float Bq = fromLeft ? in.VVSBQR(k) : in.VVSBQL(k);
-  float& A = fromLeft ? in.VVSAR(k) : in.VVSAL(k);
-  const float Aq = fromLeft ? in.VVSAQR(k) : in.VVSAQL(k);
-  const int ib1 = fromLeft ? in.IBYPR1(k) : in.IBYPL1(k);
-  const int ib2 = fromLeft ? in.IBYPR2(k) : in.IBYPL2(k);
+  const Receiving side = receiving(in, fx, k, IDIR > 0);
 
   // 2. The arriving rate.
   const float Q = static_cast<float>(IDIR) * QIN;
@@ -116,12 +138,13 @@ void INLRES(Model& m, int IDIR, float& QIN, int KINL, float DTS, float& QOUT) {
   }
 
   // 7. Bypass bar, then 8. attachment bar.
-  const float Qb = barStep(B, Bq, Qe, dt);
-  const float Qo = barStep(A, Aq, Qb, dt);
+  const float Qb = barStep(side.B, side.Bq, Qe, dt);
+  const float Qo = barStep(side.A, side.Aq, Qb, dt);
   QOUT = Qo;
   fx.VOUTLET(k) = fx.VOUTLET(k) + Qo * dt;
 
   // 9. Beach: 90 % over the receiving range, 10 % in the beach cell beside the inlet.
+  const int ib1 = side.ib1, ib2 = side.ib2;
   if (ib2 >= ib1) {
     TRIWGT(m, ib1, ib2, ib2 - ib1 + 1);
     float s = 0.0f;
@@ -131,33 +154,22 @@ void INLRES(Model& m, int IDIR, float& QIN, int KINL, float DTS, float& QOUT) {
       Y(j) = Y(j) + static_cast<double>(DTDEP(j) * 0.9f * Qo * W(j) / DX(j));
       s += W(j) * DTDEP(j) / DX(j);
     }
-    const int c = fromLeft ? in.IINLE(k) + 1 : in.IINLS(k) - 1;
     // Y(c) += 0.1 Qo sum(WTRI DTDEP / DX)
+    const int c = side.beside;
     if (c >= 1 && c <= N) Y(c) = Y(c) + static_cast<double>(0.1f * Qo * s);
   }
 
   // 10. Rates of this call and run totals of the receiving side.
   fx.Qce(k) = P * Qc;
   fx.Qfe(k) = Qfe;
-  if (fromLeft) {
-    fx.R_Qie(k) = Qp;
-    fx.QCAPR(k) = Qc;
-    fx.R_Qeb(k) = Qe;
-    fx.R_Qba(k) = Qb;
-    fx.R_Qout(k) = Qo;
-    fx.VPASSR(k) = fx.VPASSR(k) + Qp * dt;
-    fx.VCAPR(k) = fx.VCAPR(k) + Qc * dt;
-    fx.VOUTR(k) = fx.VOUTR(k) + Qo * dt;
-  } else {
-    fx.L_Qie(k) = Qp;
-    fx.QCAPL(k) = Qc;
-    fx.L_Qeb(k) = Qe;
-    fx.L_Qba(k) = Qb;
-    fx.L_Qout(k) = Qo;
-    fx.VPASSL(k) = fx.VPASSL(k) + Qp * dt;
-    fx.VCAPL(k) = fx.VCAPL(k) + Qc * dt;
-    fx.VOUTL(k) = fx.VOUTL(k) + Qo * dt;
-  }
+  side.Qie = Qp;
+  side.QCAP = Qc;
+  side.Qeb = Qe;
+  side.Qba = Qb;
+  side.Qout = Qo;
+  side.VPASS = side.VPASS + Qp * dt;
+  side.VCAP = side.VCAP + Qc * dt;
+  side.VOUT = side.VOUT + Qo * dt;
 }
 
 // The reservoir that dredging code IMOR names (1 VVSAL, 2 VVSBL, 3 VVSE, 4 VVSF, 5 VVSBR,

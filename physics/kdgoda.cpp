@@ -50,9 +50,13 @@ void KDSIZE(Model& m) {
 
 namespace {
 
-// Near-shore blend of the iterated walls in the pass that runs into the compartment (walls from
-// the start wall on in pass 1 at side 1, before it in pass 2 at side 2): within half a wave
-// length of the tip's distance, Kd = W Kd + (1 - W) with W = D / L2.
+// Near-shore blend of the iterated walls over the source's reach: within half a wave length of
+// the tip's distance, Kd = W Kd + (1 - W) with W = D / L2. The reach is the pass that runs into
+// the compartment (pass 1, the walls from the start wall on, for side 1; pass 2, the walls
+// before it, for side 2) and, at side 2, the start wall as well, which both sides sweep in pass
+// 1. D is the tip's distance from the cell beyond the wall as seen from the source (right of the
+// wall at side 1, left of it at side 2), so that a coast numbered from the other end is blended
+// alike.
 void nearShoreBlend(Model& m, const KdCall& c, int nit) {
   KDGWK& kw = m.kdw;
   Arr<float>& WGT = c.side == 1 ? m.dw.WGTL : m.dw.WGTR;
@@ -60,8 +64,10 @@ void nearShoreBlend(Model& m, const KdCall& c, int nit) {
   if (!(L2 > 0.0f)) return;
   for (int k = 1; k <= nit; ++k) {
     const int i = kw.ITW(k);
-    if ((c.side == 1) != (i >= c.start)) continue;
-    const double dd = std::max(0.0, static_cast<double>(c.ysrc) - m.sh.Y(std::min(i, c.N)));
+    const bool reach = c.side == 1 ? i >= c.start : i < c.start || (i == c.start && i <= c.hi);
+    if (!reach) continue;
+    const int cell = c.side == 1 ? std::min(i, c.N) : std::max(i - 1, 1);
+    const double dd = std::max(0.0, static_cast<double>(c.ysrc) - m.sh.Y(cell));
     const float D = static_cast<float>(dd);
     if (D <= L2) {
       const float W = D / L2;

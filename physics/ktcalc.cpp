@@ -11,7 +11,6 @@
 #include <cmath>
 
 #include "common/wavtrn.h"
-#include "input/series.h"
 
 namespace tv {
 

@@ -1,10 +1,10 @@
 // Longshore transport step: from the final breaking waves of a step with waves, the net
 // transport at every cell wall (positive toward increasing index), with groin pass factors,
 // bypass at breakwater tips, waves from behind the shoreline, lateral boundaries and inlet edges;
-// then the shoreline update and the reported transport arrays. The transport is not smoothed: a
-// rule applied beside leftward walls only would make the answer depend on the direction the
-// cells are numbered. The work is split into one loop per stage over all walls so that the plain
-// arithmetic stages vectorise; the order of the stages is the order of the computation.
+// then the shoreline update and the reported transport arrays. The transport is not smoothed, and
+// no stage tells the two alongshore directions apart: the same coast numbered from the other end
+// gets the mirrored transport. Each stage is one routine with one loop over all walls, so that
+// the plain arithmetic stages vectorise; QSTEP calls them in the order of the computation.
 #include "physics/qstep.h"
 
 #include <algorithm>
@@ -75,58 +75,39 @@ void inletReport(Model& m, Arr<float>& Q, int N) {
   }
 }
 
-}  // namespace
-
-void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE) {
-  const int N = m.grid.N;
-  IS0 = 1;
-  if (N < 1) return;
+// Start of the step: DTDEP = 3600 DT / (DCLOS + BERMHT), the shoreline change per unit
+// transport divergence; the transport arrays cleared; UM = sqrt(0.25 GAMMA GRAV HBF / 1.416);
+// the shoreline at the start of the step.
+void startOfStep(Model& m, int N) {
   TRANSP& tr = m.tr;
-  STRUCTST& st = m.sst;
-  const WAVEBRK& wb = m.wb;
-  const Arr<float>& DX = m.grid.DX;
-  const Arr<float>& HBF = wb.HBF;
-  const Arr<float>& THBF = wb.THBF;
-  const Arr<float>& CGBF = wb.CGBF;
-  const Arr<float>& PSIB = m.sh.PSIB;
-  const Arr<float>& K2 = m.cell.K2;
-  const Arr<float>& ALPHA1 = tr.ALPHA1;
-  const Arr<int>& CW = st.CWTYPE;
-  const Arr<int>& IDBZ = st.IDBZ;
-  const Arr<int>& IDIFF = st.IDIFF;
-  const Arr<double>& SLIM = st.SLIM;
-  Arr<double>& Y = m.sh.Y;
-  Arr<float>& Q = tr.QNET;
-  Arr<float>& UM = tr.UM;
-  Arr<float>& DTDEP = tr.DTDEP;
-  Arr<float>& DU = tr.DU;
-  const float DT = m.cfg.DT, GAMMA = m.cfg.GAMMA, GRAV = m.pc.GRAV;
-  const float TANB = tr.TANB, AEQ = tr.AEQ;
-
-  // 1. DTDEP = 3600 DT / (DCLOS + BERMHT): shoreline change per unit transport divergence.
-  const float DTS = 3600.0f * DT;
-  for (int i = 1; i <= N; ++i) DTDEP(i) = DTS / (m.cell.DCLOS(i) + m.cell.BERMHT(i));
-
-  // 2. Clear the transport arrays; UM = sqrt(0.25 GAMMA GRAV HBF / 1.416).
-  const float ugg = 0.25f * GAMMA * GRAV;
+  const float DTS = 3600.0f * m.cfg.DT;
+  for (int i = 1; i <= N; ++i) tr.DTDEP(i) = DTS / (m.cell.DCLOS(i) + m.cell.BERMHT(i));
+  const float ugg = 0.25f * m.cfg.GAMMA * m.pc.GRAV;
   for (int i = 1; i <= N + 1; ++i) {
-    Q(i) = 0.0f;
+    tr.QNET(i) = 0.0f;
     tr.QLEFT(i) = 0.0f;
     tr.QRIGHT(i) = 0.0f;
     tr.QGROSS(i) = 0.0f;
-    st.QBYDB(i) = 0.0f;
-    UM(i) = std::sqrt(ugg * HBF(i) / 1.416f);
+    m.sst.QBYDB(i) = 0.0f;
+    tr.UM(i) = std::sqrt(ugg * m.wb.HBF(i) / 1.416f);
   }
+  for (int i = 1; i <= N; ++i) tr.YOLD(i) = m.sh.Y(i);
+}
 
-  // 3. Shoreline at the start of the step.
-  for (int i = 1; i <= N; ++i) tr.YOLD(i) = Y(i);
-
-  // 4b. Gradient difference D of U = UM**2 (D / (2 DX) is the alongshore gradient of U).
-  // D is 0 at the end walls, where the wave comes from transmission, at a diffracting groin or
-  // its tip and beside a cell on a breakwater line; one-sided next to such walls and near the
-  // ends, and 0 when both sides are closed so; 0 when a cell between the two walls of the
-  // difference has reached its breakwater line. Both sides are treated alike, so the coast
-  // numbered from the other end gets the same differences.
+// Gradient difference D of U = UM**2 at every wall (D / (2 DX) is the alongshore gradient of U).
+// D is 0 at the end walls, where the wave comes from transmission, at a diffracting groin or its
+// tip and beside a cell on a breakwater line; one-sided next to such walls and near the ends,
+// and 0 when both sides are closed so; 0 when a cell between the two walls of the difference has
+// reached its breakwater line. Both sides are treated alike, so the coast numbered from the
+// other end gets the same differences.
+void gradientDifferences(Model& m, int N) {
+  const Arr<float>& UM = m.tr.UM;
+  const Arr<int>& CW = m.sst.CWTYPE;
+  const Arr<int>& IDBZ = m.sst.IDBZ;
+  const Arr<int>& IDIFF = m.sst.IDIFF;
+  const Arr<double>& SLIM = m.sst.SLIM;
+  const Arr<double>& Y = m.sh.Y;
+  Arr<float>& DU = m.tr.DU;
   DU(1) = 0.0f;
   DU(N + 1) = 0.0f;
   auto onLine = [&](int c) { return Y(c) >= SLIM(c); };
@@ -151,12 +132,26 @@ void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE) {
     }
     DU(i) = D;
   }
+}
 
-  // 4c. Transport. S = sqrt(1.416 / (GAMMA GRAV));
-  // Q = S HBF**1.5 CGBF cos a [ (4/2.7) ALPHA1 (2.7 UM sin a + VTIDE) - (8/37.79317) K2 UM D / (DX GAMMA GRAV TANB) ].
-  // The cell coefficients (ALPHA1, K2, DX, VTIDE) of a wall are those of the cell on its right;
-  // the last wall has no cell there and takes those of its one cell N, as wall 1 takes those of
-  // its one cell 1, so that a groin at either end wall passes its share alike.
+// Transport from the breaking wave at every wall, with S = sqrt(1.416 / (GAMMA GRAV)):
+// Q = S HBF**1.5 CGBF cos a [ (4/2.7) ALPHA1 (2.7 UM sin a + VTIDE) - (8/37.79317) K2 UM D / (DX GAMMA GRAV TANB) ].
+// The cell coefficients (ALPHA1, K2, DX, VTIDE) of a wall are those of the cell on its right;
+// the last wall has no cell there and takes those of its one cell N, as wall 1 takes those of
+// its one cell 1, so that a groin at either end wall passes its share alike.
+void waveTransport(Model& m, int N) {
+  const TRANSP& tr = m.tr;
+  const Arr<float>& HBF = m.wb.HBF;
+  const Arr<float>& THBF = m.wb.THBF;
+  const Arr<float>& CGBF = m.wb.CGBF;
+  const Arr<float>& PSIB = m.sh.PSIB;
+  const Arr<float>& DX = m.grid.DX;
+  const Arr<float>& K2 = m.cell.K2;
+  const Arr<float>& ALPHA1 = tr.ALPHA1;
+  const Arr<float>& UM = tr.UM;
+  const Arr<float>& DU = tr.DU;
+  Arr<float>& Q = m.tr.QNET;
+  const float GAMMA = m.cfg.GAMMA, GRAV = m.pc.GRAV, TANB = tr.TANB;
   const float S = std::sqrt(1.416f / (GAMMA * GRAV));
   const float C1 = 4.0f / 2.7f, C2 = 8.0f / 37.79317f;
   const TCSERIES& tc = m.tc;
@@ -171,8 +166,25 @@ void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE) {
     Q(i) = S * std::pow(HBF(i), 1.5f) * CGBF(i) * std::cos(a) *
            (C1 * ALPHA1(c) * (2.7f * UM(i) * std::sin(a) + vt) - grad);
   }
+}
 
-  // 4d-f. Groin factors, tip bypass and waves from behind, wall by wall.
+// Wall rules, wall by wall from the left: the pass fraction PASSG at a diffracting groin of the
+// groin list, the bypass at the tip where a breakwater lee begins (QBYDB), and waves from behind
+// the shoreline, which take the neighbour's final transport times 1.1 (times PASSG at a groin);
+// walls whose wave comes from behind on the left side take their right neighbour's final value
+// in a second sweep from the right.
+void wallRules(Model& m, int N) {
+  STRUCTST& st = m.sst;
+  TRANSP& tr = m.tr;
+  const Arr<float>& HBF = m.wb.HBF;
+  const Arr<float>& THBF = m.wb.THBF;
+  const Arr<float>& PSIB = m.sh.PSIB;
+  const Arr<int>& CW = st.CWTYPE;
+  const Arr<int>& IDBZ = st.IDBZ;
+  const Arr<double>& SLIM = st.SLIM;
+  const Arr<double>& Y = m.sh.Y;
+  Arr<float>& Q = tr.QNET;
+  const float GAMMA = m.cfg.GAMMA, AEQ = tr.AEQ;
   const float halfpi = 0.5f * m.pc.PI;
   const int NGRO = m.scfg.NGRO;
   const Arr<int>& IXG = m.scfg.IXG;
@@ -180,7 +192,7 @@ void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE) {
   bool behindRight = false;
   for (int i = 1; i <= N + 1; ++i) {
     float q = Q(i);
-    // d. Groin wall of the list: a diffracting groin passes the fraction PASSG.
+    // Groin wall of the list: a diffracting groin passes the fraction PASSG.
     while (k <= NGRO && IXG(k) < i) ++k;
     if (k <= NGRO && IXG(k) == i) {
       if (diffGroin(std::abs(CW(i)))) q = q * st.PASSG(k);
@@ -188,7 +200,7 @@ void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE) {
       kg = k;
       ++k;
     }
-    // e. Bypass at the tip where a breakwater lee begins.
+    // Bypass at the tip where a breakwater lee begins.
     if (i > 1 && i <= N && !diffGroin(CW(i))) {
       int j = 0;
       if (std::abs(IDBZ(i)) == 1 && IDBZ(i - 1) == 0 && q > 0.0f) j = i;
@@ -204,7 +216,7 @@ void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE) {
         q = q - st.QBYDB(i);
       }
     }
-    // f. Waves from behind the shoreline take the neighbour's transport, times 1.1.
+    // Waves from behind the shoreline take the neighbour's transport, times 1.1.
     const float a = THBF(i) - PSIB(i);
     float f = 1.1f;
     if (lastg == i && std::abs(CW(i)) == 1) f = 1.1f * st.PASSG(kg);
@@ -216,58 +228,74 @@ void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE) {
     }
     Q(i) = q;
   }
-  // Second sweep, right to left: walls whose wave comes from behind on the left side take the
-  // final value of their right neighbour.
   if (behindRight) {
     for (int i = N; i >= 1; --i) {
       const float a = THBF(i) - PSIB(i);
       if (a < -halfpi) Q(i) = tr.QFB(i) * Q(i + 1);
     }
   }
+}
 
-  // 5. Lateral boundaries: the boundary cell moves by YMOVL (YMOVR) in the step.
+// Lateral boundaries: the boundary cell moves by YMOVL (YMOVR) in the step.
+void lateralBoundaries(Model& m, int N, int LMOVE, int RMOVE) {
+  Arr<float>& Q = m.tr.QNET;
+  const Arr<float>& DX = m.grid.DX;
+  const Arr<float>& DTDEP = m.tr.DTDEP;
   if (LMOVE == 1) Q(1) = Q(2) + DX(1) * m.bc.YMOVL / DTDEP(1);
   if (RMOVE == 1) Q(N + 1) = Q(N) - DX(N) * m.bc.YMOVR / DTDEP(N);
+}
 
-  // 6. Inlet edges.
-  if (m.inl.INLETF == 1) {
-    inletEdges(m, Q, N);
-    // The reservoirs have placed sand on their receiving cells. The lee update recomputes its
-    // cells from the start-of-step shoreline, so that shoreline takes the placements in: the lee
-    // then keeps them and its breakwater line is a ceiling for them too.
-    if (m.scfg.NDB > 0)
-      for (int i = 1; i <= N; ++i) tr.YOLD(i) = Y(i);
-  }
-
-  // 8. Shoreline update with the seawall floor.
-  UPDSW(m, IS0);
-
-  // 9. Breakwater lees: the lee update runs once per run of adjoining lees.
-  {
-    const int ndb = m.scfg.NDB;
-    int kb = 1;
-    while (kb <= ndb) {
-      const int I1 = st.DBSEG(1, kb);
-      int I2 = st.DBSEG(2, kb);
-      while (kb + 1 <= ndb && st.DBSEG(1, kb + 1) == I2 + 1) {
-        ++kb;
-        I2 = st.DBSEG(2, kb);
-      }
-      DBLEE(m, IS0, I1, I2);
+// Breakwater lees: the lee update runs once per run of adjoining lees.
+void leeUpdates(Model& m, int IS0) {
+  const STRUCTST& st = m.sst;
+  const int ndb = m.scfg.NDB;
+  int kb = 1;
+  while (kb <= ndb) {
+    const int I1 = st.DBSEG(1, kb);
+    int I2 = st.DBSEG(2, kb);
+    while (kb + 1 <= ndb && st.DBSEG(1, kb + 1) == I2 + 1) {
       ++kb;
+      I2 = st.DBSEG(2, kb);
     }
+    DBLEE(m, IS0, I1, I2);
+    ++kb;
   }
+}
 
-  // 10. Reported transport at the inlets.
-  if (m.inl.INLETF == 1) inletReport(m, Q, N);
-
-  // 11. Rightward, leftward and gross transport.
+// Rightward, leftward and gross transport.
+void reportedTransport(Model& m, int N) {
+  TRANSP& tr = m.tr;
   for (int i = 1; i <= N + 1; ++i) {
-    const float q = Q(i);
+    const float q = tr.QNET(i);
     tr.QRIGHT(i) = q > 0.0f ? q : 0.0f;
     tr.QLEFT(i) = q <= 0.0f ? q : 0.0f;
     tr.QGROSS(i) = std::abs(q);
   }
+}
+
+}  // namespace
+
+void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE) {
+  const int N = m.grid.N;
+  IS0 = 1;
+  if (N < 1) return;
+  startOfStep(m, N);
+  gradientDifferences(m, N);
+  waveTransport(m, N);
+  wallRules(m, N);
+  lateralBoundaries(m, N, LMOVE, RMOVE);
+  if (m.inl.INLETF == 1) {
+    inletEdges(m, m.tr.QNET, N);
+    // The reservoirs have placed sand on their receiving cells. The lee update recomputes its
+    // cells from the start-of-step shoreline, so that shoreline takes the placements in: the lee
+    // then keeps them and its breakwater line is a ceiling for them too.
+    if (m.scfg.NDB > 0)
+      for (int i = 1; i <= N; ++i) m.tr.YOLD(i) = m.sh.Y(i);
+  }
+  UPDSW(m, IS0);  // shoreline update with the seawall floor
+  leeUpdates(m, IS0);
+  if (m.inl.INLETF == 1) inletReport(m, m.tr.QNET, N);
+  reportedTransport(m, N);
 }
 
 }  // namespace tv

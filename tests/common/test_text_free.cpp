@@ -19,42 +19,56 @@ std::string a(int n) { return std::string(static_cast<std::size_t>(n), '*'); }
 std::string ch(int n, char c) { return std::string(static_cast<std::size_t>(n), c); }
 
 TEST(TextFreeRecords, TextsAndIntegers) {
-  EXPECT_EQ(listFormat({}), "\n");                                           // F1
-  EXPECT_EQ(listFormat({"ERROR. X"}), " ERROR. X\n");                        // F2
-  EXPECT_EQ(listFormat({"\f"}), " \f\n");                                    // F3
+  // No items: an empty record.
+  EXPECT_EQ(listFormat({}), "\n");
+  // A text starts after the record's blank.
+  EXPECT_EQ(listFormat({"ERROR. X"}), " ERROR. X\n");
+  // A control character is a text like any other.
+  EXPECT_EQ(listFormat({"\f"}), " \f\n");
+  // An integer takes 12 columns.
   EXPECT_EQ(listFormat({" EXECUTION STOPPED DURING TIME STEP", 17}),
-            "  EXECUTION STOPPED DURING TIME STEP          17\n");               // F4
+            "  EXECUTION STOPPED DURING TIME STEP          17\n");
+  // A 16-bit integer takes 7.
   EXPECT_EQ(listFormat({"date is", 20000101, " wave date is", 20000101, "hours is",
                         std::int16_t(930)}),
-            " date is    20000101 wave date is    20000101hours is    930\n");  // F5
-  EXPECT_EQ(listFormat({"ABC", "", "DEF"}), " ABCDEF\n");                    // F6
-  EXPECT_EQ(listFormat({""}), " \n");                                        // F7
+            " date is    20000101 wave date is    20000101hours is    930\n");
+  // Empty texts add nothing.
+  EXPECT_EQ(listFormat({"ABC", "", "DEF"}), " ABCDEF\n");
+  // One empty text: the blank alone.
+  EXPECT_EQ(listFormat({""}), " \n");
   EXPECT_EQ(listFormat({"", ""}), " \n");
 }
 
 TEST(TextFreeRecords, WrapAt80Columns) {
   const std::string head = "Inlet Shoal Volumes for ";
-  EXPECT_EQ(listFormat({head, ch(55, 'N')}), " " + head + ch(55, 'N') + "\n");  // F8
+  // 80 columns fit.
+  EXPECT_EQ(listFormat({head, ch(55, 'N')}), " " + head + ch(55, 'N') + "\n");
+  // Column 81 wraps the item.
   EXPECT_EQ(listFormat({head, ch(56, 'N')}),
-            " " + head + "\n " + ch(56, 'N') + "\n");                            // F9
+            " " + head + "\n " + ch(56, 'N') + "\n");
+  // A text that would pass column 80 wraps.
   EXPECT_EQ(listFormat({" Not enough tidal current data", 120, " points provided", 121,
                         " points needed"}),
             "  Not enough tidal current data         120 points provided         121\n"
-            "  points needed\n");                                                 // F10
+            "  points needed\n");
   const std::string klem = std::string("*").append(b(25)).append("KLEM OUTPUT").append(b(25)).append("*");
+  // Blanks fill a record of their own.
   EXPECT_EQ(listFormat({b(46), a(63), klem, a(63)}),
-            b(47) + "\n " + a(63) + "\n " + klem + "\n " + a(63) + "\n");      // F11
+            b(47) + "\n " + a(63) + "\n " + klem + "\n " + a(63) + "\n");
   const std::string lng =
       " ERROR. TIME STEP IN WATER LEVEL FILE MUST BE A MULTIPLE OF SIMULATION TIME STEP.";
   ASSERT_EQ(lng.size(), 81u);
-  EXPECT_EQ(listFormat({lng}), " " + lng + "\n");                            // F12
+  // An item longer than a record stays whole.
+  EXPECT_EQ(listFormat({lng}), " " + lng + "\n");
+  // And takes a record of its own.
   EXPECT_EQ(listFormat({"XXXXXXXXXX", ch(85, 'Y'), "ZZZZZ"}),
-            " XXXXXXXXXX\n " + ch(85, 'Y') + "\n ZZZZZ\n");                  // F13
+            " XXXXXXXXXX\n " + ch(85, 'Y') + "\n ZZZZZ\n");
   const std::string title = "RUN TITLE" + b(71);
-  EXPECT_EQ(listFormat({title}), " " + title + "\n");                       // F14
+  // Trailing blanks are kept.
+  EXPECT_EQ(listFormat({title}), " " + title + "\n");
 }
 
-TEST(TextFreeRecords, CyclingWarning) {  // F15
+TEST(TextFreeRecords, CyclingWarning) {
   std::string got = listFormat(
       {b(44), a(63), " WARNING: Current wave event exceeds maximum number of wave    ",
        "          events as specified in control file(*.tor).          ",
@@ -75,17 +89,23 @@ TEST(TextFreeRecords, CyclingWarning) {  // F15
 }
 
 TEST(TextFreeRecords, RealRecords) {
+  // R1.
   EXPECT_EQ(listFormat({1.0f, 0.5f, 123456.7f, 1.0E-5f, 1.0E8f}),
-            "    1.000000      0.5000000       123456.7      9.9999997E-06  1.0000000E+08\n");  // R1
+            "    1.000000      0.5000000       123456.7      9.9999997E-06  1.0000000E+08\n");
+  // R2.
   EXPECT_EQ(listFormat({-3.25f, 0.0f, 1234567.0f, 12345678.0f, 0.099999994f}),
-            "   -3.250000      0.0000000E+00   1234567.      1.2345678E+07  9.9999994E-02\n");  // R2
+            "   -3.250000      0.0000000E+00   1234567.      1.2345678E+07  9.9999994E-02\n");
+  // R3.
   EXPECT_EQ(listFormat({" HRF:", 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}),
             "  HRF:   1.000000       1.000000       1.000000       1.000000    \n"
-            "    1.000000       1.000000    \n");                                               // R3
-  EXPECT_EQ(listFormat({"    ZZ =", -12.5f}), "     ZZ =  -12.50000    \n");                 // R4
-  EXPECT_EQ(listFormat({"    ZZ =", -12.5}), "     ZZ =  -12.5000000000000     \n");         // R5
+            "    1.000000       1.000000    \n");
+  // R4.
+  EXPECT_EQ(listFormat({"    ZZ =", -12.5f}), "     ZZ =  -12.50000    \n");
+  // R5.
+  EXPECT_EQ(listFormat({"    ZZ =", -12.5}), "     ZZ =  -12.5000000000000     \n");
+  // R6.
   EXPECT_EQ(listFormat({1000.0, 1.0E-5, 0.0}),
-            "    1000.00000000000       1.000000000000000E-005  0.000000000000000E+000\n");    // R6
+            "    1000.00000000000       1.000000000000000E-005  0.000000000000000E+000\n");
 }
 
 TEST(TextFreeItems, Integers) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/model.h"
+#include "driver/resultfiles.h"
 #include "run_files.h"
 
 namespace tvtest {
@@ -59,16 +60,25 @@ inline std::unique_ptr<tv::Model> smallModel() {
   return m;
 }
 
-// The small model with its print-out file, print.out, in a fresh directory.
+// The small model with its print-out file, print.out, and its result files, <base>slo ..., in a
+// fresh directory.
 struct PrintoutModel {
   std::string dir = freshDir("reports");
   std::unique_ptr<tv::Model> m = smallModel();
   void openPrintout() { m->io.openOut(tv::IUPRT, dir + "/print.out"); }
-  // The print-out, read back once every file is closed.
-  std::string printout() {
-    m->io.closeAll();
-    return readFile(dir + "/print.out");
+  // The result files named from `base` in the directory, open, with their row formats built.
+  void openResults(const std::string& base = "r.") {
+    m->iof.OUTBASE = dir + "/" + base;
+    tv::openResultFiles(*m);
+    tv::buildRowFormats(*m);
   }
+  // A file of the directory, read back once every file is closed.
+  std::string file(const std::string& name) {
+    m->io.closeAll();
+    return readFile(dir + "/" + name);
+  }
+  // The print-out, read back once every file is closed.
+  std::string printout() { return file("print.out"); }
 };
 
 }  // namespace tvtest

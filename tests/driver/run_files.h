@@ -12,6 +12,9 @@
 
 namespace tvtest {
 
+// The suffixes of the eight result files, in their opening order.
+inline const char* const kResultSuffixes[] = {"slo", "qtr", "off", "mqn", "mqr", "mql", "vcc", "vcx"};
+
 // A fresh, empty folder under the temporary directory, named for the tag and this process.
 inline std::string freshDir(const std::string& tag) {
   static int count = 0;

@@ -134,6 +134,13 @@ inline std::string inletLines() {
          "VVSAR: 100.0\nVVSAQR: 500.0\n";
 }
 
+// The exit status of a run that went through to its end: 0, or 4 when some of its steps were
+// unstable (for runs that test other properties than the stability of the scheme).
+inline ::testing::AssertionResult ranToEnd(int rc) {
+  if (rc == tv::EXIT_COMPLETED || rc == tv::EXIT_UNSTABLE) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "exit status " << rc;
+}
+
 // Runs "torvale <config>" through runProgram on the model, in the current folder; returns the
 // exit status.
 inline int runProgramOn(tv::Model& m, const std::string& config = "run.tor") {

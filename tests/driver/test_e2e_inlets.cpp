@@ -220,7 +220,7 @@ TEST_P(InletBalance, BeachAndReservoirsKeepEverySandGrain) {
       cfg.set(kv.first, kv.second);
   }
   cfg.add("IKLEMV1", "1").add("IKLEMV2", "20");
-  ASSERT_EQ(run(cfg, turnedBeach(), swingingWaves()), 0);
+  ASSERT_TRUE(ranToEnd(run(cfg, turnedBeach(), swingingWaves())));
   expectCompleted();
   const tv::Model& m = *mp;
   ASSERT_EQ(m.clk.ITS, 120);

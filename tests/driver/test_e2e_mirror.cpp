@@ -102,6 +102,17 @@ RunConfig detachedBreakwater(const Side& s) {
   RunConfig c = base("detached breakwater", "20001231", 365);
   return breakwater(c, s, 10, 180.0, 3.0, 19, 190.0, 3.5);
 }
+// A breakwater 15 m off the beach, within half a wave length of its tips' distance, so that the
+// diffraction coefficients are blended towards 1 near both tips; over the days before the
+// salient reaches the breakwater line.
+RunConfig nearShoreBreakwater(const Side& s) {
+  RunConfig c = base("near-shore breakwater", "20000301", 60);
+  return breakwater(c, s, 10, 115.0, 3.0, 19, 115.0, 3.5);
+}
+// A diffracting groin reaching 15 m beyond the beach, its tip as near the shoreline.
+RunConfig nearShoreDiffractingGroin(const Side& s) {
+  return base("near-shore diffracting groin", "20000301", 60).diffGroin(s.wall(12), 115.0, 1.5, 0.0);
+}
 // A permeable groin on the first wall, the shoreline beyond the grid 150 m behind its tip.
 RunConfig groinAtAGridEnd(const Side& s) {
   RunConfig c = base("groin at a grid end", "20000301", 60);
@@ -157,6 +168,8 @@ const Layout kLayouts[] = {
     {"PermeableGroin", permeableGroin, 60},
     {"DiffractingGroin", diffractingGroin, 60},
     {"DetachedBreakwater", detachedBreakwater, 365},
+    {"NearShoreBreakwater", nearShoreBreakwater, 60},
+    {"NearShoreDiffractingGroin", nearShoreDiffractingGroin, 60},
     {"GroinAtAGridEnd", groinAtAGridEnd, 60},
     {"SeawallBesideLee", seawallBesideLee, 60},
     {"SeawallBesideDiffractingGroin", seawallBesideGroin, 60},

@@ -5,7 +5,8 @@
 // reaches beyond the surf zone, or dig a one-cell notch; every run keeps its explicit update
 // stable, so that a notch shows the structure rules and not the scheme. Mirror-symmetric
 // set-ups give a mirror-exact first-step wave field and a mirror-exact breakwater salient. Then
-// one run for each structure fault mended.
+// single runs of the structure set-ups at the edge of what the set-up accepts: coefficients at
+// or above 1, a seawall seaward of the shoreline, and the set-ups it refuses.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -165,7 +166,7 @@ TEST_P(StructureRuns, ConserveSandAndNeverAmplifyOrPassAnImpermeableGroin) {
   RunConfig cfg = s.config();
   cfg.set("DT", s.dt());
   if (GetParam().alternating) cfg.set("WAVEID", "1 10.0 80 waves.dat");
-  ASSERT_EQ(runLayout(waves, cfg), 0);
+  ASSERT_TRUE(ranToEnd(runLayout(waves, cfg)));
   expectCompleted();
   EXPECT_EQ(count(console, "Solution is unstable."), 0) << console;
   const tv::Model& m = *mp;
@@ -222,7 +223,7 @@ TEST_P(MirrorRuns, FirstStepWaveFieldIsMirrorExact) {
   const Layout& s = *GetParam();
   RunConfig cfg = s.config();
   cfg.set("DT", "24.0").set("SIMDATE", "20000102");  // one step
-  ASSERT_EQ(run(cfg, std::vector<double>(kN, kShore), constantWave(s.waveHeight, 0.0)), 0);
+  ASSERT_TRUE(ranToEnd(run(cfg, std::vector<double>(kN, kShore), constantWave(s.waveHeight, 0.0))));
   expectCompleted();
   const tv::Model& m = *mp;
   for (int w = 1; w <= kN + 1; ++w) {
@@ -295,7 +296,7 @@ TEST_P(BatchRuns, OneWallAtATimeGivesTheBatchesNumbers) {
     RunConfig cfg = s.config();
     cfg.set("DT", s.dt()).set("WAVEID", "1 10.0 80 waves.dat");
     writeFile("wl.dat", kLevels);
-    ASSERT_EQ(run(cfg, s.shore ? s.shore() : std::vector<double>(kN, kShore), waves), 0) << s.name << console;
+    ASSERT_TRUE(ranToEnd(run(cfg, s.shore ? s.shore() : std::vector<double>(kN, kShore), waves))) << s.name << console;
     expectCompleted();
     const tv::Model& m = *mp;
     for (int w = 1; w <= kN + 1; ++w) {

@@ -19,15 +19,12 @@ namespace {
 
 struct EndFixture : tvtest::PrintoutModel {
   std::string console;
-  explicit EndFixture(bool openResults = true) {
+  explicit EndFixture(bool withResults = true) {
     m->io.captureConsole(&console);
     m->io.setDefaultDir(dir);
     openPrintout();
     m->iof.OUTBASE = dir + "/r.";
-    if (openResults) {
-      tv::openResultFiles(*m);
-      tv::buildRowFormats(*m);
-    }
+    if (withResults) openResults();
     tv::RPTACC& a = m->acc;
     const float run[4] = {100.0f, -200.0f, 0.0f, 400.0f};
     const float left[4] = {-10.0f, -200.0f, 0.0f, 0.0f};

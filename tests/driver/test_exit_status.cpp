@@ -1,9 +1,9 @@
 // Exit statuses of the program as a script sees them: the built program run on small cases in
-// a fresh folder each. A run that completes exits 0; every stop that ends a run early exits 1
-// (the command-line stops, ERRSTOP of the configuration reader, of the set-up and of the
-// shoreline reader, a missing input file, the plain stop of the transmission method, a series
-// reader's stop); a failure
-// of the text layer exits 2. The console text of each stop is the one the program documents.
+// a fresh folder each. A run that completes exits 0, or 4 when some of its steps were unstable;
+// every stop that ends a run early exits 1 (the command-line stops, ERRSTOP of the
+// configuration reader, of the set-up and of the shoreline reader, a missing input file, the
+// plain stop of the transmission method, a series reader's stop); a failure of the text layer
+// exits 2. The console text of each stop is the one the program documents.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -49,6 +49,9 @@ std::vector<ExitCase> cases() {
   const std::string twelveHourly = RunConfig("exit status", "20000103", "24.0").set("DT", "12.0").text();
   return {
       {"Completed", "run.tor", base(), 20, wave, 0, " Model run completed\n"},
+      // K1 = 50 puts the stability parameter of every step with waves far above 0.5.
+      {"CompletedOverUnstableSteps", "run.tor", base("K1: 50.0\n"), 20, wave, 4,
+       " THE RESULTS ARE NOT TO BE TRUSTED.\n", " THE RESULTS ARE NOT TO BE TRUSTED.\n"},
       {"NoArgument", "", base(), 20, wave, 1, "Please include a valid Torvale configuration file on the command line."},
       {"TwoArguments", "run.tor run.tor", base(), 20, wave, 1, "Please include a valid Torvale configuration"},
       {"MissingConfiguration", "nope.tor", "", 20, wave, 1, " --> Cannot find the input file= nope.tor"},
@@ -87,7 +90,7 @@ TEST_P(ExitStatus, OfTheProgram) {
   EXPECT_EQ(WEXITSTATUS(raw), c.status) << console;
   EXPECT_NE(console.find(c.console), std::string::npos) << console;
   EXPECT_NE(readFile(dir + "/run.out").find(c.prt), std::string::npos);
-  if (c.status != 0) {
+  if (c.status != 0 && c.status != 4) {
     EXPECT_EQ(console.find("Model run completed"), std::string::npos) << console;
   }
   EXPECT_FALSE(std::filesystem::exists(dir + "/none.dat"));  // an input is never created

@@ -42,7 +42,7 @@ struct InFiles : tvtest::RunFolder {
 
 TEST_F(InFiles, OnlyRegularFilesOpenForReading) {
   prepare("");
-  const int stopStatus = runLimited("none.tor", 20);  // the documented stop of a missing configuration
+  const int stopStatus = runLimited("none.tor", 20);  // the stop of a missing configuration
   ASSERT_NE(consoleText().find("Cannot find the input file"), std::string::npos) << consoleText();
   ASSERT_EQ(::mkfifo("fifo", 0600), 0);
   struct Case {

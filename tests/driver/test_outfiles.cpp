@@ -33,7 +33,7 @@ struct OutFiles : tvtest::RunFolder {
     err = ::testing::internal::GetCapturedStderr();
     return rc;
   }
-  // The exit status of a documented stop (no configuration on the command line).
+  // The exit status of a stop (no configuration on the command line).
   static int stopStatus() {
     tv::Model m;
     std::string con;
@@ -141,7 +141,8 @@ TEST_F(OutFiles, AnOutputThatCannotBeOpenedLeavesEveryOutputUntouched) {
     const auto before = others();
     std::string err;
     EXPECT_EQ(runCapturing(err), 2);
-    EXPECT_EQ(err, "I/O error: cannot open file run.vcx for writing\n");
+    EXPECT_EQ(err, std::string("I/O error: cannot open file run.vcx for writing: ") +
+                       (block == "directory" ? "Is a directory" : "Permission denied") + "\n");
     EXPECT_EQ(others(), before);
   }
 }

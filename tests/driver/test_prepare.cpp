@@ -116,7 +116,9 @@ TEST_F(PrepareStartup, SeawallsAndInletInFeetRelativeToTheContour) {
   EXPECT_EQ(m.sh.YINIT(6), m.sh.Y(6));
   for (int i : {5, 8}) EXPECT_EQ(m.sh.Y(i), 50.0 + i - 5.0 * i) << i;
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(m.sst.INLCELL(i), (i == 6 || i == 7) ? 1 : 0) << i;
-  EXPECT_EQ(readFile(dir + "/Inlet1.irv").substr(0, 32), " Inlet Shoal Volumes for Inlet1\n");
+  // the inlet is named; its file is opened only after the start-up checks
+  EXPECT_EQ(tv::trimRight(m.inl.INLNAME(1)), "Inlet1");
+  EXPECT_FALSE(std::filesystem::exists(dir + "/Inlet1.irv"));
 
   // seawall 2..5 from 100 ft to 160 ft: 100, 120, 140, 160 ft at cells 2..5, less YR
   const double wall[] = {30.48 - 10.0, 36.576 - 15.0, 42.672 - 20.0, 48.768 - 25.0};

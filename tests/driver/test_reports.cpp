@@ -23,10 +23,8 @@ std::string rep(const std::string& s, int k) {
 // Model with open print-out and result files, period sums set.
 struct ReportFixture : tvtest::PrintoutModel {
   ReportFixture() {
-    m->iof.OUTBASE = dir + "/r.";
     openPrintout();
-    tv::openResultFiles(*m);
-    tv::buildRowFormats(*m);
+    openResults();
     const float net[4] = {10.4f, -20.6f, 0.0f, 152.91f};
     const float left[4] = {-1.0f, -30.0f, 0.0f, -0.4f};
     const float right[4] = {11.4f, 9.4f, 0.0f, 153.31f};

@@ -40,14 +40,10 @@ std::string row16(const std::string& date, std::vector<std::string> v) {
 }  // namespace
 
 TEST(ResultFilesTest, NamesFromOutbaseAndTitleLines) {
-  const std::string dir = tvtest::freshDir("results");
-  auto m = tvtest::smallModel();
-  m->iof.OUTBASE = dir + "/run1.   ";  // trailing blanks are dropped
-  tv::openResultFiles(*m);
-  EXPECT_TRUE(m->acc.RESOPEN);
-  m->io.closeAll();
-  for (int k = 0; k < 8; ++k)
-    EXPECT_EQ(readFile(dir + "/run1." + kSuffix[k]), std::string(kTitle[k]) + "\n") << kSuffix[k];
+  tvtest::PrintoutModel f;
+  f.openResults("run1.   ");  // trailing blanks are dropped
+  EXPECT_TRUE(f.m->acc.RESOPEN);
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(f.file(std::string("run1.") + kSuffix[k]), std::string(kTitle[k]) + "\n") << kSuffix[k];
 }
 
 TEST(ResultFilesTest, BlankOutbaseGivesBareSuffixNames) {
@@ -100,11 +96,9 @@ TEST(ResultFilesTest, VolumeChangeSinceStart) {
 }
 
 TEST(ResultFilesTest, FirstRowAndSaveStepRows) {
-  const std::string dir = tvtest::freshDir("results");
-  auto m = tvtest::smallModel();
-  m->iof.OUTBASE = dir + "/r.";
-  tv::openResultFiles(*m);
-  tv::buildRowFormats(*m);
+  tvtest::PrintoutModel f;
+  auto& m = f.m;
+  f.openResults();
   const float q[4] = {1.5f, -2.5f, 0.0f, 1234567.0f};
 
   // step 1: first rows before anything changed (QNETYR and the volume change still zero)
@@ -118,67 +112,60 @@ TEST(ResultFilesTest, FirstRowAndSaveStepRows) {
     m->clk.INXDATE = 20000101 + its;
     tv::stepResults(*m);
   }
-  m->io.closeAll();
 
   const std::string slo = row14("20000102", {"110.25", "194.50", "300.13"});  // 300.125 rounds up
-  EXPECT_EQ(readFile(dir + "/r.slo"), "Shoreline Position Output\n" + slo +
+  EXPECT_EQ(f.file("r.slo"), "Shoreline Position Output\n" + slo +
                                        row14("20000103", {"110.25", "194.50", "300.13"}) +
                                        row14("20000105", {"110.25", "194.50", "300.13"}));
-  EXPECT_EQ(readFile(dir + "/r.qtr"), "Net Transport Rate\n" + row16("20000102", {"0.", "0.", "0.", "0."}) +
+  EXPECT_EQ(f.file("r.qtr"), "Net Transport Rate\n" + row16("20000102", {"0.", "0.", "0.", "0."}) +
                                        row16("20000103", {"2.", "-3.", "0.", "1234567."}) +
                                        row16("20000105", {"2.", "-3.", "0.", "1234567."}));
-  EXPECT_EQ(readFile(dir + "/r.off"), "Calculated Offshore Contour\n" +
+  EXPECT_EQ(f.file("r.off"), "Calculated Offshore Contour\n" +
                                        row14("20000102", {"400.00", "510.00", "620.00"}) +
                                        row14("20000103", {"400.00", "510.00", "620.00"}) +
                                        row14("20000105", {"400.00", "510.00", "620.00"}));
-  EXPECT_EQ(readFile(dir + "/r.vcc"), "Volume Change Per Cell\n" + row14("20000102", {"0.00", "0.00", "0.00"}) +
+  EXPECT_EQ(f.file("r.vcc"), "Volume Change Per Cell\n" + row14("20000102", {"0.00", "0.00", "0.00"}) +
                                        row14("20000103", {"50.00", "0.00", "-100.00"}) +
                                        row14("20000105", {"50.00", "0.00", "-100.00"}));
-  EXPECT_EQ(readFile(dir + "/r.vcx"), "Volume Change Per Linear Distance Unit Alongshore\n" +
+  EXPECT_EQ(f.file("r.vcx"), "Volume Change Per Linear Distance Unit Alongshore\n" +
                                        row14("20000102", {"0.00", "0.00", "0.00"}) +
                                        row14("20000103", {"5.00", "0.00", "-10.00"}) +
                                        row14("20000105", {"5.00", "0.00", "-10.00"}));
   // the mean-transport files get no rows from the steps
-  EXPECT_EQ(readFile(dir + "/r.mqn"), "Mean Annual Net Transport Rate\n");
+  EXPECT_EQ(f.file("r.mqn"), "Mean Annual Net Transport Rate\n");
 }
 
 TEST(ResultFilesTest, SaveEveryStepGivesTwoRowsAtStepOne) {
-  const std::string dir = tvtest::freshDir("results");
-  auto m = tvtest::smallModel();
-  m->iof.OUTBASE = dir + "/r.";
+  tvtest::PrintoutModel f;
+  auto& m = f.m;
   m->clk.NSAVE = 1;
-  tv::openResultFiles(*m);
-  tv::buildRowFormats(*m);
+  f.openResults();
   m->clk.ITS = 1;
   m->clk.INXDATE = 20000102;
   tv::writeFirstRows(*m);
   tv::stepResults(*m);
-  m->io.closeAll();
-  EXPECT_EQ(readFile(dir + "/r.vcc"), "Volume Change Per Cell\n" + row14("20000102", {"0.00", "0.00", "0.00"}) +
+  EXPECT_EQ(f.file("r.vcc"), "Volume Change Per Cell\n" + row14("20000102", {"0.00", "0.00", "0.00"}) +
                                        row14("20000102", {"50.00", "0.00", "-100.00"}));
 }
 
 TEST(ResultFilesTest, FeetRowsInCubicYards) {
-  const std::string dir = tvtest::freshDir("results");
-  auto m = tvtest::smallModel();
+  tvtest::PrintoutModel f;
+  auto& m = f.m;
   m->cfg.IUNITS = 2;
   m->cfg.UNITF = 0.3048f;
   m->cfg.UNITV = 0.9144f;
-  m->iof.OUTBASE = dir + "/f.";
-  tv::openResultFiles(*m);
-  tv::buildRowFormats(*m);
+  f.openResults("f.");
   m->clk.ITS = 2;
   m->clk.INXDATE = 20000103;
   tv::stepResults(*m);
-  m->io.closeAll();
   // 50 / 0.9144^3 = 65.3975, -100 / 0.764555 = -130.795; 5 x 0.3048 / 0.764555 = 1.9933
-  EXPECT_EQ(readFile(dir + "/f.vcc"), "Volume Change Per Cell\n" + row14("20000103", {"65.40", "0.00", "-130.80"}));
-  EXPECT_EQ(readFile(dir + "/f.vcx"), "Volume Change Per Linear Distance Unit Alongshore\n" +
+  EXPECT_EQ(f.file("f.vcc"), "Volume Change Per Cell\n" + row14("20000103", {"65.40", "0.00", "-130.80"}));
+  EXPECT_EQ(f.file("f.vcx"), "Volume Change Per Linear Distance Unit Alongshore\n" +
                                        row14("20000103", {"1.99", "0.00", "-3.99"}));
   // shoreline (100 + 10.25) / 0.3048 = 361.71; contour 400 / 0.3048 = 1312.34
-  EXPECT_EQ(readFile(dir + "/f.slo"), "Shoreline Position Output\n" +
+  EXPECT_EQ(f.file("f.slo"), "Shoreline Position Output\n" +
                                        row14("20000103", {"361.71", "638.12", "984.66"}));
-  EXPECT_EQ(readFile(dir + "/f.off"), "Calculated Offshore Contour\n" +
+  EXPECT_EQ(f.file("f.off"), "Calculated Offshore Contour\n" +
                                        row14("20000103", {"1312.34", "1673.23", "2034.12"}));
 }
 

@@ -159,7 +159,10 @@ TEST_F(ShoreinDxTest, MissingFileStopsAndIsNotCreated) {
   grid(3, -1.0f);
   m.iof.DXFILE = dir + "/none.dat";
   EXPECT_THROW(tv::DXIN(m), tv::RunStop);
-  EXPECT_NE(console.find("ERROR: Cannot not open DXFILE file " + dir + "/none.dat"), std::string::npos) << console;
+  EXPECT_NE(console.find(" \"DXFILE\" FILE " + dir + "/none.dat: No such file or directory\nERROR: Cannot not open DXFILE file " +
+                         dir + "/none.dat"),
+            std::string::npos)
+      << console;
   EXPECT_FALSE(std::filesystem::exists(dir + "/none.dat"));
   // An empty file has no header lines: the text layer's stop.
   tvtest::writeFile(dir + "/none.dat", "");

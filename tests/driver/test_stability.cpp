@@ -66,7 +66,7 @@ TEST_F(StabilityWarn, HalfExactlyIsNotUnstable) {
   EXPECT_EQ(printout(), "");
 }
 
-TEST_F(StabilityWarn, BlockOnceWithoutPrwarnConsoleEveryTime) {
+TEST_F(StabilityWarn, OnceWithoutPrwarnAndCountedEveryTime) {
   build(0.9f, 1.0f);  // S = 1.8, DTADAPT 0: warned about, computed with the same DT
   m.cfg.PRWARN = false;
   m.cfg.IPRWARN = 0;
@@ -75,8 +75,10 @@ TEST_F(StabilityWarn, BlockOnceWithoutPrwarnConsoleEveryTime) {
   step();
   step();
   EXPECT_EQ(m.cfg.DT, 1.0f);
-  EXPECT_EQ(count(console, " WARNING!  Solution is unstable.\n"), 3);
-  EXPECT_EQ(count(console, " Check printable output file for details.\n"), 3);
+  EXPECT_EQ(count(console, " WARNING!  Solution is unstable.\n"), 1);
+  EXPECT_EQ(count(console, " Check printable output file for details.\n"), 1);
+  EXPECT_EQ(m.lw.NUNSTAB, 3);
+  EXPECT_EQ(m.lw.SUNSTAB, 1.8f);
   const std::string p = printout();
   EXPECT_EQ(count(p, "  WARNING!  CALCULATION SCHEME UNSTABLE.\n"), 1);
   EXPECT_EQ(count(p, "  PLEASE CONSULT YOUR MANUAL.\n"), 1);

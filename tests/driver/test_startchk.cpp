@@ -20,8 +20,11 @@ struct StartchkTest : StartupFixture {
     ASSERT_TRUE(m.io.openIn(tv::unitWave2(1), dir + "/w.dat"));
     m.wav.NUMWAVES = 1;
     m.wav.NWREC = nwrec;
-    m.iof.IUWAVE2 = 201;  // the documented unit 200 + n
+    m.iof.IUWAVE2 = 201;  // the unit 200 + n as a user sees it
+    m.iof.WAVEINFILE = dir + "/w.dat";
   }
+  // The console line naming the wave file and the cause, before the ERROR line.
+  std::string waveNote(const std::string& cause) const { return " \"WAVEID\" FILE " + dir + "/w.dat: " + cause + "\n"; }
   void runDt(float dt) {
     m.cfg.DT = dt;
     m.rl.STEPDAY = 24.0f / dt;
@@ -34,6 +37,7 @@ struct WavdtCase {
   const char* records;
   float dtwave;         // expected when no stop
   const char* summary;  // ERRSTOP summary, or nullptr
+  const char* cause = nullptr;  // the cause on the console line before it
 };
 
 class StartchkWavdtTest : public StartchkTest, public ::testing::WithParamInterface<WavdtCase> {};
@@ -44,7 +48,7 @@ TEST_P(StartchkWavdtTest, IntervalFromFirstTwoRecords) {
   runDt(1.0f);
   if (c.summary) {
     EXPECT_THROW(tv::WAVDT(m), tv::RunStop);
-    EXPECT_EQ(console, errLine(c.summary));
+    EXPECT_EQ(console, waveNote(c.cause) + errLine(c.summary));
   } else {
     tv::WAVDT(m);
     EXPECT_EQ(m.wav.DTWAVE, c.dtwave);
@@ -59,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         WavdtCase{"20000105 2300 1 8 0\n20000106 0200 1 8 0\n", 3.0f, nullptr},
         WavdtCase{"20000101 0000 1 8 0\n20000101 0030 1 8 0\n", 0.5f, nullptr},
         WavdtCase{"20000131 2300 1 8 0\n20000201 0000 1 8 0\n", 0.0f,
-                  "ERROR. Wave time step exceeds one month."},
+                  "ERROR. Wave time step exceeds one month.", "RECORDS 1 AND 2 ARE DATED 20000131 AND 20000201"},
         WavdtCase{"19991231 2300 1 8 0\n20000101 0000 1 8 0\n", 0.0f,
-                  "ERROR. Wave time step exceeds one year."}),
+                  "ERROR. Wave time step exceeds one year.", "RECORDS 1 AND 2 ARE DATED 19991231 AND 20000101"}),
     [](const ::testing::TestParamInfo<WavdtCase>& i) {
       const WavdtCase& c = i.param;
       return c.summary ? "Refused" + std::to_string(i.index) : "Every" + numName(c.dtwave) + "h";
@@ -81,13 +85,16 @@ TEST_F(StartchkTest, WavdtRewindsTheFile) {
   EXPECT_EQ(t, std::int16_t(0));
 }
 
-TEST_F(StartchkTest, WavdtOneRecordStopsWithOneYearMessage) {
+// A count of one dated record gives no interval: the stop says so, not that the interval
+// exceeds a year.
+TEST_F(StartchkTest, WavdtOneRecordStopsForItsCount) {
   waveFile("20000101 0000 1 8 0\n", 1);
   runDt(1.0f);
   EXPECT_THROW(tv::WAVDT(m), tv::RunStop);
-  EXPECT_EQ(printout(), rec(" ERROR.  Time step in WAVEFILE exceeds one year.  Please") +
-                            rec(" review and revise your input wave files."));
-  EXPECT_EQ(console, errLine("ERROR. Wave time step exceeds one year."));
+  EXPECT_EQ(printout(), rec(" ERROR. ONE DATED WAVE RECORD GIVES NO TIME STEP IN WAVEFILE.") +
+                            rec(" PLEASE GIVE \"WAVEID\" 2 RECORDS OR MORE, OR 0 FOR A CONSTANT CONDITION."));
+  EXPECT_EQ(console, waveNote("A COUNT OF 1 DATED RECORD GIVES NO TIME BETWEEN RECORDS") +
+                         errLine("ERROR. One dated wave record gives no wave time step."));
   EXPECT_GE(m.wav.IWDATE.size(), 2);
   EXPECT_EQ(m.wav.IWDATE(2), 0);
 }
@@ -368,22 +375,24 @@ TEST_F(StartchkBypTest, TooManyOperations) {
   EXPECT_EQ(printout(), rec(" ERROR. TOO MANY BYPASSING OPERATIONS.") +
                             rec(" PLEASE CHANGE VALUE OF \"NBP\" IN YOUR SPATIAL DOMAIN FILE.") +
                             "  MAXIMUM NUMBER IS          250\n\n");
-  EXPECT_EQ(console, errLine("ERROR. Too many bypassing operations."));
+  EXPECT_EQ(console, "  \"NBP\" COUNTS THE \"BPDATS\" LINES: 251 GIVEN\n" + errLine("ERROR. Too many bypassing operations."));
 }
 
 TEST_F(StartchkBypTest, PlacementOutsideGridOrReversed) {
-  struct C { int i1, i2; const char* summary; const char* first; };
+  struct C { int i1, i2; const char* summary; const char* first; const char* added; };
   for (C c : {C{0, 3, "ERROR. Bypassed material placed outside calculation grid.",
-                " ERROR. BYPASSED MATERIAL IS PLACED OUTSIDE "},
+                " ERROR. BYPASSED MATERIAL IS PLACED OUTSIDE ",
+                "  BYPASSING OPERATION NUMBER 1: \"IBPS\" CELL 0 IS NOT IN CELLS 1 TO 10\n"},
               C{5, 11, "ERROR. Bypassed material placed outside calculation grid.",
-                " ERROR. BYPASSED MATERIAL IS PLACED OUTSIDE "},
+                " ERROR. BYPASSED MATERIAL IS PLACED OUTSIDE ",
+                "  BYPASSING OPERATION NUMBER 1: \"IBPE\" CELL 11 IS NOT IN CELLS 1 TO 10\n"},
               C{7, 5, "ERROR. Bypass start coordinate is greater than end coordinate.",
-                " ERROR. START X-COORDINATE OF PLACEMENT OF "}}) {
+                " ERROR. START X-COORDINATE OF PLACEMENT OF ", ""}}) {
     SCOPED_TRACE(c.summary);
     console.clear();
     op(1, 20000201, 20000301, c.i1, c.i2, 1.0);
     EXPECT_THROW(tv::BYPCHK(m), tv::RunStop);
-    EXPECT_EQ(console, errLine(c.summary));
+    EXPECT_EQ(console, c.added + errLine(c.summary));
     EXPECT_NE(printout().find(rec(c.first)), std::string::npos);
   }
 }

@@ -38,7 +38,7 @@ struct StartupRun : RunFolder {
 };
 
 TEST_F(StartupRun, VariableSpacingRunReachesTheEnd) {
-  EXPECT_EQ(run(config("DX: -1.0\nDXFILE: dx.dat\n")), 0);
+  EXPECT_TRUE(ranToEnd(run(config("DX: -1.0\nDXFILE: dx.dat\n"))));
   EXPECT_EQ(console.rfind(rec(std::string("Torvale Model Execution") + std::string(57, ' ')), 0), 0u);
   const auto begins = console.find(rec("Time Simulation begins ..."));
   ASSERT_NE(begins, std::string::npos);

@@ -60,18 +60,45 @@ TEST_F(WavePass, HeldRecordBetweenReads) {
   EXPECT_EQ(printout(), "");  // no cycling before the last named event
 }
 
-TEST_F(WavePass, ConstantConditionCyclesAtEveryRead) {
+// A constant-condition file has no wave events to cycle through: the counter restarts at every
+// read without a block in the print-out.
+TEST_F(WavePass, ConstantConditionHasNothingToCycle) {
   stationFile("1.0 8 10\n", 0);
   m.clk.NWSTEP = 1;
-  m.clk.INXDATE = 20000102;
+  m.cfg.PRWARN = true;
+  m.cfg.IPRWARN = 1;
   for (int s = 1; s <= 3; ++s) ASSERT_EQ(select(s), 1);
   EXPECT_EQ(m.clk.IWEVT, 1);
-  const std::string p = printout();
-  EXPECT_EQ(count(p, " " + std::string(44, ' ') + "\n " + std::string(63, '*') + "\n"), 3);
-  EXPECT_EQ(count(p, "           Specified maximum number of wave events:            0 \n"), 3);
-  EXPECT_EQ(count(p, "           Current simulation date is:                 20000102\n"), 3);
-  EXPECT_EQ(count(p, "           Newly cycled wave event date is:                   0\n"), 3);
+  EXPECT_EQ(printout(), "");
 }
+
+// A dated file of more records than the WAVEID count reads on past the count; each pass of the
+// counter past it writes the nine-line block, or only the first pass with PRWARN false.
+struct WaveCycling : WavePass, ::testing::WithParamInterface<bool> {};
+
+TEST_P(WaveCycling, DatedFileBlockAndPrwarn) {
+  const bool prwarn = GetParam();
+  stationFile("20000101 0 1.0 8 10\n20000101 100 1.1 8 10\n20000101 200 1.2 8 10\n"
+              "20000101 300 1.3 8 10\n20000101 400 1.4 8 10\n20000101 500 1.5 8 10\n", 2);
+  m.clk.NWSTEP = 1;
+  m.clk.INXDATE = 20000102;
+  m.cfg.PRWARN = prwarn;
+  m.cfg.IPRWARN = prwarn ? 1 : 0;
+  // Counter 1, 2, past 2 (block), 2, past 2 (block), 2.
+  for (int s = 1; s <= 6; ++s) ASSERT_EQ(select(s), 1);
+  EXPECT_EQ(m.clk.IWEVT, 2);
+  EXPECT_EQ(m.wav.HRF(5), 1.5f);  // the file read on
+  const std::string p = printout();
+  const int blocks = prwarn ? 2 : 1;
+  EXPECT_EQ(count(p, " " + std::string(44, ' ') + "\n " + std::string(63, '*') + "\n"), blocks);
+  EXPECT_EQ(count(p, "           Cycling back to first wave event.                    \n"), blocks);
+  EXPECT_EQ(count(p, "           Specified maximum number of wave events:            2 \n"), blocks);
+  EXPECT_EQ(count(p, "           Current simulation date is:                 20000102\n"), blocks);
+  EXPECT_EQ(count(p, "           Newly cycled wave event date is:            20000101\n"), blocks);
+}
+
+INSTANTIATE_TEST_SUITE_P(WavePass, WaveCycling, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Prwarn" : "NoPrwarn"; });
 
 TEST_F(WavePass, ErrorFlagAfterReadEndsStep) {
   stationFile("1.0 8 10\n", 0);

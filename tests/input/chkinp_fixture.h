@@ -109,7 +109,7 @@ class ChkinpFixture : public ::testing::Test {
   }
 
   // Console records of the given texts: each after the record's leading blank.
-  static std::string lines(std::initializer_list<std::string> ls) {
+  static std::string lines(const std::vector<std::string>& ls) {
     std::string s;
     for (const std::string& l : ls) s += " " + l + "\n";
     return s;
@@ -129,13 +129,6 @@ class ChkinpFixture : public ::testing::Test {
     want += last + "\n";
     ASSERT_GE(out.size(), want.size()) << out;
     EXPECT_EQ(out.substr(out.size() - want.size()), want) << out;
-  }
-  // True when the run ended at the refusal of a feature not built yet, every documented
-  // check of the set-up having passed.
-  bool refusedAsUnbuilt() const {
-    return out.find("NOT SUPPORTED IN THIS VERSION.") != std::string::npos &&
-           out.rfind("ERROR: ") != std::string::npos &&
-           out.find("NOT SUPPORTED", out.rfind("ERROR: ")) != std::string::npos;
   }
 
   static std::string dg(int wall, double y, double d = 5.0) {

@@ -1,6 +1,7 @@
 // Tests of the configuration reader CFGIN, its keyword table and the text routines: small
 // configuration files written to a fresh temporary directory, console output captured.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "common/model.h"
@@ -97,6 +100,23 @@ class CfginTest : public ::testing::Test {
   std::string dir, cfg, con;
   std::unique_ptr<tv::Model> m;
 };
+
+// One field of the model after a read: its expression as the table names it, its value and the
+// value it must hold, both as doubles (the wanted value first rounded to the field's own type).
+struct Field {
+  const char* name;
+  double (*get)(const tv::Model&);
+  double want;
+};
+#define FIELD(expr, want)                                                                      \
+  Field {                                                                                      \
+    #expr, [](const tv::Model& m) { return static_cast<double>(m.expr); },                     \
+        static_cast<double>(static_cast<std::decay_t<decltype(std::declval<const tv::Model&>().expr)>>(want)) \
+  }
+
+void expectFields(const tv::Model& m, std::initializer_list<Field> fields) {
+  for (const Field& f : fields) EXPECT_EQ(f.get(m), f.want) << f.name;
+}
 
 // The console line of ERRSTOP: "ERROR: " and the first 73 characters, 80 columns.
 std::string errLine(const std::string& msg) { return "ERROR: " + padTo(msg.substr(0, std::min<std::size_t>(msg.size(), 73)), 73); }
@@ -217,6 +237,63 @@ TEST_F(CfginTest, StopMessages) {
   EXPECT_FALSE(fs::exists(p("none.dat")));
 }
 
+// Every open failure names, on the console line before its ERROR line, the keyword, the file
+// and the cause: the system's reason, "not a regular file", or the clash with the print-out.
+TEST_F(CfginTest, OpenStopsNameTheFileAndCause) {
+  fs::create_directory(p("folder"));
+  ASSERT_EQ(mkfifo(p("fifo").c_str(), 0600), 0);
+  fs::create_symlink(p("loop"), p("loop"));
+  struct Case {
+    Lines lines;
+    std::string added;  // the console line before the ERROR line, after its leading blank
+    const char* msg;
+  };
+  const std::string none = p("none.dat");
+  const std::vector<Case> cases = {
+      {plus({"INIFILE: " + none}), "\"INIFILE\" FILE " + none + ": No such file or directory",
+       "Cannot not open initial shoreline file"},
+      {plus({"REGFILE: " + p("folder")}), "\"REGFILE\" FILE " + p("folder") + ": not a regular file",
+       "Cannot not open regional shoreline file"},
+      {plus({"WAVEID: 2 10 0 '" + p("fifo") + "'"}), "\"WAVEID\" FILE " + p("fifo") + ": not a regular file",
+       "Cannot not open wave file"},
+      {plus({"WLFILE: 5 '/dev/null'"}), "\"WLFILE\" FILE /dev/null: not a regular file",
+       "Cannot not open water level file"},
+      // An unquoted name on a free-record line ends at its first slash.
+      {plus({"WLFILE: 5 /dev/null"}), "\"WLFILE\" GIVES NO FILE NAME: a file name holding / must be in quotes",
+       "Cannot not open water level file"},
+      {plus({"WAVEID: 2 10 0 folder/w.dat"}),
+       "\"WAVEID\" FILE folder: No such file or directory; a file name holding / must be in quotes",
+       "Cannot not open wave file"},
+      {plus({"TIDEFILE: 1 5 '" + p("loop") + "'"}),
+       "\"TIDEFILE\" FILE " + p("loop") + ": Too many levels of symbolic links", "Cannot not open tidal current file"},
+      {plus({"BYPFILE: " + p("nodir/b.dat")}), "\"BYPFILE\" FILE " + p("nodir/b.dat") + ": No such file or directory",
+       "Cannot not open bypass event file"},
+      {plus({"PRFILE: " + p("nodir/x.prt")}),
+       "\"PRFILE\" FILE " + p("nodir/x.prt") + ": No such file or directory (folder " + p("nodir") + ")",
+       "Cannot not open prtfil file"},
+      {plus({"PRFILE: " + cfg}), "\"PRFILE\" FILE " + cfg + ": is the configuration file", "Cannot not open prtfil file"},
+      {plus({"PRFILE: " + p("ini.dat")}), "\"PRFILE\" FILE " + p("ini.dat") + ": is an input file of the run",
+       "Cannot not open prtfil file"},
+      {plus({"PRFILE: " + p("old.dat"), "DXFILE: " + p("old.dat")}),
+       "\"DXFILE\" FILE " + p("old.dat") + ": is also the print-out file (\"PRFILE\")", "Cannot not open prtfil file"},
+  };
+  touch({"old.dat"});
+  for (const Case& c : cases) {
+    fresh();
+    EXPECT_EQ(run(c.lines), -1) << c.added;
+    const std::string tail = " " + c.added + "\n" + errLine(c.msg) + "\n";
+    ASSERT_GE(con.size(), tail.size()) << con;
+    EXPECT_EQ(con.substr(con.size() - tail.size()), tail) << con;
+  }
+  // The configuration file itself.
+  fresh();
+  EXPECT_THROW(tv::CFGIN(*m, p("folder")), tv::RunStop);
+  EXPECT_NE(con.find(" CONFIGURATION FILE " + p("folder") + ": not a regular file\n" +
+                     errLine("Cannot not open config file")),
+            std::string::npos)
+      << con;
+}
+
 TEST_F(CfginTest, ConfigFileNameFaults) {
   try {
     tv::CFGIN(*m, "   ");
@@ -269,19 +346,45 @@ TEST_F(CfginTest, InvalidConfigData) {
   }
 }
 
-TEST_F(CfginTest, DredgingCompanionsNeedTheirEvent) {
-  const std::vector<Lines> bad = {
-      {"IINLS: 5", "IDREDS: 20000101"},                          // no IMOR yet
-      {"IINLS: 5", "IMOR: 3", "IINLS: 9", "IDREDE: 20000105"},  // latest inlet has no event
-      {"IINLS: 5", "IMOR: 3", "DREDV: 100"},                     // no DRDAY
-      {"IINLS: 5", "IMOR: 3", "DRDAY: 0", "DREDV: 100"},         // DRDAY of 0
-      {"IINLS: 5", "IMOR: 3", "DRDAY: -4", "DREDV: 100"},        // a negative DRDAY
+// A companion line with no element to go to, and a dredging volume with no usable duration,
+// stop at that line; the console line before the ERROR line names the keyword to write first,
+// or the duration's fault.
+TEST_F(CfginTest, CompanionStopsNameWhatComesFirst) {
+  struct Case {
+    Lines lines;
+    const char* added;
   };
-  for (const Lines& b : bad) {
+  const std::vector<Case> cases = {
+      {{"IINLS: 5", "IDREDS: 20000101"}, "\"IDREDS\" NEEDS AN \"IMOR\" LINE BEFORE IT"},
+      {{"IINLS: 5", "IMOR: 3", "IINLS: 9", "IDREDE: 20000105"},
+       "\"IDREDE\" NEEDS AN \"IMOR\" LINE AFTER THE LATEST \"IINLS\" LINE"},
+      {{"IINLS: 5", "IMOR: 3", "DREDV: 100"}, "\"DREDV\" NEEDS A \"DRDAY\" LINE BEFORE IT"},
+      {{"IINLS: 5", "IMOR: 3", "DRDAY: 0", "DREDV: 100"}, "\"DRDAY\" BEFORE \"DREDV\" MUST BE GREATER THAN ZERO"},
+      {{"IINLS: 5", "IMOR: 3", "DRDAY: -4", "DREDV: 100"}, "\"DRDAY\" BEFORE \"DREDV\" MUST BE GREATER THAN ZERO"},
+      // 100 / 1e-38 / 24 x 3 is past the largest single-precision number.
+      {{"IINLS: 5", "IMOR: 3", "DRDAY: 1e-38", "DREDV: 100"},
+       "\"DRDAY\" TOO SMALL FOR \"DREDV\": THE DREDGING RATE IS NOT FINITE"},
+      {{"IINLS: 5", "IMOR: 3", "DRDAY: 0.5", "DREDV: 3e38"},
+       "\"DRDAY\" TOO SMALL FOR \"DREDV\": THE DREDGING RATE IS NOT FINITE"},
+      {{"IMOR: 3"}, "\"IMOR\" NEEDS AN \"IINLS\" LINE BEFORE IT"},
+      {{"IKLEMV2: 9"}, "\"IKLEMV2\" NEEDS AN \"IKLEMV1\" LINE BEFORE IT"},
+      {{"IKLEMQ2: 9"}, "\"IKLEMQ2\" NEEDS AN \"IKLEMQ1\" LINE BEFORE IT"},
+      {{"ISWEND: 20"}, "\"ISWEND\" NEEDS AN \"ISWBEG\" LINE BEFORE IT"},
+      {{"PDB: 0.4"}, "\"PDB\" NEEDS A \"KTMETDB\" LINE BEFORE IT"},
+      {{"JBCR: 0.5"}, "\"JBCR\" NEEDS AN \"IINLS\" LINE BEFORE IT"},
+  };
+  for (const Case& c : cases) {
     fresh();
-    EXPECT_EQ(run(plus(b)), -1) << b.back();
-    EXPECT_EQ(lastLine(), invalidLine(b.back())) << b.back();
+    EXPECT_EQ(run(plus(c.lines)), -1) << c.added;
+    std::string tail = " ";
+    tail.append(c.added).append("\n").append(invalidLine(c.lines.back())).append("\n");
+    ASSERT_GE(con.size(), tail.size()) << con;
+    EXPECT_EQ(con.substr(con.size() - tail.size()), tail) << con;
   }
+  // A short duration that still gives a finite rate is taken.
+  fresh();
+  ASSERT_EQ(run(plus({"IINLS: 5", "IMOR: 3", "DRDAY: 1e-30", "DREDV: 100"})), 1) << con;
+  EXPECT_FLOAT_EQ(m->ev.DREDRATEE(1), 100.0f / 1e-30f / 24.0f * 3.0f);
 }
 
 TEST_F(CfginTest, LinesThatAreSkipped) {
@@ -300,9 +403,55 @@ TEST_F(CfginTest, LinesThatAreSkipped) {
   EXPECT_EQ(con.find("sixteen"), std::string::npos);
   EXPECT_EQ(m->iof.INIFILE, p("C:ini.dat"));  // only the first colon separates
   EXPECT_EQ(m->io.name(tv::IUSHORL), p("C:ini.dat"));
-  // Remarks (blanks before the colon), indented keywords and over-long keyword fields pass in
-  // silence.
-  EXPECT_EQ(con.find("WARNING"), std::string::npos) << con;
+  // Remarks and blank values pass in silence; the indented keyword and the over-long keyword
+  // field are the two slips warned about.
+  EXPECT_EQ(tvtest::count(con, "WARNING"), 2) << con;
+  EXPECT_EQ(tvtest::count(con, " WARNING: line 13: keyword TITLE "), 1) << con;
+  EXPECT_EQ(tvtest::count(con, " WARNING: line 14: keyword NX "), 1) << con;
+}
+
+// A keyword line that the reader skips for its form warns once, naming its line, the keyword as
+// written and the slip; the value is not taken. Remarks, whatever their first character, and
+// words that only begin like a keyword stay silent.
+TEST_F(CfginTest, KeywordSlipsWarn) {
+  struct Case {
+    const char* line;
+    const char* warning;  // nullptr: no warning
+  };
+  const Case cases[] = {
+      {"TRANDB= 0.3", "keyword TRANDB has = in place of a colon"},
+      {"TRANDB = 0.3", "keyword TRANDB has = in place of a colon"},
+      {"K1 0.5", "keyword K1 has no colon after it"},
+      {"k1", "keyword k1 has no colon after it"},
+      {"  YNDG: 212.0", "keyword YNDG has blanks or tabs before it"},
+      {"\tK1: 0.5", "keyword K1 has blanks or tabs before it"},
+      {" \t TORVALE:", "keyword TORVALE has blanks or tabs before it"},
+      {"DT              : 5", "keyword DT has too many blanks before its colon"},  // field of 16
+      {"K1 = 0.5: old value", "keyword K1 has = in place of a colon"},
+      {"K1 is 0.5: see the survey", "keyword K1 has other text before its colon"},
+      {"# K1: 0.5", nullptr},
+      {"! DT = 6", nullptr},
+      {"K1.5 was the old value", nullptr},
+      {"DT-value: six", nullptr},
+      {"Remark without a colon", nullptr},
+      {"K1: 0.5", nullptr},
+      {"dt :  3", nullptr},
+      {"DT:", nullptr},
+  };
+  for (const Case& c : cases) {
+    fresh();
+    ASSERT_EQ(run(plus({c.line})), 1) << c.line << con;
+    const std::string line10 = " WARNING: line 10: ";
+    if (c.warning) {
+      EXPECT_EQ(tvtest::count(con, line10 + c.warning + "; line skipped\n"), 1) << c.line << con;
+      EXPECT_EQ(tvtest::count(con, "WARNING"), 1) << c.line << con;
+      EXPECT_EQ(m->crd.K1SEG(1), 0.0f) << c.line;  // the value is not taken
+      EXPECT_EQ(m->cfg.DT, 3.0f) << c.line;
+      EXPECT_EQ(m->crd.OWNCNT[tv::keywordRow("TRANDB")], 0) << c.line;
+    } else {
+      EXPECT_EQ(con.find("WARNING"), std::string::npos) << c.line << con;
+    }
+  }
 }
 
 // A single word before the colon that is no keyword is skipped with one console warning naming
@@ -334,7 +483,7 @@ TEST_F(CfginTest, QuoteRuleAndOutbase) {
   std::vector<Case> cases = {
       {"\"" + p("x y.prt") + "\" more words", p("x y.prt") + "  more words", p("x y.")},
       {"\"" + p("open quote.prt"), p("open quote.prt"), p("open quote.")},
-      {p("a.b/out.prt"), p("a.b/out.prt"), p("a.")},
+      {p("a.b/out.prt"), p("a.b/out.prt"), p("a.b/out.")},  // the file name's first full stop
       {p("noext"), p("noext"), p("out.")},  // an earlier name's stays
   };
   for (const Case& c : cases) {
@@ -348,7 +497,7 @@ TEST_F(CfginTest, QuoteRuleAndOutbase) {
   Lines l = without("PRFILE");
   l.push_back("PRFILE: " + p("noext"));
   ASSERT_EQ(run(l), 1) << con;
-  EXPECT_EQ(m->iof.OUTBASE, "");
+  EXPECT_EQ(m->iof.OUTBASE, p(""));  // no full stop in the file name: the bare folder
 }
 
 TEST_F(CfginTest, PrintFileNeverOverwritesAnInput) {
@@ -424,21 +573,23 @@ TEST_F(CfginTest, RunControlAndGridKeys) {
                       "NSTABDTMIN: 2.5", "KTIDE: 0.5", "Y0: 12.5", "GAMMA: 0.6", "IREG: 3"})),
             1)
       << con;
-  EXPECT_EQ(m->cfg.SIMDATS, 20000201);  // SIMDATE equal to SIMDATS passes
-  EXPECT_EQ(m->cfg.NOUT, 3);
-  EXPECT_EQ(m->cfg.PRDATE(1), 20000110);
-  EXPECT_EQ(m->cfg.PRDATE(2), 20000120);
-  EXPECT_EQ(m->cfg.PRDATE(3), 20000105);
-  EXPECT_EQ(m->grid.DX(1), -1.0f);
-  EXPECT_EQ(m->grid.DX(2), 50.0f);
-  EXPECT_EQ(m->grid.DX(3), 0.0f);
-  EXPECT_EQ(m->grid.AZIM90, -60.0f);
-  EXPECT_EQ(m->cfg.DTADAPT, 1);
-  EXPECT_EQ(m->cfg.DTMIN, 0.25);
-  EXPECT_EQ(m->cfg.NSTABDTMIN, 2.5f);
-  EXPECT_EQ(m->cfg.KTIDE, 0.5f);
-  EXPECT_EQ(m->cfg.GAMMA, 0.6f);
-  EXPECT_EQ(m->cfg.IREG, 3);
+  expectFields(*m, {
+      FIELD(cfg.SIMDATS, 20000201),  // SIMDATE equal to SIMDATS passes
+      FIELD(cfg.NOUT, 3),
+      FIELD(cfg.PRDATE(1), 20000110),
+      FIELD(cfg.PRDATE(2), 20000120),
+      FIELD(cfg.PRDATE(3), 20000105),
+      FIELD(grid.DX(1), -1.0),
+      FIELD(grid.DX(2), 50.0),
+      FIELD(grid.DX(3), 0.0),
+      FIELD(grid.AZIM90, -60.0),
+      FIELD(cfg.DTADAPT, 1),
+      FIELD(cfg.DTMIN, 0.25),
+      FIELD(cfg.NSTABDTMIN, 2.5),
+      FIELD(cfg.KTIDE, 0.5),
+      FIELD(cfg.GAMMA, 0.6),
+      FIELD(cfg.IREG, 3),
+  });
 }
 
 TEST_F(CfginTest, WaveAndTideStations) {
@@ -447,21 +598,23 @@ TEST_F(CfginTest, WaveAndTideStations) {
                       "TIDEFILE: 9 100 '" + p("t2.dat") + "'", "TIDEFILE: 20 48 '" + p("t3.dat") + "'"})),
             1)
       << con;
-  EXPECT_EQ(m->crd.NWAVEID, 2);
-  EXPECT_EQ(m->wav.NWREC, 365);
-  EXPECT_EQ(m->iof.IUWAVE1, 101);
-  EXPECT_EQ(m->iof.IUWAVE2, 202);
+  expectFields(*m, {
+      FIELD(crd.NWAVEID, 2),
+      FIELD(wav.NWREC, 365),
+      FIELD(iof.IUWAVE1, 101),
+      FIELD(iof.IUWAVE2, 202),
+      FIELD(wav.IWAVCELL(2), 7),
+      FIELD(wav.WMDEP(2), 12.5),
+      FIELD(tc.NTIDE, 3),
+      FIELD(tc.NTIDREC, 48),
+      FIELD(iof.IUTIDE, 603),
+      FIELD(tc.TIDEPT(2), 9),
+  });
   EXPECT_EQ(m->io.name(tv::unitWave1(1)), p("wave.dat"));
   EXPECT_EQ(m->io.name(tv::unitWave2(2)), p("dated.dat"));
-  EXPECT_EQ(m->wav.IWAVCELL(2), 7);
-  EXPECT_EQ(m->wav.WMDEP(2), 12.5f);
   EXPECT_EQ(m->iof.WAVEINFILE, p("dated.dat"));
-  EXPECT_EQ(m->tc.NTIDE, 3);
-  EXPECT_EQ(m->tc.NTIDREC, 48);
-  EXPECT_EQ(m->iof.IUTIDE, 603);
   for (int n = 1; n <= 3; ++n) EXPECT_TRUE(m->io.isOpen(tv::unitTide(n)));
   EXPECT_EQ(m->io.name(tv::unitTide(3)), p("t3.dat"));
-  EXPECT_EQ(m->tc.TIDEPT(2), 9);
   // A quoted name keeps its blanks and slashes.
   fresh();
   ASSERT_EQ(run(plus({"WAVEID: 3, 8.0, 0, \"" + p("a b.dat") + "\""})), 1) << con;
@@ -573,22 +726,24 @@ TEST_F(CfginTest, GroinsSortedWithCompanions) {
                       "YDG: 5", "DDG: 3", "IXDG: 10", "YDG: 7", "DDG: 4", "IXDG: 20"})),
             1)
       << con;
-  EXPECT_EQ(m->scfg.NNDG, 2);
-  EXPECT_EQ(m->scfg.IXNDG(1), 12);
-  EXPECT_EQ(m->scfg.IXNDG(2), 40);
-  EXPECT_EQ(m->scfg.YNDG(1), 60.0f);
-  EXPECT_EQ(m->scfg.YNDG(2), 100.0f);
-  EXPECT_EQ(m->scfg.PNDG(1), 0.2f);
-  // third diffracting groin in file order has no YDG/DDG: it keeps 0.0
-  EXPECT_EQ(m->scfg.NDG, 3);
-  EXPECT_EQ(m->scfg.IXDG(1), 10);
-  EXPECT_EQ(m->scfg.IXDG(2), 20);
-  EXPECT_EQ(m->scfg.IXDG(3), 30);
-  EXPECT_EQ(m->scfg.YDG(1), 7.0f);
-  EXPECT_EQ(m->scfg.YDG(2), 0.0f);
-  EXPECT_EQ(m->scfg.YDG(3), 5.0f);
-  EXPECT_EQ(m->scfg.DDG(1), 4.0f);
-  EXPECT_EQ(m->scfg.DDG(3), 3.0f);
+  expectFields(*m, {
+      FIELD(scfg.NNDG, 2),
+      FIELD(scfg.IXNDG(1), 12),
+      FIELD(scfg.IXNDG(2), 40),
+      FIELD(scfg.YNDG(1), 60.0),
+      FIELD(scfg.YNDG(2), 100.0),
+      FIELD(scfg.PNDG(1), 0.2),
+      // the third diffracting groin in file order has no YDG/DDG: it keeps 0.0
+      FIELD(scfg.NDG, 3),
+      FIELD(scfg.IXDG(1), 10),
+      FIELD(scfg.IXDG(2), 20),
+      FIELD(scfg.IXDG(3), 30),
+      FIELD(scfg.YDG(1), 7.0),
+      FIELD(scfg.YDG(2), 0.0),
+      FIELD(scfg.YDG(3), 5.0),
+      FIELD(scfg.DDG(1), 4.0),
+      FIELD(scfg.DDG(3), 3.0),
+  });
 }
 
 TEST_F(CfginTest, LastDiffractingGroinDepthDecides) {
@@ -608,15 +763,17 @@ TEST_F(CfginTest, BreakwaterKeys) {
                       "D50DB: 0.5", "KTMETDB: 2", "HDB: 3", "TRANDB: 0.3"})),
             1)
       << con;
-  EXPECT_EQ(m->scfg.NDB, 2);
-  EXPECT_EQ(m->scfg.DBI2(1), 15);
-  EXPECT_EQ(m->scfg.PDB(1), 0.4f);
-  EXPECT_EQ(m->scfg.D50DB(2), 0.5f);
-  EXPECT_EQ(m->scfg.D50DB(3), 0.0f);
-  EXPECT_EQ(m->scfg.KTMETDB(3), 2);
-  EXPECT_EQ(m->scfg.HDB(1), 3.0f);
-  EXPECT_EQ(m->scfg.KT(1), 0.3f);
-  EXPECT_EQ(m->scfg.IKTMET, 0);  // the TRANDB line came last
+  expectFields(*m, {
+      FIELD(scfg.NDB, 2),
+      FIELD(scfg.DBI2(1), 15),
+      FIELD(scfg.PDB(1), 0.4),
+      FIELD(scfg.D50DB(2), 0.5),
+      FIELD(scfg.D50DB(3), 0.0),
+      FIELD(scfg.KTMETDB(3), 2),
+      FIELD(scfg.HDB(1), 3.0),
+      FIELD(scfg.KT(1), 0.3),
+      FIELD(scfg.IKTMET, 0),  // the TRANDB line came last
+  });
   fresh();
   ASSERT_EQ(run(plus({"DBI1: 10", "TRANDB: 0.3", "KTMETDB: 2"})), 1);
   EXPECT_EQ(m->scfg.IKTMET, 1);
@@ -626,70 +783,69 @@ TEST_F(CfginTest, BreakwaterKeys) {
 TEST_F(CfginTest, EveryKeywordReachesItsField) {
   struct Case {
     const char* line;
-    double (*get)(tv::Model&);
-    double want;
+    Field field;
   };
   const std::vector<Case> cases = {
-      {"DTMAX: 6.5", [](tv::Model& m) { return double(m.cfg.DTMAX); }, 6.5},
-      {"STABMIN: 0.25", [](tv::Model& m) { return double(m.cfg.STABMIN); }, 0.25},
-      {"STABMAX: 0.75", [](tv::Model& m) { return double(m.cfg.STABMAX); }, 0.75},
-      {"X0: 100.5", [](tv::Model& m) { return double(m.grid.X0); }, 100.5},
-      {"ISMOOTH: 7", [](tv::Model& m) { return double(m.cfg.ISMOOTH); }, 7},
-      {"WAVREGANG: 2", [](tv::Model& m) { return double(m.cfg.WAVREGANG); }, 2},
-      {"IWAVREGSMOOTH: 5", [](tv::Model& m) { return double(m.cfg.IWAVREGSMOOTH); }, 5},
-      {"D50: 0.25", [](tv::Model& m) { return double(m.cfg.D50); }, 0.25},
-      {"NUMWAVES: 3", [](tv::Model& m) { return double(m.wav.NUMWAVES); }, 3},
-      {"DTWL: 1.5", [](tv::Model& m) { return double(m.wl.DTWL); }, 1.5},
-      {"LBCTYPE: 1", [](tv::Model& m) { return double(m.bc.LBCTYPE); }, 1},
-      {"LMOVY: 2.5", [](tv::Model& m) { return double(m.bc.LMOVY); }, 2.5},
-      {"LMOVPER: 2", [](tv::Model& m) { return double(m.bc.LMOVPER); }, 2},
-      {"LGROINY: 40", [](tv::Model& m) { return double(m.bc.LGROINY); }, 40},
-      {"RBCTYPE: 3", [](tv::Model& m) { return double(m.bc.RBCTYPE); }, 3},
-      {"RMOVY: -1.5", [](tv::Model& m) { return double(m.bc.RMOVY); }, -1.5},
-      {"RMOVPER: 3", [](tv::Model& m) { return double(m.bc.RMOVPER); }, 3},
-      {"RGROINY: 60", [](tv::Model& m) { return double(m.bc.RGROINY); }, 60},
-      {"IDB1: 4", [](tv::Model& m) { return double(m.scfg.IDB1); }, 4},
-      {"DBY1: 11", [](tv::Model& m) { return double(m.scfg.DBY1(1)); }, 11},
-      {"DBDEP1: 12", [](tv::Model& m) { return double(m.scfg.DBDEP1(1)); }, 12},
-      {"DBY2: 13", [](tv::Model& m) { return double(m.scfg.DBY2(1)); }, 13},
-      {"DBDEP2: 14", [](tv::Model& m) { return double(m.scfg.DBDEP2(1)); }, 14},
-      {"BDB: 15", [](tv::Model& m) { return double(m.scfg.BDB(1)); }, 15},
-      {"SSDB: 16", [](tv::Model& m) { return double(m.scfg.SSDB(1)); }, 16},
-      {"SHSDB: 17", [](tv::Model& m) { return double(m.scfg.SHSDB(1)); }, 17},
-      {"SWY2: 18", [](tv::Model& m) { return double(m.scfg.SWY2(1)); }, 18},
-      {"BFDATE: 19", [](tv::Model& m) { return double(m.ev.BFDATE(1)); }, 19},
-      {"IBFS: 20", [](tv::Model& m) { return double(m.ev.IBFS(1)); }, 20},
-      {"BPDATE: 21", [](tv::Model& m) { return double(m.ev.BPDATE(1)); }, 21},
-      {"IBPS: 22", [](tv::Model& m) { return double(m.ev.IBPS(1)); }, 22},
-      {"QQDATE: 23", [](tv::Model& m) { return double(m.ev.BPDATE(1)); }, 23},
-      {"IQQS: 24", [](tv::Model& m) { return double(m.ev.IBPS(1)); }, 24},
-      {"IINLE: 25", [](tv::Model& m) { return double(m.inl.IINLE(1)); }, 25},
-      {"IBYPL1: 26", [](tv::Model& m) { return double(m.inl.IBYPL1(1)); }, 26},
-      {"IBYPL2: 27", [](tv::Model& m) { return double(m.inl.IBYPL2(1)); }, 27},
-      {"IBYPR1: 28", [](tv::Model& m) { return double(m.inl.IBYPR1(1)); }, 28},
-      {"IBYPR2: 29", [](tv::Model& m) { return double(m.inl.IBYPR2(1)); }, 29},
-      {"VVSF: 30", [](tv::Model& m) { return double(m.inl.VVSF(1)); }, 30},
-      {"VVSBL: 31", [](tv::Model& m) { return double(m.inl.VVSBL(1)); }, 31},
-      {"VVSBR: 32", [](tv::Model& m) { return double(m.inl.VVSBR(1)); }, 32},
-      {"VVSAL: 33", [](tv::Model& m) { return double(m.inl.VVSAL(1)); }, 33},
-      {"VVSAR: 34", [](tv::Model& m) { return double(m.inl.VVSAR(1)); }, 34},
-      {"VVSFQ: 35", [](tv::Model& m) { return double(m.inl.VVSFQ(1)); }, 35},
-      {"VVSBQL: 36", [](tv::Model& m) { return double(m.inl.VVSBQL(1)); }, 36},
-      {"VVSBQR: 37", [](tv::Model& m) { return double(m.inl.VVSBQR(1)); }, 37},
-      {"VVSAQL: 38", [](tv::Model& m) { return double(m.inl.VVSAQL(1)); }, 38},
-      {"YINLL: 39", [](tv::Model& m) { return double(m.inl.YINLL(1)); }, 39},
-      {"YINLR: 40", [](tv::Model& m) { return double(m.inl.YINLR(1)); }, 40},
-      {"JBCR: 0.75", [](tv::Model& m) { return double(m.inl.JBCR(1)); }, 0.75},
+      {"DTMAX: 6.5", FIELD(cfg.DTMAX, 6.5)},
+      {"STABMIN: 0.25", FIELD(cfg.STABMIN, 0.25)},
+      {"STABMAX: 0.75", FIELD(cfg.STABMAX, 0.75)},
+      {"X0: 100.5", FIELD(grid.X0, 100.5)},
+      {"ISMOOTH: 7", FIELD(cfg.ISMOOTH, 7)},
+      {"WAVREGANG: 2", FIELD(cfg.WAVREGANG, 2)},
+      {"IWAVREGSMOOTH: 5", FIELD(cfg.IWAVREGSMOOTH, 5)},
+      {"D50: 0.25", FIELD(cfg.D50, 0.25)},
+      {"NUMWAVES: 3", FIELD(wav.NUMWAVES, 3)},
+      {"DTWL: 1.5", FIELD(wl.DTWL, 1.5)},
+      {"LBCTYPE: 1", FIELD(bc.LBCTYPE, 1)},
+      {"LMOVY: 2.5", FIELD(bc.LMOVY, 2.5)},
+      {"LMOVPER: 2", FIELD(bc.LMOVPER, 2)},
+      {"LGROINY: 40", FIELD(bc.LGROINY, 40)},
+      {"RBCTYPE: 3", FIELD(bc.RBCTYPE, 3)},
+      {"RMOVY: -1.5", FIELD(bc.RMOVY, -1.5)},
+      {"RMOVPER: 3", FIELD(bc.RMOVPER, 3)},
+      {"RGROINY: 60", FIELD(bc.RGROINY, 60)},
+      {"IDB1: 4", FIELD(scfg.IDB1, 4)},
+      {"DBY1: 11", FIELD(scfg.DBY1(1), 11)},
+      {"DBDEP1: 12", FIELD(scfg.DBDEP1(1), 12)},
+      {"DBY2: 13", FIELD(scfg.DBY2(1), 13)},
+      {"DBDEP2: 14", FIELD(scfg.DBDEP2(1), 14)},
+      {"BDB: 15", FIELD(scfg.BDB(1), 15)},
+      {"SSDB: 16", FIELD(scfg.SSDB(1), 16)},
+      {"SHSDB: 17", FIELD(scfg.SHSDB(1), 17)},
+      {"SWY2: 18", FIELD(scfg.SWY2(1), 18)},
+      {"BFDATE: 19", FIELD(ev.BFDATE(1), 19)},
+      {"IBFS: 20", FIELD(ev.IBFS(1), 20)},
+      {"BPDATE: 21", FIELD(ev.BPDATE(1), 21)},
+      {"IBPS: 22", FIELD(ev.IBPS(1), 22)},
+      {"QQDATE: 23", FIELD(ev.BPDATE(1), 23)},
+      {"IQQS: 24", FIELD(ev.IBPS(1), 24)},
+      {"IINLE: 25", FIELD(inl.IINLE(1), 25)},
+      {"IBYPL1: 26", FIELD(inl.IBYPL1(1), 26)},
+      {"IBYPL2: 27", FIELD(inl.IBYPL2(1), 27)},
+      {"IBYPR1: 28", FIELD(inl.IBYPR1(1), 28)},
+      {"IBYPR2: 29", FIELD(inl.IBYPR2(1), 29)},
+      {"VVSF: 30", FIELD(inl.VVSF(1), 30)},
+      {"VVSBL: 31", FIELD(inl.VVSBL(1), 31)},
+      {"VVSBR: 32", FIELD(inl.VVSBR(1), 32)},
+      {"VVSAL: 33", FIELD(inl.VVSAL(1), 33)},
+      {"VVSAR: 34", FIELD(inl.VVSAR(1), 34)},
+      {"VVSFQ: 35", FIELD(inl.VVSFQ(1), 35)},
+      {"VVSBQL: 36", FIELD(inl.VVSBQL(1), 36)},
+      {"VVSBQR: 37", FIELD(inl.VVSBQR(1), 37)},
+      {"VVSAQL: 38", FIELD(inl.VVSAQL(1), 38)},
+      {"YINLL: 39", FIELD(inl.YINLL(1), 39)},
+      {"YINLR: 40", FIELD(inl.YINLR(1), 40)},
+      {"JBCR: 0.75", FIELD(inl.JBCR(1), 0.75)},
       // a method code of 0 (or 1) sets the breakwater's PDB to 1.0
-      {"KTMETDB: 0", [](tv::Model& m) { return double(m.scfg.PDB(1)); }, 1.0},
+      {"KTMETDB: 0", FIELD(scfg.PDB(1), 1.0)},
       // a THETAAMP line is placed like the other parameters
-      {"THETAAMP: 0.5", [](tv::Model& m) { return double(m.cell.THETAAMP(31)); }, 0.5},
+      {"THETAAMP: 0.5", FIELD(cell.THETAAMP(31), 0.5)},
   };
   for (const Case& c : cases) {
     fresh();
     // Companions of inlets and seawalls need their leading line first.
     ASSERT_EQ(run(plus({"IINLS: 5", "ISWBEG: 3", c.line})), 1) << c.line << con;
-    EXPECT_EQ(c.get(*m), static_cast<double>(static_cast<float>(c.want))) << c.line;
+    expectFields(*m, {c.field});
   }
 }
 
@@ -700,25 +856,27 @@ TEST_F(CfginTest, SeawallsFillsBypassingAndBudget) {
                       "IKLEMV2: 14", "IKLEMQ1: 4", "IKLEMQ2: 7"})),
             1)
       << con;
-  EXPECT_EQ(m->scfg.NSW, 2);
-  EXPECT_EQ(m->scfg.ISWBEG(1), 10);
-  EXPECT_EQ(m->scfg.ISWEND(1), 20);
-  EXPECT_EQ(m->scfg.ISWBEG(2), 30);
-  EXPECT_EQ(m->scfg.ISWEND(2), 36);
-  EXPECT_EQ(m->scfg.SWY1(1), 5.0f);
-  EXPECT_EQ(m->ev.NBF, 1);
-  EXPECT_EQ(m->ev.IBFE(1), 6);
-  EXPECT_EQ(m->ev.YADD(1), 2.5f);
-  EXPECT_EQ(m->ev.NBP, 2);
-  EXPECT_EQ(m->ev.BPDATS(1), 2);
-  EXPECT_EQ(m->ev.BPDATS(2), 8);
-  EXPECT_EQ(m->ev.IBPE(1), 9);
-  EXPECT_EQ(m->ev.QBP(1), 150.0);
-  EXPECT_EQ(m->klem.NVKLEM, 2);
-  EXPECT_EQ(m->klem.IKLEMV1(2), 10);
-  EXPECT_EQ(m->klem.IKLEMV2(2), 14);
-  EXPECT_EQ(m->klem.NQKLEM, 1);
-  EXPECT_EQ(m->klem.IKLEMQ2(1), 7);
+  expectFields(*m, {
+      FIELD(scfg.NSW, 2),
+      FIELD(scfg.ISWBEG(1), 10),
+      FIELD(scfg.ISWEND(1), 20),
+      FIELD(scfg.ISWBEG(2), 30),
+      FIELD(scfg.ISWEND(2), 36),
+      FIELD(scfg.SWY1(1), 5.0),
+      FIELD(ev.NBF, 1),
+      FIELD(ev.IBFE(1), 6),
+      FIELD(ev.YADD(1), 2.5),
+      FIELD(ev.NBP, 2),
+      FIELD(ev.BPDATS(1), 2),
+      FIELD(ev.BPDATS(2), 8),
+      FIELD(ev.IBPE(1), 9),
+      FIELD(ev.QBP(1), 150.0),
+      FIELD(klem.NVKLEM, 2),
+      FIELD(klem.IKLEMV1(2), 10),
+      FIELD(klem.IKLEMV2(2), 14),
+      FIELD(klem.NQKLEM, 1),
+      FIELD(klem.IKLEMQ2(1), 7),
+  });
 }
 
 TEST_F(CfginTest, InletsAndDredging) {
@@ -726,26 +884,28 @@ TEST_F(CfginTest, InletsAndDredging) {
                   "IDREDS: 20000101", "IDREDE: 20000110", "DRDAY: 10", "DREDV: 2400", "IINLS: 20", "IMOR: 4",
                   "IDREDS: 20000201", "VVSAQR: 0"});
   ASSERT_EQ(run(l), 1) << con;
-  EXPECT_EQ(m->inl.NINL, 2);
-  EXPECT_EQ(m->inl.INLETF, 1);
-  EXPECT_EQ(m->inl.IDREDGE, 1);
+  expectFields(*m, {
+      FIELD(inl.NINL, 2),
+      FIELD(inl.INLETF, 1),
+      FIELD(inl.IDREDGE, 1),
+      FIELD(inl.INLNAMED(1), 1),
+      FIELD(inl.INLNAMED(2), 0),
+      FIELD(inl.JBCL(1), 0.5),
+      FIELD(inl.VVSEQ(1), 0.00001),
+      FIELD(inl.VVSAQR(1), 0.00001),
+      FIELD(ev.NDRED, 2),
+      FIELD(ev.NDRINL(1), 1),
+      FIELD(ev.NDRINL(2), 2),
+      FIELD(ev.IMOR(1, 1), 3),
+      FIELD(ev.IDREDS(1, 1), 20000101),
+      FIELD(ev.IDREDE(1, 1), 20000110),
+      FIELD(ev.DREDRATE(1, 1), 30.0),  // 2400 / 10 / 24 x 3
+      FIELD(ev.IMOR(2, 2), 4),
+      FIELD(ev.IDREDS(2, 2), 20000201),
+      FIELD(ev.IDREDS(2, 1), 0),  // event 1 is inlet 1's
+      FIELD(ev.IMOR(1, 2), 0),
+  });
   EXPECT_EQ(m->inl.INLNAME(1), "Old Pass");
-  EXPECT_EQ(m->inl.INLNAMED(1), 1);
-  EXPECT_EQ(m->inl.INLNAMED(2), 0);
-  EXPECT_EQ(m->inl.JBCL(1), 0.5f);
-  EXPECT_EQ(m->inl.VVSEQ(1), 0.00001f);
-  EXPECT_EQ(m->inl.VVSAQR(1), 0.00001f);
-  EXPECT_EQ(m->ev.NDRED, 2);
-  EXPECT_EQ(m->ev.NDRINL(1), 1);
-  EXPECT_EQ(m->ev.NDRINL(2), 2);
-  EXPECT_EQ(m->ev.IMOR(1, 1), 3);
-  EXPECT_EQ(m->ev.IDREDS(1, 1), 20000101);
-  EXPECT_EQ(m->ev.IDREDE(1, 1), 20000110);
-  EXPECT_EQ(m->ev.DREDRATE(1, 1), 30.0f);  // 2400 / 10 / 24 x 3
-  EXPECT_EQ(m->ev.IMOR(2, 2), 4);
-  EXPECT_EQ(m->ev.IDREDS(2, 2), 20000201);
-  EXPECT_EQ(m->ev.IDREDS(2, 1), 0);  // event 1 is inlet 1's
-  EXPECT_EQ(m->ev.IMOR(1, 2), 0);
   EXPECT_NE(con.find(noteRec("VVSEQ cannot = 0; resetting to 0.00001")), std::string::npos);
   EXPECT_NE(con.find(noteRec("VVSAQR cannot = 0; resetting to 0.00001")), std::string::npos);
   m->io.close(tv::IUPRT);

@@ -174,27 +174,37 @@ TEST_F(ChkinpFixture, BoundaryMovements) {
 }
 
 TEST_F(ChkinpFixture, BoundaryWarnings) {
-  ASSERT_EQ(run("RMOVY: 5\n"), RunResult::OK) << out;
+  // Each side's notes, in that side's words; the value warned about is reset or kept.
+  struct Note {
+    const char* name;
+    std::string extra;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Note> notes = {
+      {"right pinned beach with a rate", "RMOVY: 5\n",
+       {" WARNING. \"PINNED-BEACH\" BOUNDARY CONDITION SPECIFIED", " ON RIGHT-HAND MODEL BOUNDARY AND A RATE OF SHORELINE",
+        " CHANGE WAS ALSO SPECIFIED.  RATE OF SHORELINE CHANGE", " ON RIGHT-HAND BOUNDARY REASSIGNED TO ZERO."}},
+      {"left pinned beach with a rate", "LMOVY: 5\n",
+       {" WARNING. \"PINNED-BEACH\" BOUNDARY CONDITION SPECIFIED", " ON LEFT-HAND MODEL BOUNDARY AND A RATE OF SHORELINE",
+        " CHANGE WAS ALSO SPECIFIED.  RATE OF SHORELINE CHANGE", " ON LEFT-HAND BOUNDARY REASSIGNED TO ZERO."}},
+      {"right groin boundary at zero distance", "RBCTYPE: 1\n" + ndg(51, 50),
+       {" WARNING. DISTANCE FROM GROIN TIP ON RIGHT-HAND BOUNDARY", " TO SHORELINE OUTSIDE GRID SPECIFIED AS ZERO. PLEASE",
+        " VERIFY VALUE OF \"RGROINY\" IN YOUR .cfg FILE."}},
+      // A left groin boundary needs no groin; a zero tip distance is only warned about.
+      {"left groin boundary at zero distance", "LBCTYPE: 1\n",
+       {" WARNING. DISTANCE FROM GROIN TIP ON LEFT-HAND BOUNDARY", " TO SHORELINE OUTSIDE GRID SPECIFIED AS ZERO. PLEASE",
+        " VERIFY VALUE OF \"LGROINY\" IN YOUR .cfg FILE."}},
+  };
+  for (const Note& n : notes) {
+    SCOPED_TRACE(n.name);
+    ASSERT_EQ(run(n.extra), RunResult::OK) << out;
+    EXPECT_NE(out.find(lines(n.lines)), std::string::npos) << out;
+  }
+  EXPECT_EQ(m->bc.LGROINY, 0.0f);
+  ASSERT_EQ(run("RMOVY: 5\nLMOVY: 5\n"), RunResult::OK) << out;
   EXPECT_EQ(m->bc.RMOVY, 0.0f);
-  EXPECT_NE(out.find(lines({" WARNING. \"PINNED-BEACH\" BOUNDARY CONDITION SPECIFIED",
-                            " ON RIGHT-HAND MODEL BOUNDARY AND A RATE OF SHORELINE",
-                            " CHANGE WAS ALSO SPECIFIED.  RATE OF SHORELINE CHANGE",
-                            " ON RIGHT-HAND BOUNDARY REASSIGNED TO ZERO."})),
-            std::string::npos)
-      << out;
-  ASSERT_EQ(run("LMOVY: 5\n"), RunResult::OK) << out;
   EXPECT_EQ(m->bc.LMOVY, 0.0f);
-  EXPECT_NE(out.find(lines({" WARNING. \"PINNED-BEACH\" BOUNDARY CONDITION SPECIFIED",
-                            " ON LEFT-HAND MODEL BOUNDARY AND A RATE OF SHORELINE"})),
-            std::string::npos)
-      << out;
-  // A left groin boundary needs no groin; a zero tip distance is only warned about.
   ASSERT_EQ(run("LBCTYPE: 1\n"), RunResult::OK) << out;
-  EXPECT_NE(out.find(lines({" WARNING. DISTANCE FROM GROIN TIP ON LEFT-HAND BOUNDARY",
-                            " TO SHORELINE OUTSIDE GRID SPECIFIED AS ZERO. PLEASE",
-                            " VERIFY VALUE OF \"LGROINY\" IN YOUR .cfg FILE."})),
-            std::string::npos)
-      << out;
   EXPECT_EQ(tips(), (std::vector<int>{-1, -2}));  // no diffracting groin on wall 1: marker put
   ASSERT_EQ(run("LBCTYPE: 2\nLGROINY: 10\nTORUNITS: (ft)\n"), RunResult::OK) << out;
   EXPECT_EQ(m->bc.LGROINY, 10.0f * 0.3048f);
@@ -211,7 +221,7 @@ struct StopCase {
   bool waves = true;  // the fixture's one wave station
 };
 
-TEST_F(ChkinpFixture, DocumentedStops) {
+TEST_F(ChkinpFixture, StopsOfTheRules) {
   std::string prdates;
   for (int k = 1; k <= 501; ++k) prdates += "PRDATE: 20000601\n";
   const std::vector<StopCase> cases = {
@@ -226,7 +236,8 @@ TEST_F(ChkinpFixture, DocumentedStops) {
         " THE STARTING DATE. PLEASE CORRECT YOUR .cfg FILE."}},
       {"501 print dates", prdates,
        {" ERROR. TOO MANY INTERMEDIATE PRINT-OUTS REQUESTED.",
-        " PLEASE CHANGE VALUE OF \"NOUT\" IN START FILE.", numLine(" MAXIMUM NUMBER IS ", 500)}},
+        " PLEASE CHANGE VALUE OF \"NOUT\" IN START FILE.", numLine(" MAXIMUM NUMBER IS ", 500),
+        " \"NOUT\" COUNTS THE \"PRDATE\" LINES: 501 GIVEN"}},
       {"4001 cells", "NX: 4001\n",
        {" ERROR. TOO MANY SHORELINE CELLS.", " PLEASE CHANGE VALUE OF \"nx\" IN YOUR .spd FILE.",
         numLine(" MAXIMUM NUMBER IS ", 4000)}},
@@ -245,9 +256,13 @@ TEST_F(ChkinpFixture, DocumentedStops) {
       {"right groin boundary, no groins", "RBCTYPE: 1\n",
        {" ERROR. GATED BOUNDARY CONDITION SPECIFIED AT N+1,", "BUT NO GROIN SPECIFIED AT N+1"}},
       {"fill from cell 0", "BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 0\nIBFE: 10\nYADD: 5\n",
-       {" ERROR. BEACH FILL IS OUTSIDE CALCULATION GRID.", " PLEASE CORRECT YOUR .spd FILE."}},
-      {"fill past NX", "BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 5\nIBFE: 52\nYADD: 5\n",
-       {" ERROR. BEACH FILL IS OUTSIDE CALCULATION GRID.", " PLEASE CORRECT YOUR .spd FILE."}},
+       {" ERROR. BEACH FILL IS OUTSIDE CALCULATION GRID.", " PLEASE CORRECT YOUR .spd FILE.",
+        " BEACH FILL NUMBER 1: \"IBFS\" CELL 0 IS NOT IN CELLS 1 TO 50"}},
+      {"second fill past NX",
+       "BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 1\nIBFE: 2\nYADD: 5\n"
+       "BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 5\nIBFE: 52\nYADD: 5\n",
+       {" ERROR. BEACH FILL IS OUTSIDE CALCULATION GRID.", " PLEASE CORRECT YOUR .spd FILE.",
+        " BEACH FILL NUMBER 2: \"IBFE\" CELL 52 IS NOT IN CELLS 1 TO 50"}},
       {"fill reversed", "BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 10\nIBFE: 5\nYADD: 5\n",
        {" START X-COORDINATE OF BEACH FILL IS .GT. END X-COORDINATE.",
         " PLEASE CORRECT YOUR .spd FILE."}},
@@ -330,11 +345,13 @@ TEST_F(ChkinpFixture, UnusableInputIsRefused) {
        false},
       {"station on wall 0", "NUMWAVES: 1\n" + wave(0, 0, 1),
        {" ERROR. WAVE STATION OUTSIDE CALCULATION GRID.",
-        " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE."},
+        " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE.",
+        " WAVE STATION NUMBER 1: \"WAVEID\" WALL 0 IS NOT IN WALLS 1 TO 51"},
        false},
       {"station on wall NX+2", "NUMWAVES: 2\n" + wave(1, 0, 1) + wave(52, 0, 2),
        {" ERROR. WAVE STATION OUTSIDE CALCULATION GRID.",
-        " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE."},
+        " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE.",
+        " WAVE STATION NUMBER 2: \"WAVEID\" WALL 52 IS NOT IN WALLS 1 TO 51"},
        false},
       {"stations out of order", "NUMWAVES: 2\n" + wave(20, 0, 1) + wave(10, 0, 2),
        {" ERROR. WAVE STATIONS MUST STAND ON DIFFERENT WALLS",
@@ -376,15 +393,16 @@ TEST_F(ChkinpFixture, UsableInputNearTheRefusals) {
   EXPECT_EQ(m->rl.NDAYS, 365);
 }
 
-// The added checks come after every documented check: a configuration that fails both ends
-// with the documented message.
-TEST_F(ChkinpFixture, DocumentedChecksComeFirst) {
+// The values the run cannot use are checked once every rule of the set-up has passed: a
+// configuration that fails both ends with the rule's message.
+TEST_F(ChkinpFixture, RulesComeBeforeUnusableValues) {
   const std::vector<StopCase> cases = {
       {"one cell and a bad left boundary", "NX: 1\nLBCTYPE: 5\n",
        {" ERROR. INVALID BOUNDARY CONDITION SPECIFICATION ON",
         " LEFT-HAND MODEL BOUNDARY.  PLEASE CHANGE VALUEOF", " \"LBCTYPE\" IN YOUR .cfg FILE."}},
       {"zero spacing and groins too close", "DX: 0\n" + ndg(10, 50) + ndg(11, 50),
-       {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE."}},
+       {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE.",
+        " GROINS ON WALLS 10 AND 11 (\"IXNDG\" OR \"IXDG\")"}},
       {"DTMIN above DT and a bad start date", "DTADAPT: 1\nDTMIN: 4\nSIMDATS: 20001301\n",
        {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE."}},
       {"grain size 0 and a reversed fill",
@@ -409,17 +427,22 @@ TEST_F(ChkinpFixture, DocumentedChecksComeFirst) {
 // reversed budget cell is kept (it sums to nothing in the report).
 
 TEST_F(ChkinpFixture, BudgetCellsAndFluxArrowsWithinTheGrid) {
+  auto with = [](std::vector<std::string> ls, const std::string& added) {
+    ls.push_back(" " + added);
+    return ls;
+  };
   const std::vector<std::string> cellStop = {" ERROR. KLEM BUDGET CELL OUTSIDE CALCULATION GRID.",
                                              " PLEASE CHANGE \"IKLEMV1\" OR \"IKLEMV2\" IN YOUR .cfg FILE."};
   const std::vector<std::string> arrowStop = {" ERROR. KLEM FLUX ARROW OUTSIDE CALCULATION GRID.",
                                               " PLEASE CHANGE \"IKLEMQ1\" OR \"IKLEMQ2\" IN YOUR .cfg FILE."};
   const std::vector<StopCase> cases = {
-      {"cell 0", "IKLEMV1: 0\nIKLEMV2: 5\n", cellStop},
-      {"cell 51", "IKLEMV1: 45\nIKLEMV2: 51\n", cellStop},
-      {"second budget cell", "IKLEMV1: 1\nIKLEMV2: 50\nIKLEMV1: 40\nIKLEMV2: 60\n", cellStop},
-      {"wall 0", "IKLEMQ1: 0\nIKLEMQ2: 5\n", arrowStop},
-      {"wall 52", "IKLEMQ1: 5\nIKLEMQ2: 52\n", arrowStop},
-      {"no second wall", "IKLEMQ1: 5\n", arrowStop},
+      {"cell 0", "IKLEMV1: 0\nIKLEMV2: 5\n", with(cellStop, "BUDGET CELL NUMBER 1: \"IKLEMV1\" CELL 0 IS NOT IN CELLS 1 TO 50")},
+      {"cell 51", "IKLEMV1: 45\nIKLEMV2: 51\n", with(cellStop, "BUDGET CELL NUMBER 1: \"IKLEMV2\" CELL 51 IS NOT IN CELLS 1 TO 50")},
+      {"second budget cell", "IKLEMV1: 1\nIKLEMV2: 50\nIKLEMV1: 40\nIKLEMV2: 60\n",
+       with(cellStop, "BUDGET CELL NUMBER 2: \"IKLEMV2\" CELL 60 IS NOT IN CELLS 1 TO 50")},
+      {"wall 0", "IKLEMQ1: 0\nIKLEMQ2: 5\n", with(arrowStop, "FLUX ARROW NUMBER 1: \"IKLEMQ1\" WALL 0 IS NOT IN WALLS 1 TO 51")},
+      {"wall 52", "IKLEMQ1: 5\nIKLEMQ2: 52\n", with(arrowStop, "FLUX ARROW NUMBER 1: \"IKLEMQ2\" WALL 52 IS NOT IN WALLS 1 TO 51")},
+      {"no second wall", "IKLEMQ1: 5\n", with(arrowStop, "FLUX ARROW NUMBER 1: \"IKLEMQ2\" WALL 0 IS NOT IN WALLS 1 TO 51")},
   };
   for (const StopCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -431,13 +454,14 @@ TEST_F(ChkinpFixture, BudgetCellsAndFluxArrowsWithinTheGrid) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Features not built in this version are refused after the documented checks.
+// Every kind of structure and series passes the set-up on a valid configuration, and the rules
+// of a structure still stop a wrong one.
 
-TEST_F(ChkinpFixture, UnbuiltFeaturesAreRefused) {
+TEST_F(ChkinpFixture, EachStructureAndSeriesPassesTheSetUp) {
   const std::vector<StopCase> cases = {
-      // A documented check of a structure comes first.
       {"groins too close", "IXNDG: 10\nYNDG: 50\nIXNDG: 11\nYNDG: 50\n",
-       {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE."}},
+       {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE.",
+        " GROINS ON WALLS 10 AND 11 (\"IXNDG\" OR \"IXDG\")"}},
   };
   for (const StopCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -446,21 +470,21 @@ TEST_F(ChkinpFixture, UnbuiltFeaturesAreRefused) {
   }
   // A water-level file without a transmission method is opened and not read: the run goes on.
   ASSERT_EQ(run("WLFILE: 10 '" + dir + "/wl.dat'\n"), RunResult::OK) << out;
-  // Tidal currents are built: the set-up lets them through to their reader.
+  // Tidal currents: the set-up lets them through to their reader.
   ASSERT_EQ(run("TIDEFILE: 1 10 '" + dir + "/tc.dat'\n"), RunResult::OK) << out;
-  // Diffracting groins are built, alone and beside a non-diffracting one.
+  // Diffracting groins, alone and beside a non-diffracting one.
   ASSERT_EQ(run("IXDG: 10\nYDG: 50\nDDG: 2\n"), RunResult::OK) << out;
   ASSERT_EQ(run("IXNDG: 5\nYNDG: 50\nIXDG: 10\nYDG: 50\nDDG: 2\n"), RunResult::OK) << out;
-  // Non-diffracting groins are built: two groins inside the grid run.
+  // Non-diffracting groins: two groins inside the grid run.
   ASSERT_EQ(run("IXNDG: 10\nYNDG: 50\nPNDG: 0.2\nIXNDG: 20\nYNDG: 50\n"), RunResult::OK) << out;
-  // Beach fills are built: a fill over the whole grid runs.
+  // Beach fills: a fill over the whole grid runs.
   ASSERT_EQ(run("BFDATS: 20000201\nBFDATE: 20000301\nIBFS: 1\nIBFE: 50\nYADD: 5\n"),
             RunResult::OK)
       << out;
-  // Detached breakwaters are built, with a constant or a computed transmission coefficient.
+  // Detached breakwaters, with a constant or a computed transmission coefficient.
   ASSERT_EQ(run(bw(20, 200, 30, 200)), RunResult::OK) << out;
   ASSERT_EQ(run(bw(20, 200, 30, 200) + "KTMETDB: 2\nHDB: 2\nBDB: 5\n"), RunResult::OK) << out;
-  // Budget cells and flux arrows are built: cells 5..9 and walls 5 and 9 run.
+  // Budget cells and flux arrows: cells 5..9 and walls 5 and 9 run.
   ASSERT_EQ(run("IKLEMV1: 5\nIKLEMV2: 9\nIKLEMQ1: 5\nIKLEMQ2: 9\n"), RunResult::OK) << out;
 }
 

@@ -100,7 +100,7 @@ TEST_F(ChkinpFixture, MergedGroinListPutsTheDiffractingGroinFirstOnAnEqualWall) 
   // Both kinds on wall 10 end the run at the separation rule, after the list is merged.
   ASSERT_EQ(run(ndg(10, 50) + dg(10, 70) + ndg(30, 90)), RunResult::STOP) << out;
   expectStopLines({" ERROR. GROINS MUST BE SEPARATED BY AT LEAST",
-                   " TWO CALCULATION CELLS. PLEASE CHANGE."});
+                   " TWO CALCULATION CELLS. PLEASE CHANGE.", " GROINS ON WALLS 10 AND 10 (\"IXNDG\" OR \"IXDG\")"});
   const STRUCTCFG& s = m->scfg;
   ASSERT_EQ(s.NGRO, 3);
   EXPECT_EQ(s.IXG(1), 10);
@@ -136,20 +136,33 @@ TEST_F(ChkinpFixture, StructureRuleStops) {
     std::string extra;
     std::vector<std::string> lines;
   };
+  // The line before the ERROR line names the structures and walls at fault.
+  auto with = [](std::vector<std::string> ls, const std::string& added) {
+    ls.push_back(added);
+    return ls;
+  };
+  const std::string tip20 =
+      " BREAKWATER TIP ON WALL 20 (\"DBI1\" OR \"DBI2\") MEETS THE DIFFRACTING GROIN THERE (\"IXDG\") AWAY FROM ITS TIP";
+  const std::string order = " BREAKWATER TIPS ON WALLS 30 AND 20 (\"DBI1\", \"DBI2\") ARE NOT IN WALL ORDER";
   const std::vector<Case> cases = {
-      {"groin 10 m longer than the tip distance", bw(20, 200, 30, 200) + dg(20, 210), conn},
-      {"shorter groin with both tips on its wall", bw(10, 200, 20, 200) + bw(20, 200, 30, 200) + dg(20, 150), conn},
-      {"diffracting groin between the tips", bw(20, 200, 30, 200) + dg(25, 100), overlap},
-      {"breakwater given right to left", bw(30, 200, 20, 200), overlap},
-      {"breakwaters overlapping", bw(10, 200, 30, 200) + bw(20, 200, 40, 200), overlap},
+      {"groin 10 m longer than the tip distance", bw(20, 200, 30, 200) + dg(20, 210), with(conn, tip20)},
+      {"shorter groin with both tips on its wall", bw(10, 200, 20, 200) + bw(20, 200, 30, 200) + dg(20, 150),
+       with(conn, tip20)},
+      {"diffracting groin between the tips", bw(20, 200, 30, 200) + dg(25, 100),
+       with(overlap, " DIFFRACTING GROIN ON WALL 25 (\"IXDG\") IS IN THE LEE OF BREAKWATER NUMBER 1, WALLS 20 TO 30")},
+      {"breakwater given right to left", bw(30, 200, 20, 200), with(overlap, order)},
+      {"breakwaters overlapping", bw(10, 200, 30, 200) + bw(20, 200, 40, 200), with(overlap, order)},
       {"lone breakwater given right to left, no markers",
        "LBCTYPE: 1\nLGROINY: 40\nRBCTYPE: 1\nRGROINY: 40\n" + dg(1, 200) + dg(51, 200) +
            bw(30, 200, 20, 200),
-       overlap},
-      {"groins on walls 10 and 11", ndg(10, 50) + dg(11, 50), sep},
-      {"two kinds of groin on one wall", ndg(10, 50) + dg(10, 50), sep},
-      {"groin on wall 2", ndg(2, 50), edge},
-      {"groin on wall 50", dg(50, 50), edge},
+       with(overlap, order)},
+      {"groins on walls 10 and 11", ndg(10, 50) + dg(11, 50), with(sep, " GROINS ON WALLS 10 AND 11 (\"IXNDG\" OR \"IXDG\")")},
+      {"two kinds of groin on one wall", ndg(10, 50) + dg(10, 50),
+       with(sep, " GROINS ON WALLS 10 AND 10 (\"IXNDG\" OR \"IXDG\")")},
+      {"groin on wall 2", ndg(2, 50),
+       with(edge, " GROIN ON WALL 2 (\"IXNDG\" OR \"IXDG\"): USE WALL 1, 51 OR A WALL FROM 3 TO 49")},
+      {"groin on wall 50", dg(50, 50),
+       with(edge, " GROIN ON WALL 50 (\"IXNDG\" OR \"IXDG\"): USE WALL 1, 51 OR A WALL FROM 3 TO 49")},
       {"pinned beach and a groin on wall 1", ndg(1, 50),
        {" ERROR. BOTH \"PINNED-BEACH\" BOUNDARY CONDITION AND A",
         " GROIN ARE SPECIFIED ON THE LEFT-HAND MODEL BOUNDARY.",
@@ -168,11 +181,14 @@ TEST_F(ChkinpFixture, StructureRuleStops) {
         " NOT ALLOWED. PLEASE CHANGE YOUR .cfg FILE."}},
       {"right groin boundary with the last groin inside", "RBCTYPE: 1\n" + ndg(30, 50),
        {" ERROR. GATED BOUNDARY CONDITION SPECIFIED AT N+1,", "BUT NO GROIN SPECIFIED AT N+1"}},
-      {"non-diffracting groin on wall 52", "RBCTYPE: 1\n" + ndg(52, 50),
+      // The groin is named by its line: the first IXNDG line, last in wall order.
+      {"non-diffracting groin on wall 52", "RBCTYPE: 1\n" + ndg(52, 50) + ndg(20, 50),
        {" ERROR. NON-DIFFRACTING GROIN OUTSIDE CALCULATION GRID.",
-        " PLEASE CHANGE IN YOUR .spd FILE."}},
-      {"diffracting groin on wall 0", dg(0, 50),
-       {" ERROR. DIFFRACTING GROIN OUTSIDE CALCULATION", " GRID. PLEASE CHANGE IN YOUR .spd FILE."}},
+        " PLEASE CHANGE IN YOUR .spd FILE.",
+        " NON-DIFFRACTING GROIN NUMBER 1: \"IXNDG\" WALL 52 IS NOT IN WALLS 1 TO 51"}},
+      {"diffracting groin on wall 0", dg(30, 50) + dg(0, 50),
+       {" ERROR. DIFFRACTING GROIN OUTSIDE CALCULATION", " GRID. PLEASE CHANGE IN YOUR .spd FILE.",
+        " DIFFRACTING GROIN NUMBER 2: \"IXDG\" WALL 0 IS NOT IN WALLS 1 TO 51"}},
       {"breakwater on an open left end", bw(1, 200, 10, 200),
        {" ERROR. DETACHED BREAKWATER ENDING ON OPEN ", " LEFT-HAND BOUNDARY NOT ALLOWED. ",
         " PLEASE CHANGE IN YOUR .spd FILE."}},
@@ -189,10 +205,12 @@ TEST_F(ChkinpFixture, StructureRuleStops) {
         " RIGHT-HAND BOUNDARY MUST BE CONNECTED.  PLEASE CHANGE", " IN YOUR .spd FILE."}},
       {"breakwater tip on wall 0", bw(0, 200, 10, 200),
        {" ERROR. DETACHED BREAKWATER TIP OUTSIDE ",
-        " CALCULATION GRID. PLEASE CHANGE IN YOUR .torFILE."}},
-      {"breakwater tip on wall 52", bw(40, 200, 52, 200),
+        " CALCULATION GRID. PLEASE CHANGE IN YOUR .torFILE.",
+        " BREAKWATER NUMBER 1: \"DBI1\" WALL 0 IS NOT IN WALLS 1 TO 51"}},
+      {"breakwater tip on wall 52", bw(20, 200, 25, 200) + bw(40, 200, 52, 200),
        {" ERROR. DETACHED BREAKWATER TIP OUTSIDE ",
-        " CALCULATION GRID. PLEASE CHANGE IN YOUR .torFILE."}},
+        " CALCULATION GRID. PLEASE CHANGE IN YOUR .torFILE.",
+        " BREAKWATER NUMBER 2: \"DBI2\" WALL 52 IS NOT IN WALLS 1 TO 51"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -233,13 +251,16 @@ TEST_F(ChkinpFixture, ListCapacities) {
   const std::vector<Case> cases = {
       {"126 breakwaters", "NX: 2100\n" + bw126,
        {" ERROR. TOO MANY DETACHED BREAKWATERS. PLEASE",
-        " CHANGE VALUE OF \"NDB\" IN YOUR .spd FILE.", numLine(" MAXIMUM NUMBER IS ", 125)}},
+        " CHANGE VALUE OF \"NDB\" IN YOUR .spd FILE.", numLine(" MAXIMUM NUMBER IS ", 125),
+        " \"NDB\" COUNTS THE \"DBI1\" LINES: 126 GIVEN"}},
       {"251 diffracting groins", "NX: 2100\n" + dg251,
        {" ERROR. TOO MANY DIFFRACTING GROINS. PLEASE CHANGE",
-        " VALUE OF \"NDG\" IN YOUR .spd FILE.", numLine(" MAXIMUM NUMBER IS ", 250)}},
+        " VALUE OF \"NDG\" IN YOUR .spd FILE.", numLine(" MAXIMUM NUMBER IS ", 250),
+        " \"NDG\" COUNTS THE \"IXDG\" LINES: 251 GIVEN"}},
       {"251 non-diffracting groins", "NX: 2100\n" + ndg251,
        {" ERROR. TOO MANY NON-DIFFRACTING GROINS. PLEASE",
-        " CHANGE VALUE OF \"NNDG\" IN YOUR .spd FILE.", numLine(" MAXIMUM NUMBER IS ", 250)}},
+        " CHANGE VALUE OF \"NNDG\" IN YOUR .spd FILE.", numLine(" MAXIMUM NUMBER IS ", 250),
+        " \"NNDG\" COUNTS THE \"IXNDG\" LINES: 251 GIVEN"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

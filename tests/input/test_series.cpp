@@ -226,6 +226,12 @@ TEST_F(SeriesTest, TidalStationsAndIntervalChecked) {
     m.cfg.DT = c.dt;
     expectStop([&] { tv::TCIN(m); }, c.lines, c.sum);
   }
+  // The off-grid stop names the station, its keyword and its wall on the console line before
+  // the ERROR line.
+  EXPECT_NE(console.find("  TIDAL CURRENT STATION NUMBER 1: \"TIDEFILE\" WALL 12 IS NOT IN WALLS 1 TO 11\n" +
+                         errLine("ERROR. Tidal current station outside calculation grid.")),
+            std::string::npos)
+      << console;
   // A station on the last wall is inside the grid; an unreadable current ends in the I/O layer.
   m.cfg.DT = 1.0f;
   tideFiles({{1, ok}, {11, "20000101 0000 0.4\n20000101 0100 fast\n"}}, 2);

@@ -47,9 +47,16 @@ TEST_F(SwinlchkTest, CellsOffTheGridAreRefused) {
   const std::vector<std::string> lee = {" ERROR. DETACHED BREAKWATER LEE MEETS THE WALLS OF AN INLET.",
                                         " PLEASE CHANGE \"DBI1\" OR \"DBI2\", OR \"IINLS\" OR \"IINLE\"",
                                         " IN YOUR .cfg FILE.", " BREAKWATER NUMBER            1"};
+  // The off-grid stops end with the line naming the structure, its keyword and the cell.
+  auto with = [](std::vector<std::string> ls, const std::string& added) {
+    ls.push_back(" " + added);
+    return ls;
+  };
   const std::vector<Case> cases = {
-      {"seawall past the last cell", "ISWBEG: 45\nISWEND: 51\nSWY1: 50\nSWY2: 50\n", sw},
-      {"seawall end not given", "ISWBEG: 45\nSWY1: 50\nSWY2: 50\n", sw},
+      {"seawall past the last cell", "ISWBEG: 45\nISWEND: 51\nSWY1: 50\nSWY2: 50\n",
+       with(sw, "SEAWALL NUMBER 1: \"ISWEND\" CELL 51 IS NOT IN CELLS 1 TO 50")},
+      {"second seawall end not given", "ISWBEG: 1\nISWEND: 2\nISWBEG: 45\nSWY1: 50\nSWY2: 50\n",
+       with(sw, "SEAWALL NUMBER 2: \"ISWEND\" CELL 0 IS NOT IN CELLS 1 TO 50")},
       {"reversed inlet", "IINLS: 22\nIINLE: 20\n" + kEq,
        {" ERROR. LAST CELL OF INLET IS BEFORE ITS FIRST CELL.",
         " PLEASE CHANGE \"IINLS\" OR \"IINLE\" IN YOUR .cfg FILE."}},
@@ -59,8 +66,10 @@ TEST_F(SwinlchkTest, CellsOffTheGridAreRefused) {
        {" ERROR. EQUILIBRIUM SHOAL VOLUMES MUST BE GREATER THAN ZERO.",
         " PLEASE CORRECT \"VVSEQ\", \"VVSFQ\", \"VVSBQL\", \"VVSBQR\",",
         " \"VVSAQL\" AND \"VVSAQR\" IN YOUR .cfg FILE."}},
-      {"right range past the grid", inl + left + "IBYPR1: 48\nIBYPR2: 51\n", byp},
-      {"left range from cell 0", inl + right + "IBYPL1: 0\nIBYPL2: 5\n", byp},
+      {"right range past the grid", inl + left + "IBYPR1: 48\nIBYPR2: 51\n",
+       with(byp, "INLET NUMBER 1: \"IBYPR2\" CELL 51 IS NOT IN CELLS 1 TO 50")},
+      {"left range from cell 0", inl + right + "IBYPL1: 0\nIBYPL2: 5\n",
+       with(byp, "INLET NUMBER 1: \"IBYPL1\" CELL 0 IS NOT IN CELLS 1 TO 50")},
       {"no receiving ranges", inl, none},
       {"right range missing", inl + left, none},
       {"left range missing", inl + right, none},

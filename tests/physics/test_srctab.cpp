@@ -24,7 +24,7 @@ struct Case {
   std::vector<int> joins;
 };
 
-TEST(SrctabTable, DocumentedLists) {
+TEST(SrctabTable, ListsOfEachLayout) {
   const int N = 20;
   const Case cases[] = {
       {"plain beach", {{-1, 0, 0}, {-2, 0, 0}}, {}, {-1, -2}, {1.0f}, 1, {1}, {}},
