@@ -109,6 +109,13 @@ RunConfig nearShoreBreakwater(const Side& s) {
   RunConfig c = base("near-shore breakwater", "20000301", 60);
   return breakwater(c, s, 10, 115.0, 3.0, 19, 115.0, 3.5);
 }
+// A breakwater over the bump, its line 1 m beyond the crest: the salient reaches the line within
+// days and stays on it, so that walls beside cells on the line meet the gradient rules; over the
+// two weeks before sand spills past the tips.
+RunConfig breakwaterLineReached(const Side& s) {
+  RunConfig c = base("breakwater line reached", "20000115", 14);
+  return breakwater(c, s, 6, 105.0, 1.5, 13, 105.0, 1.5);
+}
 // A diffracting groin reaching 15 m beyond the beach, its tip as near the shoreline.
 RunConfig nearShoreDiffractingGroin(const Side& s) {
   return base("near-shore diffracting groin", "20000301", 60).diffGroin(s.wall(12), 115.0, 1.5, 0.0);
@@ -169,6 +176,7 @@ const Layout kLayouts[] = {
     {"DiffractingGroin", diffractingGroin, 60},
     {"DetachedBreakwater", detachedBreakwater, 365},
     {"NearShoreBreakwater", nearShoreBreakwater, 60},
+    {"BreakwaterLineReached", breakwaterLineReached, 14},
     {"NearShoreDiffractingGroin", nearShoreDiffractingGroin, 60},
     {"GroinAtAGridEnd", groinAtAGridEnd, 60},
     {"SeawallBesideLee", seawallBesideLee, 60},
