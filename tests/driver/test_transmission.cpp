@@ -73,6 +73,29 @@ TEST(TransmissionLines, AdjoiningBreakwatersLinesLeesAndTipCodes) {
   EXPECT_EQ(st.WALLSTR(45), -2);
 }
 
+// A sloped breakwater and its mirror image (walls w mirrored to N + 2 - w, the tip distances
+// exchanged): the line at every cell centre is the mirrored one to the last bit, and it runs
+// straight between the tips.
+TEST(TransmissionLines, SlopedLineIsTheSameFromEitherEnd) {
+  auto line = [](bool mirror) {
+    auto m = tvtest::makeBeach(50, 10.0f);
+    tv::STRUCTCFG& s = m->scfg;
+    s.NDB = 1;
+    s.DBI1(1) = mirror ? 16 : 20, s.DBI2(1) = mirror ? 32 : 36;
+    s.NTIP = 4;
+    const int w[4] = {-1, s.DBI1(1), s.DBI2(1), -2};
+    const float y[4] = {0.0f, mirror ? 167.3f : 151.1f, mirror ? 151.1f : 167.3f, 0.0f};
+    for (int j = 1; j <= 4; ++j) s.IDBT(j) = w[j - 1], s.YDBT(j) = y[j - 1];
+    startup(*m);
+    return m;
+  };
+  auto a = line(false), b = line(true);
+  for (int i = 20; i <= 35; ++i) {
+    EXPECT_EQ(a->sst.SLIM(i), b->sst.SLIM(51 - i)) << i;
+    EXPECT_NEAR(a->sst.SLIM(i), 151.1 + (167.3 - 151.1) * (i - 19.5) / 16.0, 1e-4) << i;
+  }
+}
+
 TEST(TransmissionLines, DiffractingGroinsAtTheTipsConnectAndRecode) {
   auto m = twoBreakwaters(true);
   startup(*m);
