@@ -170,6 +170,13 @@ void DBSTATE(Model& m) {
         if (st.WALLSTR(i) == 3 || st.WALLSTR(i) == 5) st.CWTYPE(i) = 4;
       }
     }
+    // A diffracting groin on the run's second tip takes the state of the lee cell on its left,
+    // as one on the first tip takes that of the lee cell on its right.
+    const int w2 = c1 + 1;
+    if (c1 >= c0 && w2 <= N + 1 && st.WALLSTR(w2) == -3) {
+      const int z = st.IDBZ(c1);
+      st.CWTYPE(w2) = z == -2 ? 4 : (z == -1 ? 3 : 1);
+    }
     ++k;
   }
 }
