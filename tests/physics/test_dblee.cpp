@@ -5,6 +5,8 @@
 // and a lee ending at the last cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "physics/dblee.h"
@@ -148,6 +150,28 @@ TEST(DbleeLimit, ConvergentCellScalesBothInflowsAndTheStretchIsSweptBack) {
   EXPECT_NEAR(f.m->sh.Y(5), 100.05, 1e-5);
   EXPECT_NEAR(f.m->sh.Y(6), 100.05, 1e-5);
   EXPECT_NEAR(f.m->sh.Y(4), 100.0 + 10.0 * (0.01 - (0.01 / 3.0 + 0.005)), 1e-5);
+}
+
+// Sand arriving at two cells from both sides with no transport at the wall between them (wall
+// 6): each cell is cut at its inflow to reach the line, alike in the coast and its mirror image.
+TEST(DbleeMirror, CellsFedFromOneSideOnlyAreCutAtTheirInflowAlike) {
+  const int N = 10;
+  auto build = [&](bool mirror) {
+    std::vector<float> q = {0.01f, 0.01f, 0.01f, 0.01f, 0.01f, 0.0f, -0.0157f, -0.01f, -0.01f, -0.01f, -0.01f};
+    if (mirror) {
+      std::reverse(q.begin(), q.end());
+      for (float& v : q) v = -v;
+    }
+    auto f = std::make_unique<LeeFix>(N, 4, 7, 100.0371, q);
+    f->run();
+    return f;
+  };
+  auto a = build(false), b = build(true);
+  // Cells 5 and 6 would gain 0.1 and 0.157 m; each takes in only what fills it to the line.
+  EXPECT_NEAR(a->Q(5), 10.0 * 0.0371 / 100.0, 1e-7);
+  EXPECT_NEAR(a->Q(7), -10.0 * 0.0371 / 100.0, 1e-7);
+  for (int w = 1; w <= N + 1; ++w) EXPECT_EQ(a->Q(w), -b->Q(N + 2 - w)) << "wall " << w;
+  for (int c = 1; c <= N; ++c) EXPECT_EQ(a->m->sh.Y(c), b->m->sh.Y(N + 1 - c)) << "cell " << c;
 }
 
 TEST(DbleeGridEnd, LeeEndingAtTheLastCellLetsTheRestLeaveThroughTheLastWall) {
