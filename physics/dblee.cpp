@@ -174,10 +174,6 @@ struct Lee {
         // Divergent cell.
         s = mm;
         if (mm == I2) break;
-        if (mm + 1 == I2) {
-          sweep(I2, mm);
-          break;
-        }
         start = mm + 1;
       } else {
         start = mm;

@@ -174,6 +174,29 @@ TEST(DbleeMirror, CellsFedFromOneSideOnlyAreCutAtTheirInflowAlike) {
   for (int c = 1; c <= N; ++c) EXPECT_EQ(a->m->sh.Y(c), b->m->sh.Y(N + 1 - c)) << "cell " << c;
 }
 
+// A divergent cell next to a convergent last lee cell (cells 6 and 7 of the lee 4..7), and the
+// mirror image, a convergent first lee cell next to a divergent one: the convergent cell scales
+// both its inflows in either case.
+TEST(DbleeMirror, ConvergentCellAtEitherEndOfTheLeeScalesBothInflows) {
+  const int N = 10;
+  auto build = [&](bool mirror) {
+    std::vector<float> q = {-0.01f, -0.01f, -0.01f, -0.01f, -0.01f, -0.01f, 0.01f, -0.005f, -0.005f, -0.005f, -0.005f};
+    if (mirror) {
+      std::reverse(q.begin(), q.end());
+      for (float& v : q) v = -v;
+    }
+    auto f = std::make_unique<LeeFix>(N, 4, 7, 100.05, q);
+    f->run();
+    return f;
+  };
+  auto a = build(false), b = build(true);
+  // f = DX (SLIM - YOLD) / (DTDEP (Q(7) - Q(8))) = 0.5 / 1.5
+  EXPECT_NEAR(a->Q(7), 0.01 / 3.0, 1e-7);
+  EXPECT_NEAR(a->Q(8), -0.005 / 3.0, 1e-7);
+  for (int w = 1; w <= N + 1; ++w) EXPECT_EQ(a->Q(w), -b->Q(N + 2 - w)) << "wall " << w;
+  for (int c = 1; c <= N; ++c) EXPECT_EQ(a->m->sh.Y(c), b->m->sh.Y(N + 1 - c)) << "cell " << c;
+}
+
 TEST(DbleeGridEnd, LeeEndingAtTheLastCellLetsTheRestLeaveThroughTheLastWall) {
   std::vector<float> q(7, 0.01f);
   q[3] = 0.006f;
