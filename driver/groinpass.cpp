@@ -67,11 +67,13 @@ void GROINPASS(Model& m) {
     st.PASSG(k) = (cw == 3) ? 1.0f : passk;
 
     // 4. A groin joined to a breakwater keeps its bypassing share updrift, except a groin at a
-    // first tip with the transport running into the lee whose tip does not lie on the line.
+    // tip with the transport running into the lee whose tip does not lie on the line: at a first
+    // tip the lee cell is on the right, at a second tip on the left.
     const int igdb = st.IGDB(k);
     if (igdb != 0) {
       bool reduce = true;
       if (qgk >= 0.0f && igdb == 1) reduce = (i <= N && yg == st.SLIM(i));
+      else if (qgk <= 0.0f && igdb == 2) reduce = (i >= 2 && yg == st.SLIM(i - 1));
       if (reduce) st.PASSG(k) = passk - bypg;
     }
   }

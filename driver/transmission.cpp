@@ -39,6 +39,28 @@ void DBXSECT(Model& m) {
   }
 }
 
+namespace {
+
+// The breakwater line at the centres of the lee cells c1..c2, straight from y1 at the first tip
+// to y2 at the second: the mean of the line drawn from either tip, each at its distance from the
+// centre, so that the same breakwater numbered from the other end gets the same line (a level
+// line is y1 throughout).
+void breakwaterLine(Arr<double>& SLIM, const Arr<float>& DX, int c1, int c2, float y1, float y2) {
+  double L = 0.0;
+  for (int i = c1; i <= c2; ++i) L += DX(i);
+  const double a = y1, b = y2;
+  double dl = 0.0;  // from the first tip to the left wall of cell i
+  for (int i = c1; i <= c2; ++i) {
+    double dr = 0.0;  // from the second tip to the right wall of cell i
+    for (int j = c2; j > i; --j) dr += DX(j);
+    const double h = 0.5 * DX(i);
+    SLIM(i) = 0.5 * ((a + (b - a) * ((dl + h) / L)) + (b + (a - b) * ((dr + h) / L)));
+    dl += DX(i);
+  }
+}
+
+}  // namespace
+
 void DBLINES(Model& m) {
   const int N = m.grid.N;
   const STRUCTCFG& s = m.scfg;
@@ -63,16 +85,8 @@ void DBLINES(Model& m) {
       st.DBSEG(1, k) = I1;
       st.DBSEG(2, k) = I2 - 1;
       if (I1 >= 1 && I2 - 1 <= N && I2 > I1) {
-        float L = 0.0f;
-        for (int i = I1; i <= I2 - 1; ++i) L += DX(i);
-        // s = (y2 - y1) / L: slope of the line; SLIM at the cell centres along it
-        const float sl = (y2 - y1) / L;
-        st.SLIM(I1) = static_cast<double>(y1 + 0.5f * DX(I1) * sl);
-        st.IDBZ(I1) = 1;
-        for (int i = I1 + 1; i <= I2 - 1; ++i) {
-          st.SLIM(i) = st.SLIM(i - 1) + static_cast<double>(0.5f * (DX(i) + DX(i - 1)) * sl);
-          st.IDBZ(i) = 1;
-        }
+        breakwaterLine(st.SLIM, DX, I1, I2 - 1, y1, y2);
+        for (int i = I1; i <= I2 - 1; ++i) st.IDBZ(i) = 1;
       }
       // Connection to a diffracting groin standing at a tip with the tip's distance.
       int conn = 0;
@@ -155,6 +169,13 @@ void DBSTATE(Model& m) {
         st.IDBZ(i) = -2;
         if (st.WALLSTR(i) == 3 || st.WALLSTR(i) == 5) st.CWTYPE(i) = 4;
       }
+    }
+    // A diffracting groin on the run's second tip takes the state of the lee cell on its left,
+    // as one on the first tip takes that of the lee cell on its right.
+    const int w2 = c1 + 1;
+    if (c1 >= c0 && w2 <= N + 1 && st.WALLSTR(w2) == -3) {
+      const int z = st.IDBZ(c1);
+      st.CWTYPE(w2) = z == -2 ? 4 : (z == -1 ? 3 : 1);
     }
     ++k;
   }

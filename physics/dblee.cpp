@@ -154,9 +154,13 @@ struct Lee {
       for (int j = from; j >= to; --j)
         if (j >= I1 && plain(j) > SLIM(j)) cutLeftInflow(j);
     };
+    // A cell whose only transport is sand arriving from the right (no transport at its left
+    // wall) is a leftward cell, as one with sand arriving only from the left belongs to a
+    // rightward stretch: both are cut at their inflow alike.
+    auto leftward = [&](int j) { return (Q(j) < 0.0f && Q(j + 1) <= 0.0f) || (Q(j) == 0.0f && Q(j + 1) < 0.0f); };
     while (mm <= I2) {
       int start;
-      if (Q(mm) < 0.0f && Q(mm + 1) <= 0.0f) {
+      if (leftward(mm)) {
         // Leftward cell: the inflow from the right is cut.
         if (plain(mm) > SLIM(mm)) {
           Q(mm + 1) = Q(mm) - fill(mm);
@@ -170,17 +174,13 @@ struct Lee {
         // Divergent cell.
         s = mm;
         if (mm == I2) break;
-        if (mm + 1 == I2) {
-          sweep(I2, mm);
-          break;
-        }
         start = mm + 1;
       } else {
         start = mm;
       }
       // Rightward stretch up to its convergent cell, or to the end of the lee.
       int e = start;
-      while (e < I2 && Q(e + 1) >= 0.0f) ++e;
+      while (e < I2 && Q(e + 1) >= 0.0f && !leftward(e + 1)) ++e;
       if (Q(e + 1) < 0.0f) {
         if (plain(e) > SLIM(e)) {
           // f = DX (SLIM - YOLD) / (DTDEP (Q(e) - Q(e+1))), from the uncut values
@@ -190,8 +190,8 @@ struct Lee {
           mark(e);
           mark(e + 1);
         }
-      } else if (plain(I2) > SLIM(I2)) {
-        cutLeftInflow(I2);
+      } else if (plain(e) > SLIM(e)) {  // the end of the lee, or a leftward cell next
+        cutLeftInflow(e);
       }
       // Sweep back over the stretch.
       sweep(e - 1, s);

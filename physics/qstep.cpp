@@ -95,11 +95,11 @@ void startOfStep(Model& m, int N) {
 }
 
 // Gradient difference D of U = UM**2 at every wall (D / (2 DX) is the alongshore gradient of U).
-// D is 0 at the end walls, where the wave comes from transmission, at a diffracting groin or its
-// tip and beside a cell on a breakwater line; one-sided next to such walls and near the ends,
-// and 0 when both sides are closed so; 0 when a cell between the two walls of the difference has
-// reached its breakwater line. Both sides are treated alike, so the coast numbered from the
-// other end gets the same differences.
+// A wall is closed at the end walls, where the wave comes from transmission, at a diffracting
+// groin or its tip, and beside a cell on a breakwater line (the cell on either side of the wall):
+// D is 0 at a closed wall, one-sided next to one, and 0 between two; D is also 0 when a cell
+// between the two walls of the difference has reached its breakwater line. Both sides are
+// treated alike, so the coast numbered from the other end gets the same differences.
 void gradientDifferences(Model& m, int N) {
   const Arr<float>& UM = m.tr.UM;
   const Arr<int>& CW = m.sst.CWTYPE;
@@ -111,11 +111,13 @@ void gradientDifferences(Model& m, int N) {
   DU(1) = 0.0f;
   DU(N + 1) = 0.0f;
   auto onLine = [&](int c) { return Y(c) >= SLIM(c); };
+  // Wall w (2..N) beside a cell on a breakwater line: cell w-1 on its left or cell w on its right.
+  auto besideLine = [&](int w) { return IDBZ(w - 1) == -1 || IDBZ(w) == -1; };
   for (int i = 2; i <= N; ++i) {
     float D = 0.0f;
-    if (!(IDIFF(i) == 1 || diffGroin(CW(i)) || IDBZ(i) == -1)) {
-      const bool rightClosed = i == N || diffGroin(std::abs(CW(i + 1))) || IDBZ(i + 1) == -1;
-      const bool leftClosed = i == 2 || diffGroin(std::abs(CW(i - 1))) || IDBZ(i - 1) == -1;
+    if (!(IDIFF(i) == 1 || diffGroin(CW(i)) || besideLine(i))) {
+      const bool rightClosed = i == N || diffGroin(std::abs(CW(i + 1))) || besideLine(i + 1);
+      const bool leftClosed = i == 2 || diffGroin(std::abs(CW(i - 1))) || besideLine(i - 1);
       const float u1 = UM(i) * UM(i);
       if (rightClosed && leftClosed) {
         D = 0.0f;

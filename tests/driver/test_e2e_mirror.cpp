@@ -109,6 +109,19 @@ RunConfig nearShoreBreakwater(const Side& s) {
   RunConfig c = base("near-shore breakwater", "20000301", 60);
   return breakwater(c, s, 10, 115.0, 3.0, 19, 115.0, 3.5);
 }
+// A breakwater over the bump, its line 1 m beyond the crest: the salient reaches the line within
+// days and stays on it, so that walls beside cells on the line meet the gradient rules; over the
+// two weeks before sand spills past the tips.
+RunConfig breakwaterLineReached(const Side& s) {
+  RunConfig c = base("breakwater line reached", "20000115", 14);
+  return breakwater(c, s, 6, 105.0, 1.5, 13, 105.0, 1.5);
+}
+// A breakwater whose line slopes from 112 m to 118 m: the line at the cell centres is the same
+// from either tip.
+RunConfig slopedBreakwater(const Side& s) {
+  RunConfig c = base("sloped breakwater", "20000301", 60);
+  return breakwater(c, s, 14, 112.0, 3.0, 23, 118.0, 3.0);
+}
 // A diffracting groin reaching 15 m beyond the beach, its tip as near the shoreline.
 RunConfig nearShoreDiffractingGroin(const Side& s) {
   return base("near-shore diffracting groin", "20000301", 60).diffGroin(s.wall(12), 115.0, 1.5, 0.0);
@@ -169,6 +182,8 @@ const Layout kLayouts[] = {
     {"DiffractingGroin", diffractingGroin, 60},
     {"DetachedBreakwater", detachedBreakwater, 365},
     {"NearShoreBreakwater", nearShoreBreakwater, 60},
+    {"BreakwaterLineReached", breakwaterLineReached, 14},
+    {"SlopedBreakwater", slopedBreakwater, 60},
     {"NearShoreDiffractingGroin", nearShoreDiffractingGroin, 60},
     {"GroinAtAGridEnd", groinAtAGridEnd, 60},
     {"SeawallBesideLee", seawallBesideLee, 60},

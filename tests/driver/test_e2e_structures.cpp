@@ -166,7 +166,7 @@ TEST_P(StructureRuns, ConserveSandAndNeverAmplifyOrPassAnImpermeableGroin) {
   RunConfig cfg = s.config();
   cfg.set("DT", s.dt());
   if (GetParam().alternating) cfg.set("WAVEID", "1 10.0 80 waves.dat");
-  ASSERT_TRUE(ranToEnd(runLayout(waves, cfg)));
+  ASSERT_EQ(runLayout(waves, cfg), 0);  // stable steps: a completed run, not exit 4
   expectCompleted();
   EXPECT_EQ(count(console, "Solution is unstable."), 0) << console;
   const tv::Model& m = *mp;

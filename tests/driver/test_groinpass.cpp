@@ -120,24 +120,29 @@ TEST(GroinpassJoined, BypassShareKeptUpdriftOfABreakwater) {
   struct Case {
     std::string name;
     int igdb;
-    float theta;  // > 0 rightward transport (QGK >= 0), < 0 leftward
-    bool tipOnLine;
+    float theta;   // > 0 rightward transport (QGK >= 0), < 0 leftward
+    int lineCell;  // the cell whose breakwater line passes the groin tip (0 none)
     double pass;
   };
+  // The lee of a first tip is the cell right of the groin wall 10, that of a second tip the cell
+  // left of it.
   const std::vector<Case> cases = {
-      {"not joined", 0, 0.2f, false, passk},
-      {"second tip, rightward", 2, 0.2f, false, passk - B},
-      {"both tips, rightward", 3, 0.2f, false, passk - B},
-      {"first tip, rightward into the lee, tip off the line", 1, 0.2f, false, passk},
-      {"first tip, rightward into the lee, tip on the line", 1, 0.2f, true, passk - B},
-      {"first tip, leftward", 1, -0.2f, false, passk - B},
+      {"not joined", 0, 0.2f, 0, passk},
+      {"second tip, rightward", 2, 0.2f, 0, passk - B},
+      {"both tips, rightward", 3, 0.2f, 0, passk - B},
+      {"first tip, rightward into the lee, tip off the line", 1, 0.2f, 9, passk},
+      {"first tip, rightward into the lee, tip on the line", 1, 0.2f, 10, passk - B},
+      {"first tip, leftward", 1, -0.2f, 0, passk - B},
+      {"second tip, leftward into the lee, tip off the line", 2, -0.2f, 10, passk},
+      {"second tip, leftward into the lee, tip on the line", 2, -0.2f, 9, passk - B},
+      {"both tips, leftward", 3, -0.2f, 0, passk - B},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto m = groinBeach(10, 5.0f, -1, static_cast<float>(P));
     for (int i = 1; i <= kN + 1; ++i) m->wb.THBF(i) = c.theta;
     m->sst.IGDB(1) = c.igdb;
-    m->sst.SLIM(10) = c.tipOnLine ? static_cast<double>(m->scfg.YG(1)) : 104.0;
+    for (int i = 9; i <= 10; ++i) m->sst.SLIM(i) = i == c.lineCell ? static_cast<double>(m->scfg.YG(1)) : 104.0;
     tv::GROINPASS(*m);
     EXPECT_NEAR(m->sst.PASSG(1), c.pass, 2e-5);
   }

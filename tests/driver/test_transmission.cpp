@@ -73,6 +73,29 @@ TEST(TransmissionLines, AdjoiningBreakwatersLinesLeesAndTipCodes) {
   EXPECT_EQ(st.WALLSTR(45), -2);
 }
 
+// A sloped breakwater and its mirror image (walls w mirrored to N + 2 - w, the tip distances
+// exchanged): the line at every cell centre is the mirrored one to the last bit, and it runs
+// straight between the tips.
+TEST(TransmissionLines, SlopedLineIsTheSameFromEitherEnd) {
+  auto line = [](bool mirror) {
+    auto m = tvtest::makeBeach(50, 10.0f);
+    tv::STRUCTCFG& s = m->scfg;
+    s.NDB = 1;
+    s.DBI1(1) = mirror ? 16 : 20, s.DBI2(1) = mirror ? 32 : 36;
+    s.NTIP = 4;
+    const int w[4] = {-1, s.DBI1(1), s.DBI2(1), -2};
+    const float y[4] = {0.0f, mirror ? 167.3f : 151.1f, mirror ? 151.1f : 167.3f, 0.0f};
+    for (int j = 1; j <= 4; ++j) s.IDBT(j) = w[j - 1], s.YDBT(j) = y[j - 1];
+    startup(*m);
+    return m;
+  };
+  auto a = line(false), b = line(true);
+  for (int i = 20; i <= 35; ++i) {
+    EXPECT_EQ(a->sst.SLIM(i), b->sst.SLIM(51 - i)) << i;
+    EXPECT_NEAR(a->sst.SLIM(i), 151.1 + (167.3 - 151.1) * (i - 19.5) / 16.0, 1e-4) << i;
+  }
+}
+
 TEST(TransmissionLines, DiffractingGroinsAtTheTipsConnectAndRecode) {
   auto m = twoBreakwaters(true);
   startup(*m);
@@ -114,6 +137,51 @@ TEST(TransmissionStates, OneSeawardCellRecodesTheWholeRunOfAdjoiningLees) {
   EXPECT_EQ(st.YSW(42), -9999.0);
   EXPECT_EQ(st.CWTYPE(20), 3);
   EXPECT_EQ(st.CWTYPE(40), 1);
+}
+
+// A breakwater over walls 20..30 with a diffracting groin on its first tip, and its mirror
+// image (walls 22..32, the groin on the second tip): both groins take the state of the lee cell
+// beside them, seaward (4), on the line (3) and landward (1).
+TEST(TransmissionStates, GroinOnEitherTipTakesTheStateOfItsLeeCell) {
+  auto make = [](bool mirror) {
+    auto m = tvtest::makeBeach(50, 10.0f);
+    tv::STRUCTCFG& s = m->scfg;
+    const int a = mirror ? 22 : 20, b = mirror ? 32 : 30, g = mirror ? 32 : 20;
+    s.NDB = 1;
+    s.DBI1(1) = a, s.DBI2(1) = b;
+    s.NTIP = 4;
+    const int w[4] = {-1, a, b, -2};
+    for (int j = 1; j <= 4; ++j) s.IDBT(j) = w[j - 1], s.YDBT(j) = j == 1 || j == 4 ? 0.0f : 150.0f;
+    s.IDGFLAG = 1;
+    s.NDG = 1;
+    s.NDGS = 2;
+    s.IXDG(1) = g, s.IXDG(2) = g;
+    s.YDG(1) = 150.0f, s.YDG(2) = 150.0f;
+    s.NGRO = 1;
+    s.IXG(1) = g;
+    startup(*m);
+    m->sst.CWTYPE(g) = 1;  // the clearance code of the groin tip, 50 m beyond the beach
+    return m;
+  };
+  auto f = make(false), r = make(true);
+  const int lee = 20, mlee = 31;  // the lee cell beside each groin
+  struct Case {
+    const char* name;
+    double yLee, ySeaward;  // the lee cell beside the groin, and cell 25 (mirrored 26)
+    int code;
+  };
+  const Case cases[] = {{"seaward in the lee", 100.0, 151.0, 4},
+                        {"on the line beside the groin", 150.0 - 0.0005, 100.0, 3},
+                        {"landward", 100.0, 100.0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    f->sh.Y(lee) = c.yLee, r->sh.Y(mlee) = c.yLee;
+    f->sh.Y(25) = c.ySeaward, r->sh.Y(26) = c.ySeaward;
+    tv::DBSTATE(*f);
+    tv::DBSTATE(*r);
+    EXPECT_EQ(f->sst.CWTYPE(20), c.code);
+    EXPECT_EQ(r->sst.CWTYPE(32), c.code);
+  }
 }
 
 TEST(TransmissionSlots, LeeSlotsSkipOpenStretchesAndGroins) {

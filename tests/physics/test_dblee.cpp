@@ -5,6 +5,8 @@
 // and a lee ending at the last cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "physics/dblee.h"
@@ -148,6 +150,41 @@ TEST(DbleeLimit, ConvergentCellScalesBothInflowsAndTheStretchIsSweptBack) {
   EXPECT_NEAR(f.m->sh.Y(5), 100.05, 1e-5);
   EXPECT_NEAR(f.m->sh.Y(6), 100.05, 1e-5);
   EXPECT_NEAR(f.m->sh.Y(4), 100.0 + 10.0 * (0.01 - (0.01 / 3.0 + 0.005)), 1e-5);
+}
+
+// The lee 4..7 of a 10-cell beach under the wall transports q (walls 1..11) and its mirror image
+// (q reversed and negated, the same lee): the update of the one must be the mirrored update of
+// the other to the last bit. Returns the unmirrored run.
+std::unique_ptr<LeeFix> expectMirroredUpdate(std::vector<float> q, double slim) {
+  const int N = 10;
+  auto a = std::make_unique<LeeFix>(N, 4, 7, slim, q);
+  std::reverse(q.begin(), q.end());
+  for (float& v : q) v = -v;
+  LeeFix b(N, 4, 7, slim, q);
+  a->run();
+  b.run();
+  for (int w = 1; w <= N + 1; ++w) EXPECT_EQ(a->Q(w), -b.Q(N + 2 - w)) << "wall " << w;
+  for (int c = 1; c <= N; ++c) EXPECT_EQ(a->m->sh.Y(c), b.m->sh.Y(N + 1 - c)) << "cell " << c;
+  return a;
+}
+
+// Sand arriving at two cells from both sides with no transport at the wall between them (wall
+// 6): each cell is cut at its inflow to reach the line, alike in the coast and its mirror image.
+TEST(DbleeMirror, CellsFedFromOneSideOnlyAreCutAtTheirInflowAlike) {
+  auto a = expectMirroredUpdate({0.01f, 0.01f, 0.01f, 0.01f, 0.01f, 0.0f, -0.0157f, -0.01f, -0.01f, -0.01f, -0.01f}, 100.0371);
+  // Cells 5 and 6 would gain 0.1 and 0.157 m; each takes in only what fills it to the line.
+  EXPECT_NEAR(a->Q(5), 10.0 * 0.0371 / 100.0, 1e-7);
+  EXPECT_NEAR(a->Q(7), -10.0 * 0.0371 / 100.0, 1e-7);
+}
+
+// A divergent cell next to a convergent last lee cell (cells 6 and 7 of the lee 4..7), and the
+// mirror image, a convergent first lee cell next to a divergent one: the convergent cell scales
+// both its inflows in either case.
+TEST(DbleeMirror, ConvergentCellAtEitherEndOfTheLeeScalesBothInflows) {
+  auto a = expectMirroredUpdate({-0.01f, -0.01f, -0.01f, -0.01f, -0.01f, -0.01f, 0.01f, -0.005f, -0.005f, -0.005f, -0.005f}, 100.05);
+  // f = DX (SLIM - YOLD) / (DTDEP (Q(7) - Q(8))) = 0.5 / 1.5
+  EXPECT_NEAR(a->Q(7), 0.01 / 3.0, 1e-7);
+  EXPECT_NEAR(a->Q(8), -0.005 / 3.0, 1e-7);
 }
 
 TEST(DbleeGridEnd, LeeEndingAtTheLastCellLetsTheRestLeaveThroughTheLastWall) {
