@@ -97,9 +97,13 @@ KdTake sweepWall(const Model& m, const KDARGS& a, const KdCall& c, int i, int pa
     stop = true;
     return kdZero;
   }
+  // At an attached end the right source passes its walls up to the tip, the tip's wall included
+  // (swept in pass 1), with coefficient 1, and none beyond the tip: the walls behind the attached
+  // end take no waves from this compartment, as at an attached left source.
+  if (c.attached && pass == 1 && i > c.IW) return kdZero;
+  if (side == 2 && (!beyond || c.attached) && m.kdw.KDS2(i) == -1.0f) return kdMarkedCombine;
   bool marked = false;
   if (!beyond) {
-    if (side == 2 && m.kdw.KDS2(i) == -1.0f) return kdMarkedCombine;
     // The marks of a groin source end where the compartment does, on either side: past its far
     // end (beyond the left source in the pass of side 2 that runs into the compartment, the
     // mirror of the walls beyond hi) the coefficient is computed.
@@ -211,7 +215,7 @@ bool kdGridEndMarkers(Model& m, KDARGS& a, KdCall& c) {
 // A breakwater end attached to the shoreline (its cell in a lee, the shoreline within 0.02 m of
 // the line): with the tip wave pointing along the attached side, side 1 passes its walls with
 // coefficient 1 and ends the call, side 2 marks its walls to take 1 in the sweep.
-bool kdAttachedEndMarkers(Model& m, KDARGS& a, const KdCall& c) {
+bool kdAttachedEndMarkers(Model& m, KDARGS& a, KdCall& c) {
   if (c.IW <= 0) return false;
   const STRUCTST& st = m.sst;
   const int mc = c.side == 1 ? c.IW - 1 : c.IW;
@@ -220,13 +224,17 @@ bool kdAttachedEndMarkers(Model& m, KDARGS& a, const KdCall& c) {
   KDGWK& kw = m.kdw;
   if (c.side == 1) {
     if (a.THTIP <= 0.0f) {
+      // Stored as the right source's marked walls are, for the lees that take the complement.
       for (int i = c.IW; i <= a.S1.IRIGHT; ++i) kw.KDS1(i) = 1.0f;
+      if (a.KTFLAG == 1)
+        for (int i = c.IW; i <= a.S1.IRIGHT; ++i) kw.KDSRC(c.J, i) = 1.0f;
       a.S1.THSV1 = -999.0f;
       return true;
     }
   } else if (a.THTIP >= 0.0f) {
     for (int i = c.lo; i <= std::min(c.IW, c.NW); ++i) kw.KDS2(i) = -1.0f;
     a.THTIP = 999.0f;
+    c.attached = true;
   }
   return false;
 }

@@ -21,6 +21,7 @@ struct KdCall {
   bool gridEnd = false;     // the right grid end is the source (side 2)
   bool beyondGroin = false; // the compartment beyond the source is the inside of a groin
   bool markFar = false;     // every wall of the reach is marked with coefficient 1
+  bool attached = false;    // side 2 at an attached breakwater end, its walls marked
   bool groinPass = false;   // the coefficient is raised by the groin's pass
   float T = 0.0f;       // bypassed plus permeable share at a groin source
   bool gapOn = false;   // the gap correction applies
@@ -56,7 +57,7 @@ enum KdTake : int {
 void kdSetUp(Model& m, KDARGS& a, KdCall& c);
 // Grid-end and attached-end markers; true when the call ends there.
 bool kdGridEndMarkers(Model& m, KDARGS& a, KdCall& c);
-bool kdAttachedEndMarkers(Model& m, KDARGS& a, const KdCall& c);
+bool kdAttachedEndMarkers(Model& m, KDARGS& a, KdCall& c);
 // The start wall, the walls' distances, the groin rules and the structure length of the gap.
 void kdSweepSetUp(Model& m, const KDARGS& a, KdCall& c);
 // The walk of both passes: the walls it does not iterate into m.kdw WALKW, WALKA, WALKP (their

@@ -122,6 +122,21 @@ RunConfig slopedBreakwater(const Side& s) {
   RunConfig c = base("sloped breakwater", "20000301", 60);
   return breakwater(c, s, 14, 112.0, 3.0, 23, 118.0, 3.0);
 }
+// A breakwater 2 m off a straight beach: its lee's end cells reach the line within days, so that
+// both ends are attached to the shoreline while the waves swing; over the days before the
+// compartments' energies, summed in the other order in the mirror image, part in the last bit.
+RunConfig attachedBreakwater(const Side& s) {
+  RunConfig c = base("attached breakwater", "20000121", 20);
+  return breakwater(c, s, 10, 102.0, 1.0, 19, 102.0, 1.0);
+}
+// A breakwater over the bump, 4 m beyond its crest, with a diffracting groin on its second tip
+// reaching the tip's distance: the salient reaches the line, and the groin beyond it takes the
+// waves of the open compartment on the far side of the lee.
+RunConfig breakwaterWithTipGroin(const Side& s) {
+  RunConfig c = base("breakwater with a groin at a tip", "20000115", 14);
+  breakwater(c, s, 6, 108.0, 2.0, 13, 108.0, 2.0);
+  return c.diffGroin(s.wall(13), 108.0, 2.0, 0.0);
+}
 // A diffracting groin reaching 15 m beyond the beach, its tip as near the shoreline.
 RunConfig nearShoreDiffractingGroin(const Side& s) {
   return base("near-shore diffracting groin", "20000301", 60).diffGroin(s.wall(12), 115.0, 1.5, 0.0);
@@ -173,6 +188,7 @@ struct Layout {
   const char* name;
   RunConfig (*config)(const Side&);
   int days;
+  bool straight = false;  // a straight beach in place of the bump
 };
 
 const Layout kLayouts[] = {
@@ -184,6 +200,8 @@ const Layout kLayouts[] = {
     {"NearShoreBreakwater", nearShoreBreakwater, 60},
     {"BreakwaterLineReached", breakwaterLineReached, 14},
     {"SlopedBreakwater", slopedBreakwater, 60},
+    {"AttachedBreakwater", attachedBreakwater, 20, true},
+    {"BreakwaterWithTipGroin", breakwaterWithTipGroin, 14},
     {"NearShoreDiffractingGroin", nearShoreDiffractingGroin, 60},
     {"GroinAtAGridEnd", groinAtAGridEnd, 60},
     {"SeawallBesideLee", seawallBesideLee, 60},
@@ -192,10 +210,11 @@ const Layout kLayouts[] = {
     {"Inlet", inlet, 60},
 };
 
-// A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it).
-std::vector<double> beach(const Side& s) {
-  std::vector<double> y(kN);
-  for (int i = 1; i <= kN; ++i) {
+// A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it),
+// or straight.
+std::vector<double> beach(const Side& s, bool straight) {
+  std::vector<double> y(kN, 100.0);
+  for (int i = 1; i <= kN && !straight; ++i) {
     const double c = (s.cell(i) - 9.0) / 4.0;
     y[i - 1] = 100.0 + 4.0 * std::exp(-c * c);
   }
@@ -237,7 +256,7 @@ TEST_P(MirrorImage, GivesTheMirroredResultRows) {
   const Layout& l = *GetParam();
   for (const Side s : {Side{false}, Side{true}}) {
     const std::string sub = s.mirror ? "b" : "a";
-    ASSERT_EQ(run(l.config(s), beach(s), swingingWaves(s, l.days, 1.0), sub), 0) << sub;
+    ASSERT_EQ(run(l.config(s), beach(s, l.straight), swingingWaves(s, l.days, 1.0), sub), 0) << sub;
     expectCompleted();
   }
   std::string where;
