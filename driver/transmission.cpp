@@ -264,10 +264,18 @@ void DBTRANS(Model& m, Arr<float>& hs, Arr<float>& ts) {
       st.IDIFF(i) = 1;
     };
     const int conn = st.DBSEG(3, k);
+    // A groin on a tip closes the lee at that end: from the cell on the line farthest from the
+    // groin up to the groin, the walls take the transmitted wave (none between two cells on the
+    // line, nor at the groin beside a cell on the line), the groin itself keeping its wave beside
+    // a cell off the line; the rule for the first tip is the mirror image of the one for the second.
     if (conn == 1) {
-      for (int i = I1; i <= I2 + 1; ++i) {
-        if (!on(i)) continue;
-        if (on(i - 1) || cw(i) == 1) zero(i);
+      bool started = false;
+      for (int i = I2 + 1; i >= I1; --i) {
+        if (!started && on(i)) started = true;
+        if (!started) continue;
+        if (on(i) && on(i - 1)) zero(i);
+        else if (on(i) && cw(i) == 1) zero(i);
+        else if (!on(i) && cw(i) == 1) continue;
         else transmit(i);
       }
     } else if (conn == 2) {

@@ -284,15 +284,24 @@ TEST(TransmissionBehindLee, WithoutGroinBetweenFirstAndLastCellOnTheLine) {
 }
 
 TEST(TransmissionBehindLee, GroinAtATipShapesTheTransmission) {
-  // Groin at the first tip (code 1 on wall 4), cells 4, 5 and 7 on the line.
+  // Groin at the first tip (code 1 on wall 4), cells 4, 5 and 7 on the line: the mirror image of
+  // a groin on the second tip, the lee closed from the groin to the last cell on the line.
   TransFix a(1, {4, 5, 7}, 0.4f);
   a.m->sst.CWTYPE(4) = 1;
   a.run();
-  EXPECT_EQ(a.hs(4), 0.0f);  // the groin wall
+  EXPECT_EQ(a.hs(4), 0.0f);  // the groin wall beside a cell on the line
   EXPECT_EQ(a.hs(5), 0.0f);  // between two cells on the line
+  EXPECT_FLOAT_EQ(a.hs(6), 0.8f);
   EXPECT_FLOAT_EQ(a.hs(7), 0.8f);
-  EXPECT_EQ(a.hs(6), 9.0f);
-  EXPECT_EQ(a.hs(8), 9.0f);
+  for (int i = 8; i <= 10; ++i) EXPECT_EQ(a.hs(i), 9.0f) << i;  // beyond the last cell on the line
+
+  // Groin at the first tip beside a cell off the line, only cell 5 on the line.
+  TransFix d(1, {5}, 0.4f);
+  d.m->sst.CWTYPE(4) = 1;
+  d.run();
+  EXPECT_EQ(d.hs(4), 9.0f);  // groin wall beside a cell off the line: untouched
+  EXPECT_FLOAT_EQ(d.hs(5), 0.8f);
+  for (int i = 6; i <= 10; ++i) EXPECT_EQ(d.hs(i), 9.0f) << i;
 
   // Groin at the second tip (code 1 on wall 10), only cell 8 on the line.
   TransFix b(2, {8}, 0.4f);
