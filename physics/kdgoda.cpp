@@ -164,7 +164,8 @@ KDCOMB combination(const Model& m, const KDARGS& a, const KdCall& c) {
   k.IRIGHT = a.S1.IRIGHT;
   k.KTFLAG = a.KTFLAG;
   k.gridEnd = c.gridEnd;
-  k.groinSource = c.IW >= 1 && m.sst.CWTYPE(c.IW) == 1;
+  // A joined groin whose tip has reached the shoreline stays the lee's source, as on a first tip.
+  k.groinSource = c.IW >= 1 && isGroinCode(m.sst.CWTYPE(c.IW));
   k.KTC = a.KTC;
   k.THTIP = c.THTIP;
   k.THSV1 = a.S1.THSV1;

@@ -15,7 +15,8 @@ struct KDCOMB {
   int ILEFT = 1, IRIGHT = 1;  // the compartment's wall range
   int KTFLAG = 1;       // 1 the coefficients were computed, 0 the stored ones' complements are taken
   bool gridEnd = false;       // the right grid end is the source
-  bool groinSource = false;   // the source is a (non-diffracting) groin wall
+  bool groinSource = false;   // the source is a diffracting groin (its tip seaward of or at the
+                              // shoreline, as the left source a joined groin is computed from)
   float KTC = 1.0f;     // the compartment's transmission value
   float THTIP = 0.0f;   // right tip direction (999: none)
   float THSV1 = -999.0f;      // left tip direction (-999: none)

@@ -137,6 +137,16 @@ RunConfig breakwaterWithTipGroin(const Side& s) {
   breakwater(c, s, 6, 108.0, 2.0, 13, 108.0, 2.0);
   return c.diffGroin(s.wall(13), 108.0, 2.0, 0.0);
 }
+// Breakwaters 4 m off the beach, whose salient reaches their line behind the first tip, with a
+// diffracting groin reaching the line on the second tip (the transmission behind the lee) or on
+// the first tip (the groin's tip at the shoreline, the source of the lee's coefficients).
+RunConfig tipGroinRun(const Side& s, int t1, int t2, int groinTip) {
+  RunConfig c = base("breakwater with a groin on a tip", "20000115", 14);
+  breakwater(c, s, t1, 104.0, 2.0, t2, 104.0, 2.5);
+  return c.diffGroin(s.wall(groinTip == 1 ? t1 : t2), 104.0, groinTip == 1 ? 2.0 : 2.5, 0.0);
+}
+RunConfig groinOnSecondTip(const Side& s) { return tipGroinRun(s, 10, 19, 2); }
+RunConfig groinOnFirstTip(const Side& s) { return tipGroinRun(s, 8, 16, 1); }
 // A diffracting groin reaching 15 m beyond the beach, its tip as near the shoreline.
 RunConfig nearShoreDiffractingGroin(const Side& s) {
   return base("near-shore diffracting groin", "20000301", 60).diffGroin(s.wall(12), 115.0, 1.5, 0.0);
@@ -202,6 +212,8 @@ const Layout kLayouts[] = {
     {"SlopedBreakwater", slopedBreakwater, 60},
     {"AttachedBreakwater", attachedBreakwater, 20, true},
     {"BreakwaterWithTipGroin", breakwaterWithTipGroin, 14},
+    {"GroinOnSecondTipReached", groinOnSecondTip, 14},
+    {"GroinOnFirstTipReached", groinOnFirstTip, 14},
     {"NearShoreDiffractingGroin", nearShoreDiffractingGroin, 60},
     {"GroinAtAGridEnd", groinAtAGridEnd, 60},
     {"SeawallBesideLee", seawallBesideLee, 60},
