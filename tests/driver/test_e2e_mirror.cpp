@@ -123,8 +123,8 @@ RunConfig slopedBreakwater(const Side& s) {
   return breakwater(c, s, 14, 112.0, 3.0, 23, 118.0, 3.0);
 }
 // A breakwater 2 m off a straight beach: its lee's end cells reach the line within days, so that
-// both ends are attached to the shoreline while the waves swing; over the days before the
-// compartments' energies, summed in the other order in the mirror image, part in the last bit.
+// both ends are attached to the shoreline while the waves swing; over the days before the lee's
+// shoreline, on the line for weeks, parts from its mirror image in the last printed digit.
 RunConfig attachedBreakwater(const Side& s) {
   RunConfig c = base("attached breakwater", "20000121", 20);
   return breakwater(c, s, 10, 102.0, 1.0, 19, 102.0, 1.0);
