@@ -97,10 +97,7 @@ KdTake sweepWall(const Model& m, const KDARGS& a, const KdCall& c, int i, int pa
     stop = true;
     return kdZero;
   }
-  // At an attached end the right source passes its walls up to the tip, the tip's wall included
-  // (swept in pass 1), with coefficient 1, and none beyond the tip: the walls behind the attached
-  // end take no waves from this compartment, as at an attached left source.
-  if (c.attached && pass == 1 && i > c.IW) return kdZero;
+  // The marks of an attached end reach the tip's own wall, which both sides sweep in pass 1.
   if (side == 2 && (!beyond || c.attached) && m.kdw.KDS2(i) == -1.0f) return kdMarkedCombine;
   bool marked = false;
   if (!beyond) {
@@ -302,7 +299,12 @@ int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
       if (i < 1 || i > c.NW) break;
       if (pass == 2 && i == c.start) continue;
       KdTake t;
-      if (stopped) {
+      if (c.attached && pass == 1 && i > c.IW) {
+        // At an attached end the right source passes its walls up to the tip with coefficient 1
+        // and none beyond it: the walls behind the attached end, a groin joined there included,
+        // take no waves from this compartment, as at an attached left source.
+        t = kdZero;
+      } else if (stopped) {
         t = pastStop(m, i, pass);
         if (t == kdResume) stopped = false;  // the pass resumes as an ordinary sweep
       } else {
