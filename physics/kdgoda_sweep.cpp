@@ -142,8 +142,9 @@ void kdSetUp(Model& m, KDARGS& a, KdCall& c) {
   if (c.J == 1) {
     for (int i = 1; i <= NW; ++i) kw.JGDONE(i) = 0;
   }
+  // Every wall the source can reach starts unblended, the end walls alike.
   Arr<float>& WGT = c.side == 1 ? dw.WGTL : dw.WGTR;
-  for (int i = c.IS0; i <= c.N; ++i) WGT(i) = 1.0f;
+  for (int i = c.IS0; i <= NW; ++i) WGT(i) = 1.0f;
 
   c.HT = 0.0f;
   if (c.IW > 0) {

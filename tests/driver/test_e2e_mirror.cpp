@@ -129,6 +129,12 @@ RunConfig attachedBreakwater(const Side& s) {
   RunConfig c = base("attached breakwater", "20000121", 20);
   return breakwater(c, s, 10, 102.0, 1.0, 19, 102.0, 1.0);
 }
+// The same with a diffracting groin on its second tip reaching the line: the lee's waves reach
+// the end wall of the grid on the groin's side in the shadow of the lee's other tip.
+RunConfig attachedBreakwaterWithTipGroin(const Side& s) {
+  RunConfig c = attachedBreakwater(s);
+  return c.diffGroin(s.wall(19), 102.0, 1.0, 0.0);
+}
 // A breakwater over the bump, 4 m beyond its crest, with a diffracting groin on its second tip
 // reaching the tip's distance: the salient reaches the line, and the groin beyond it takes the
 // waves of the open compartment on the far side of the lee.
@@ -211,6 +217,7 @@ const Layout kLayouts[] = {
     {"BreakwaterLineReached", breakwaterLineReached, 14},
     {"SlopedBreakwater", slopedBreakwater, 60},
     {"AttachedBreakwater", attachedBreakwater, 20, true},
+    {"AttachedBreakwaterWithTipGroin", attachedBreakwaterWithTipGroin, 20, true},
     {"BreakwaterWithTipGroin", breakwaterWithTipGroin, 14},
     {"GroinOnSecondTipReached", groinOnSecondTip, 14},
     {"GroinOnFirstTipReached", groinOnFirstTip, 14},
