@@ -13,7 +13,8 @@ double tenTo(int e) {
   return p;
 }
 
-[[noreturn]] void misfitStop(Model& m, const std::string& file, const char* what, int at, double v) {
+[[noreturn]] void misfitStop(Model& m, RowFile rf, const char* what, int at, double v) {
+  const std::string file = rf.name(m, rf.arg);
   for (int unit : {CONSOLE, IUPRT}) {
     m.io.list(unit, {kResultMisfit});
     m.io.list(unit, {" FILE " + file});
@@ -25,7 +26,7 @@ double tenTo(int e) {
 }
 
 template <class T>
-void fits(Model& m, const std::string& file, const char* what, std::span<const T> v, FieldRange r) {
+void fits(Model& m, RowFile file, const char* what, std::span<const T> v, FieldRange r) {
   for (std::size_t k = 0; k < v.size(); ++k) {
     const double x = static_cast<double>(v[k]);
     if (!(x > r.lo && x < r.hi)) misfitStop(m, file, what, static_cast<int>(k) + 1, x);
@@ -41,11 +42,11 @@ FieldRange fieldRange(int w, int d) {
   return {-(tenTo(w - d - 2) - half), tenTo(w - d - 1) - half};
 }
 
-void checkFits(Model& m, const std::string& file, const char* what, std::span<const float> v, FieldRange r) {
+void checkFits(Model& m, RowFile file, const char* what, std::span<const float> v, FieldRange r) {
   fits(m, file, what, v, r);
 }
 
-void checkFits(Model& m, const std::string& file, const char* what, std::span<const double> v, FieldRange r) {
+void checkFits(Model& m, RowFile file, const char* what, std::span<const double> v, FieldRange r) {
   fits(m, file, what, v, r);
 }
 

@@ -21,10 +21,17 @@ inline const FieldRange kCellField = fieldRange(14, 2);
 inline const FieldRange kWallField = fieldRange(16, 0);
 inline const FieldRange kInletField = fieldRange(14, 0);
 
+// The file a row goes to, named only when the row does not fit: the check runs on every save
+// step, and building the name there would allocate inside the time loop.
+struct RowFile {
+  std::string (*name)(const Model&, int);
+  int arg;
+};
+
 // Stops the run (ERRSTOP after the message on the console and the print-out) when a value of v
 // lies outside r; `what` names the place ("CELL", "WALL", "COLUMN"), numbered from 1.
-void checkFits(Model& m, const std::string& file, const char* what, std::span<const float> v, FieldRange r);
-void checkFits(Model& m, const std::string& file, const char* what, std::span<const double> v, FieldRange r);
+void checkFits(Model& m, RowFile file, const char* what, std::span<const float> v, FieldRange r);
+void checkFits(Model& m, RowFile file, const char* what, std::span<const double> v, FieldRange r);
 
 constexpr const char* kResultMisfit = " ERROR. RESULT VALUE TOO LARGE FOR ITS FIELD.";
 

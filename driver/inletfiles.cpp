@@ -192,7 +192,7 @@ void writeInletRows(Model& m) {
   if (!inletsFinite(m)) nonFiniteStop(m, kInletNonFinite);
   const int ninl = std::min(m.inl.NINL, MAXINL);
   for (int j = 1; j <= ninl; ++j)
-    checkFits(m, inletFileName(m, j), "COLUMN", m.acc.IRVROW.span(16 * (j - 1) + 1, 16 * j), kInletField);
+    checkFits(m, RowFile{inletFileName, j}, "COLUMN", m.acc.IRVROW.span(16 * (j - 1) + 1, 16 * j), kInletField);
   for (int j = 1; j <= ninl; ++j)
     m.io.fmt(unitInlet(j), "(I8,1X,16F14.0,4X,I8)",
              {m.clk.ITS, m.acc.IRVROW.span(16 * (j - 1) + 1, 16 * j), m.clk.INXDATE});

@@ -106,11 +106,11 @@ void writeSaveRows(Model& m) {
   if (!buildSaveRows(m)) nonFiniteStop(m);
   RPTACC& a = m.acc;
   const int n = m.grid.N;
-  checkFits(m, resultFileName(m, 0), "CELL", a.ROWD.span(1, n), kCellField);
-  checkFits(m, resultFileName(m, 1), "WALL", a.QNETYR.span(1, n + 1), kWallField);
-  checkFits(m, resultFileName(m, 2), "CELL", a.ROWF.span(1, n), kCellField);
-  checkFits(m, resultFileName(m, 6), "CELL", a.ROWF2.span(1, n), kCellField);
-  checkFits(m, resultFileName(m, 7), "CELL", a.ROWF3.span(1, n), kCellField);
+  checkFits(m, RowFile{resultFileName, 0}, "CELL", a.ROWD.span(1, n), kCellField);
+  checkFits(m, RowFile{resultFileName, 1}, "WALL", a.QNETYR.span(1, n + 1), kWallField);
+  checkFits(m, RowFile{resultFileName, 2}, "CELL", a.ROWF.span(1, n), kCellField);
+  checkFits(m, RowFile{resultFileName, 6}, "CELL", a.ROWF2.span(1, n), kCellField);
+  checkFits(m, RowFile{resultFileName, 7}, "CELL", a.ROWF3.span(1, n), kCellField);
   const int date = m.clk.INXDATE;
   m.io.fmt(IUSLO, a.FMTROW1, {date, a.ROWD.span(1, n)});
   m.io.fmt(IUQTR, a.FMTROW2, {date, a.QNETYR.span(1, n + 1)});
@@ -159,12 +159,12 @@ void stepResults(Model& m) {
 }
 
 void writeRateRow(Model& m, int unit, std::span<const float> v) {
-  checkFits(m, nameOnUnit(m, unit), "WALL", v, kWallField);
+  checkFits(m, RowFile{nameOnUnit, unit}, "WALL", v, kWallField);
   m.io.fmt(unit, m.acc.FMTROW2, {m.clk.INXDATE, v});
 }
 
 void writeRateRow(Model& m, int unit, std::span<const double> v) {
-  checkFits(m, nameOnUnit(m, unit), "WALL", v, kWallField);
+  checkFits(m, RowFile{nameOnUnit, unit}, "WALL", v, kWallField);
   m.io.fmt(unit, m.acc.FMTROW2, {m.clk.INXDATE, v});
 }
 
