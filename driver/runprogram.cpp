@@ -3,31 +3,53 @@
 // 3 for an internal error, 4 for a run that completed over unstable steps.
 #include <cstdio>
 #include <exception>
-#include <iostream>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "driver/torvale.h"
 
 namespace tv {
 
+namespace {
+
+// One line on standard error, without allocating (the failure may be one of memory).
+void errorLine(const char* a, const char* b = "") {
+  std::fputs(a, stderr);
+  std::fputs(b, stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
+constexpr const char* kInternal = "Torvale internal error: ";
+
+}  // namespace
+
 int runProgram(int argc, char** argv, Model& m) {
   int rc = EXIT_COMPLETED;
   std::string failure;  // the message of an I/O failure or an internal error
   try {
-    runMain(argc, argv, m);
-    if (m.lw.NUNSTAB > 0) rc = EXIT_UNSTABLE;
-  } catch (const RunStop&) {
-    rc = EXIT_STOPPED;
-  } catch (const IoFailure& e) {
-    failure = e.what();
-    rc = EXIT_IOFAIL;
-  } catch (const std::exception& e) {
-    // Anything else is a fault of the program itself: keep what was written, say so, and end
-    // with a non-zero status rather than abort with files unflushed.
-    failure = std::string("Torvale internal error: ") + e.what();
+    try {
+      runMain(argc, argv, m);
+      if (m.lw.NUNSTAB > 0) rc = EXIT_UNSTABLE;
+    } catch (const RunStop&) {
+      rc = EXIT_STOPPED;
+    } catch (const IoFailure& e) {
+      rc = EXIT_IOFAIL;
+      failure = e.what();
+    } catch (const std::exception& e) {
+      // Anything else is a fault of the program itself: keep what was written, say so, and end
+      // with a non-zero status rather than abort with files unflushed.
+      rc = EXIT_INTERNAL;
+      failure = std::string(kInternal) + e.what();
+    }
+  } catch (const std::bad_alloc& e) {
+    // No memory left even for the message: it goes to standard error alone.
+    errorLine(kInternal, e.what());
+    failure.clear();
     rc = EXIT_INTERNAL;
   }
-  if (!failure.empty()) std::cerr << failure << std::endl;
+  if (!failure.empty()) errorLine(failure.c_str());
   // Every file is flushed and closed on every path; a failure there is an I/O failure unless
   // the run has already ended over one (one line on standard error per run). A stop before the
   // time loop leaves its console lines (and the failure's message) in the print-out.
@@ -35,12 +57,28 @@ int runProgram(int argc, char** argv, Model& m) {
     m.io.writeKept(failure);
     m.io.closeAll();
   } catch (const IoFailure& e) {
-    if (rc != 2 && rc != 3) {
-      std::cerr << e.what() << std::endl;
-      rc = 2;
+    if (rc != EXIT_IOFAIL && rc != EXIT_INTERNAL) {
+      errorLine(e.what());
+      rc = EXIT_IOFAIL;
+    }
+  } catch (const std::exception& e) {
+    if (rc != EXIT_IOFAIL && rc != EXIT_INTERNAL) {
+      errorLine(kInternal, e.what());
+      rc = EXIT_INTERNAL;
     }
   }
   return rc;
+}
+
+int runNewModel(int argc, char** argv) {
+  std::unique_ptr<Model> m;
+  try {
+    m = std::make_unique<Model>();
+  } catch (const std::exception& e) {
+    errorLine(kInternal, e.what());
+    return EXIT_INTERNAL;
+  }
+  return runProgram(argc, argv, *m);
 }
 
 }  // namespace tv

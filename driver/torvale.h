@@ -18,4 +18,8 @@ constexpr int EXIT_UNSTABLE = 4;   // completed, but with steps the explicit sch
 // runMain with the stops mapped to the exit statuses above and every file flushed and closed.
 int runProgram(int argc, char** argv, Model& m);
 
+// runProgram on a model made here, inside the error handling: a model that cannot be allocated
+// ends with the internal error's message and EXIT_INTERNAL, as any later allocation failure.
+int runNewModel(int argc, char** argv);
+
 }  // namespace tv

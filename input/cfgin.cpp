@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/infile.h"
+#include "common/outlocks.h"
 #include "input/keywords.h"
 #include "input/openfail.h"
 #include "input/textcase.h"
@@ -143,7 +144,8 @@ bool isInput(const Model& m, const std::string& name) {
 // every output of the run is known to be safe to write (see driver/outcheck.h); what the set-up
 // writes to it meanwhile is kept.
 void openPrint(Model& m, const std::string& name, const char* fail) {
-  if (name.empty() || isInput(m, name) || !m.io.writable(name)) {
+  // A link is refused by the checks of the outputs, after those of the clashes between them.
+  if (name.empty() || isInput(m, name) || (!isLink(name) && !m.io.writable(name))) {
     std::string why = "is an input file of the run";
     if (Files::sameFile(name, m.iof.CFGFILE)) why = "is the configuration file";
     else if (!isInput(m, name)) why = writeFailure(name);
@@ -152,12 +154,12 @@ void openPrint(Model& m, const std::string& name, const char* fail) {
   }
   m.io.hold(IUPRT, name);
   // The result files sit beside the print-out: their base is its name up to the first full
-  // stop of the file name, or the bare folder when the file name has none.
+  // stop of the file name, or the whole name and a full stop when the file name has none.
   const std::size_t slash = name.rfind('/');
   const std::size_t from = slash == std::string::npos ? 0 : slash + 1;
   const std::size_t dot = name.find('.', from);
   if (dot != std::string::npos) m.iof.OUTBASE = name.substr(0, dot + 1);
-  else if (trimRight(m.iof.OUTBASE).empty()) m.iof.OUTBASE = name.substr(0, from);
+  else m.iof.OUTBASE = name + ".";
 }
 
 // Current count of the key `lead` (its record count, or its own count).
@@ -173,14 +175,15 @@ template <class T>
 void readValue(Model& m, const KeyRow& r, T& x) {
   const std::string& v = m.crd.CFGVAL;
   RdStat st = RdStat::OK;
+  bool null = false;  // a null first item (",", "/", "1*", an open quote) reads no value
   if constexpr (std::is_same_v<T, bool>) {
     st = readL7(v, x);
   } else if constexpr (std::is_same_v<T, int>) {
-    st = r.form == KForm::I8 ? readI8(v, x) : readText(v, {Target(x)});
+    st = r.form == KForm::I8 ? readI8(v, x) : readText(v, {Target(x)}, &null);
   } else {
-    st = readText(v, {Target(x)});
+    st = readText(v, {Target(x)}, &null);
   }
-  if (st == RdStat::BAD || (st == RdStat::END && r.form != KForm::FREE)) invalidLine(m);
+  if (st == RdStat::BAD || null || (st == RdStat::END && r.form != KForm::FREE)) invalidLine(m);
 }
 
 // Value of a number for the row's post action.
@@ -229,9 +232,11 @@ void applyRow(Model& m, int row) {
   }
   if (r.rule == KRule::LIST) {
     RdStat st = RdStat::OK;
-    if (auto* a = std::get_if<ArrF>(&r.target)) st = readTextList(w.CFGVAL, (*a)(m).data(), r.cap);
-    else if (auto* b = std::get_if<ArrI>(&r.target)) st = readTextList(w.CFGVAL, (*b)(m).data(), r.cap);
-    if (st == RdStat::BAD) invalidLine(m);
+    bool null = false;
+    if (auto* a = std::get_if<ArrF>(&r.target)) st = readTextList(w.CFGVAL, (*a)(m).data(), r.cap, nullptr, &null);
+    else if (auto* b = std::get_if<ArrI>(&r.target))
+      st = readTextList(w.CFGVAL, (*b)(m).data(), r.cap, nullptr, &null);
+    if (st == RdStat::BAD || null) invalidLine(m);
     if (r.post) r.post(m, 0, 0.0);
     return;
   }
@@ -659,8 +664,9 @@ int CFGIN(Model& m, const std::string& cfgfile) {
   }
   // 8. Alongshore parameters onto the grid points.
   for (const AlongParam& a : kAlong) expand(m, a);
-  // 9, 10. Print-out file and warning mode.
-  if (m.cfg.PRTOUT && (m.iof.PRFILE.empty() || m.iof.PRFILE[0] == ' '))
+  // 9, 10. Print-out file and warning mode. Every run needs its print-out, PRTOUT: F too: the
+  // result files are named after it, and no output is written under a name of its own.
+  if (m.iof.PRFILE.empty() || m.iof.PRFILE[0] == ' ')
     stopWith(m, "PRTFILE filename omitted in config file");
   m.cfg.IPRWARN = m.cfg.PRWARN ? 1 : 0;
   // 11, 12. Unit keys.

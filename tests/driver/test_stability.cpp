@@ -155,11 +155,12 @@ TEST_F(StabilityHalving, UnstableAtFloorRunsWithFloorEveryStep) {
   step();
   EXPECT_EQ(m.cfg.DT, 0.3f);
   EXPECT_EQ(m.rl.NTS, nts);
-  // each reduction re-derives (DT unchanged at the floor) and the steps stay numbered 1, 2, 3
+  // each reduction re-derives (DT unchanged at the floor) and the steps stay numbered 1, 2, 3;
+  // the banner of the steps held at the floor is written once, on the first of them
   EXPECT_TRUE(m.clk.LDTCHG);
   EXPECT_EQ(m.clk.ITS, 3);
-  EXPECT_EQ(count(console, "NEW DT = "), 3);
-  EXPECT_EQ(count(console, " ACTION:  Commence adaptive time-step (DT) reduction!!!"), 3);
+  EXPECT_EQ(count(console, "NEW DT = "), 2);
+  EXPECT_EQ(count(console, " ACTION:  Commence adaptive time-step (DT) reduction!!!"), 2);
 }
 
 TEST_F(StabilityGrowth, DoublesAfterStableRunOfSteps) {

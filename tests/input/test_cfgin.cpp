@@ -51,7 +51,6 @@ class CfginTest : public ::testing::Test {
     m = std::make_unique<tv::Model>();
     con.clear();
     m->io.captureConsole(&con);
-    m->io.setDefaultDir(dir);
   }
   std::string p(const std::string& name) const { return dir + "/" + name; }
   // A configuration that passes every check of the reader.
@@ -484,7 +483,7 @@ TEST_F(CfginTest, QuoteRuleAndOutbase) {
       {"\"" + p("x y.prt") + "\" more words", p("x y.prt") + "  more words", p("x y.")},
       {"\"" + p("open quote.prt"), p("open quote.prt"), p("open quote.")},
       {p("a.b/out.prt"), p("a.b/out.prt"), p("a.b/out.")},  // the file name's first full stop
-      {p("noext"), p("noext"), p("out.")},  // an earlier name's stays
+      {p("noext"), p("noext"), p("noext.")},  // no full stop: the whole name and one
   };
   for (const Case& c : cases) {
     fresh();
@@ -497,7 +496,7 @@ TEST_F(CfginTest, QuoteRuleAndOutbase) {
   Lines l = without("PRFILE");
   l.push_back("PRFILE: " + p("noext"));
   ASSERT_EQ(run(l), 1) << con;
-  EXPECT_EQ(m->iof.OUTBASE, p(""));  // no full stop in the file name: the bare folder
+  EXPECT_EQ(m->iof.OUTBASE, p("noext."));  // no full stop in the file name: the name and one
 }
 
 TEST_F(CfginTest, PrintFileNeverOverwritesAnInput) {
