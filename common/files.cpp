@@ -29,13 +29,6 @@ class OutFile {
   int err = 0;
   bool discard = false;  // a file of a table that keeps no output (Files::discardOutputs)
   ~OutFile() { close(); }
-  bool open(const std::string& path, const char* mode) {
-    if (discard) return true;
-    f = std::fopen(path.c_str(), mode);
-    if (!f) return false;
-    std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
-    return true;
-  }
   // Takes over a locked descriptor: the file is emptied (a regular file) and written from its
   // start. False with errno set (and the descriptor closed) when it cannot be.
   bool adopt(int fd) {

@@ -2,6 +2,7 @@
 // a run that completes, 1 for every stop that ends it early, 2 for a failure of the text layer,
 // 3 for an internal error, 4 for a run that completed over unstable steps.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <new>
@@ -23,7 +24,27 @@ void errorLine(const char* a, const char* b = "") {
 
 constexpr const char* kInternal = "Torvale internal error: ";
 
+// The end of a program that cannot throw any more: the exception of a failed allocation needs
+// memory itself, and when none is left for it the C++ library terminates. The run then ends as
+// an internal error too, with its message, instead of by SIGABRT.
+[[noreturn]] void onTerminate() {
+  const char* what = "out of memory";
+  if (std::exception_ptr e = std::current_exception()) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+      what = x.what();
+    } catch (...) {
+      what = "unknown exception";
+    }
+  }
+  errorLine(kInternal, what);
+  std::_Exit(EXIT_INTERNAL);
+}
+
 }  // namespace
+
+void endTerminatedRunsAsInternalErrors() { std::set_terminate(onTerminate); }
 
 int runProgram(int argc, char** argv, Model& m) {
   int rc = EXIT_COMPLETED;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "driver/timeloop.h"
 #include "driver/wavepass.h"
@@ -21,11 +22,11 @@ namespace {
 // Largest stability parameter of a stable explicit step.
 constexpr float STABLIMIT = 0.5f;
 
-const std::string kStars63(63, '*');
-const std::string kDash63(63, '-');
-const std::string kBlank63(63, ' ');
-const std::string kBlank44(44, ' ');
-const std::string kBlank40(40, ' ');
+constexpr std::string_view kStars63 = "***************************************************************";
+constexpr std::string_view kDash63 = "---------------------------------------------------------------";
+constexpr std::string_view kBlank63 = "                                                               ";
+constexpr std::string_view kBlank44 = "                                            ";
+constexpr std::string_view kBlank40 = "                                        ";
 
 // NINT of a single-precision quotient: nearest integer, halves away from zero.
 int nint(float x) {

@@ -79,9 +79,9 @@ struct Process : ::testing::Test {
   }
 };
 
-// A month of 1/16-hour steps saved daily: long enough for its loop to go on after its start
-// lines have been read.
-std::string pipedRun() { return RunConfig("piped", "20000201", "24.0").set("DT", "0.0625").text(); }
+// Ten days of 1/16-hour steps saved daily: long enough for the run to go on writing its console
+// after its first lines have been read.
+std::string pipedRun() { return RunConfig("piped", "20000111", "24.0").set("DT", "0.0625").text(); }
 
 // A console whose reader goes away (`| head -3`, or a reader that closes at once) stops being
 // written; the run finishes its files as with a console in a file, and its status is its own.
@@ -120,16 +120,18 @@ constexpr bool kSanitized = false;
 
 // Under any address-space limit the run either completes or ends as an internal error (exit
 // status 3, with its message on standard error), never by a signal: the model too is made
-// inside the program's error handling. A limit too small for the program to be loaded at all
-// fails before it runs (status 127, the loader's message).
+// inside the program's error handling, and a failure with no memory left to raise its exception
+// ends the same way. A limit too small for the program to be loaded at all fails before it runs
+// (status 127, the loader's message).
 TEST_F(Process, AnAddressSpaceLimitEndsTheRunAsAnInternalError) {
   if (kSanitized) GTEST_SKIP() << "no address-space limit under the address sanitizer";
   writeFile(dir + "/run.tor", RunConfig("limited", "20000111", "24.0").text());
   bool internal = false, completed = false;
-  for (rlim_t mib = 2; mib <= 512; mib += mib < 64 ? 2 : 32) {
-    SCOPED_TRACE(std::to_string(mib) + " MiB");
+  // Fine steps where the program starts to load, make its model and run; coarse ones above.
+  for (rlim_t kib = 4096; kib <= 512 * 1024; kib += kib < 16384 ? 64 : 32768) {
+    SCOPED_TRACE(std::to_string(kib) + " KiB");
     const int fd = ::open((dir + "/console.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int rc = finish(startProgram(dir, fd, mib << 20));
+    const int rc = finish(startProgram(dir, fd, kib << 10));
     ::close(fd);
     const std::string err = file("err.txt");
     if (rc == 127) {
@@ -139,7 +141,9 @@ TEST_F(Process, AnAddressSpaceLimitEndsTheRunAsAnInternalError) {
     ASSERT_TRUE(rc == tv::EXIT_COMPLETED || rc == tv::EXIT_INTERNAL) << rc << "\n" << err;
     if (rc == tv::EXIT_INTERNAL) {
       internal = true;
-      EXPECT_NE(err.find("Torvale internal error: std::bad_alloc"), std::string::npos) << err;
+      // bad_alloc, or no memory left even to raise it
+      EXPECT_TRUE(err == "Torvale internal error: std::bad_alloc\n" || err == "Torvale internal error: out of memory\n")
+          << err;
       EXPECT_EQ(lines(err).size(), 1u) << err;
     }
     completed = completed || rc == tv::EXIT_COMPLETED;

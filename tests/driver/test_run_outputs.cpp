@@ -250,7 +250,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The print-out's table of the initial shoreline cannot show it: the run stops at start-up.
         Misfit{"ShorelineOf1e8", "INIFILE: far.dat\n", farShore(" 1.0E8"), kPrintHead,
                tv::listFormat({" FILE run.out"}) + tv::listFormat({" VALUE NUMBER", 5, " OF ITS RECORD:", 1.0e8}) +
-                   tv::listFormat({" PLEASE REDUCE DT OR CORRECT THE INPUT VALUES IN YOUR .cfg FILE."})}),
+                   tv::listFormat({" PLEASE REDUCE DT OR CORRECT THE INPUT VALUES IN YOUR .cfg FILE."})},
+        // A fill advancing 1e9 m a day gives a cell a volume change beyond F14.2 on the first save
+        // step of the fill, before any table of the print-out shows it.
+        Misfit{"FillOf1e9MetresADay", "BFDATS: 20000103\nBFDATE: 20000105\nIBFS: 3\nIBFE: 6\nYADD: 1e9\n", "",
+               kResultHead, tv::listFormat({" FILE run.vcc"}) + "  CELL           3 VALUE"}),
     [](const ::testing::TestParamInfo<Misfit>& i) { return std::string(i.param.name); });
 
 }  // namespace
