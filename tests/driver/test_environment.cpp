@@ -111,20 +111,13 @@ TEST_F(Process, AConsolePipeThatClosesLeavesTheRunToFinishItsFiles) {
   }
 }
 
-// Address sanitizer reserves far more address space than any limit a test could set.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
 // Under any address-space limit the run either completes or ends as an internal error (exit
 // status 3, with its message on standard error), never by a signal: the model too is made
 // inside the program's error handling, and a failure with no memory left to raise its exception
 // ends the same way. A limit too small for the program to be loaded at all fails before it runs
 // (status 127, the loader's message).
 TEST_F(Process, AnAddressSpaceLimitEndsTheRunAsAnInternalError) {
-  if (kSanitized) GTEST_SKIP() << "no address-space limit under the address sanitizer";
+  if (tvtest::kSanitized) GTEST_SKIP() << "no address-space limit under the address sanitizer";
   writeFile(dir + "/run.tor", RunConfig("limited", "20000111", "24.0").text());
   bool internal = false, completed = false;
   // Fine steps where the program starts to load, make its model and run; coarse ones above.
