@@ -153,7 +153,8 @@ void waveTransport(Model& m, int N) {
   const Arr<float>& UM = tr.UM;
   const Arr<float>& DU = tr.DU;
   Arr<float>& Q = m.tr.QNET;
-  const float GAMMA = m.cfg.GAMMA, GRAV = m.pc.GRAV, TANB = tr.TANB;
+  const float GAMMA = m.cfg.GAMMA, GRAV = m.pc.GRAV;
+  const Arr<float>& TANB = tr.TANB;
   const float S = std::sqrt(1.416f / (GAMMA * GRAV));
   const float C1 = 4.0f / 2.7f, C2 = 8.0f / 37.79317f;
   const TCSERIES& tc = m.tc;
@@ -162,7 +163,7 @@ void waveTransport(Model& m, int N) {
     const int c = std::min(i, N);
     const float a = THBF(i) - PSIB(i);
     const float vt = tide ? tc.VTIDE(c, 0) : 0.0f;
-    const float den = DX(c) * GAMMA * GRAV * TANB;
+    const float den = DX(c) * GAMMA * GRAV * TANB(i);
     // The gradient term is 0 when D is 0; a zero slope (not yet derived) gives no gradient term.
     const float grad = (den != 0.0f) ? C2 * K2(c) * UM(i) * DU(i) / den : 0.0f;
     Q(i) = S * std::pow(HBF(i), 1.5f) * CGBF(i) * std::cos(a) *
