@@ -237,7 +237,8 @@ int combinedWave(Model& m, int nact) {
 
 // Alongshore smoothing of the combined wave into the working copies HSM, TSM (walls 1 and N+1
 // keep the combined values): 1/4, 1/2, 1/4 of the neighbours, one-sided beside a groin or a
-// breakwater line, none on a groin wall or within a line; IDIFF cleared.
+// breakwater line, none on a groin wall, within a line or between two such closures (a wall
+// closed on both sides takes neither neighbour); IDIFF cleared.
 void smoothAlongshore(Model& m) {
   const int n = m.grid.N;
   const int nw = n + 1;
@@ -254,12 +255,14 @@ void smoothAlongshore(Model& m) {
   const Arr<float>& h = b.HBF;
   const Arr<float>& t = b.THBF;
   for (int i = 2; i <= n; ++i) {
-    if (cw(i) == 1 || (dbz(i - 1) == -1 && dbz(i) == -1)) {
+    const bool closedRight = cw(i + 1) == 1 || dbz(i) == -1;
+    const bool closedLeft = cw(i - 1) == 1 || dbz(i - 1) == -1;
+    if (cw(i) == 1 || (dbz(i - 1) == -1 && dbz(i) == -1) || (closedRight && closedLeft)) {
       // unchanged
-    } else if (cw(i + 1) == 1 || dbz(i) == -1) {
+    } else if (closedRight) {
       hs(i) = 0.75f * h(i) + 0.25f * h(i - 1);
       ts(i) = 0.75f * t(i) + 0.25f * t(i - 1);
-    } else if (cw(i - 1) == 1 || dbz(i - 1) == -1) {
+    } else if (closedLeft) {
       hs(i) = 0.75f * h(i) + 0.25f * h(i + 1);
       ts(i) = 0.75f * t(i) + 0.25f * t(i + 1);
     } else {

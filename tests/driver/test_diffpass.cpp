@@ -113,4 +113,30 @@ TEST(DiffpassCompartments, PassedBreakwaterBesideTheGridEndIsAsIfAbsent) {
   }
 }
 
+// The alongshore smoothing of the combined wave is one-sided beside a diffracting groin and
+// none on the wall between two groins two walls apart, which is closed on both sides: there it
+// takes neither neighbour, the same wall of the coast numbered from the other end alike.
+TEST(DiffpassSmoothing, WallBetweenTwoGroinsKeepsItsWave) {
+  const int nw = 21;
+  auto ramp = [&](bool mirror) {
+    auto m = coastWith({}, 0.3f);
+    m->ds.NODIFF = 1;
+    for (int i = 1; i <= nw; ++i) {
+      const int k = mirror ? nw + 1 - i : i;  // the wave rising from wall 1 (mirrored: from 21)
+      m->wb.HB(i) = 0.5f + 0.05f * static_cast<float>(k);
+      m->wb.THB(i) = 0.0f;
+    }
+    for (int w : {5, 7}) m->sst.CWTYPE(mirror ? nw + 1 - w : w) = 1;
+    EXPECT_EQ(tv::DIFFPASS(*m), 1);
+    return m;
+  };
+  auto a = ramp(false), b = ramp(true);
+  EXPECT_EQ(a->wb.HBF(6), a->wb.HB(6));  // closed on both sides: unchanged
+  EXPECT_EQ(a->wb.HBF(5), a->wb.HB(5));  // a groin wall: unchanged
+  // beside a groin on one side only: 3/4 of its own wave and 1/4 of the open neighbour's
+  EXPECT_FLOAT_EQ(a->wb.HBF(4), 0.75f * a->wb.HB(4) + 0.25f * a->wb.HB(3));
+  EXPECT_FLOAT_EQ(a->wb.HBF(8), 0.75f * a->wb.HB(8) + 0.25f * a->wb.HB(9));
+  for (int i = 1; i <= nw; ++i) EXPECT_EQ(a->wb.HBF(i), b->wb.HBF(nw + 1 - i)) << i;
+}
+
 }  // namespace

@@ -157,6 +157,13 @@ RunConfig groinOnFirstTip(const Side& s) { return tipGroinRun(s, 8, 16, 1); }
 RunConfig nearShoreDiffractingGroin(const Side& s) {
   return base("near-shore diffracting groin", "20000301", 60).diffGroin(s.wall(12), 115.0, 1.5, 0.0);
 }
+// Two diffracting groins two walls apart, the closest spacing allowed: the wall between them is
+// closed on both sides.
+RunConfig closeDiffractingGroins(const Side& s) {
+  RunConfig c = base("diffracting groins two walls apart", "20000301", 60);
+  const int a = std::min(s.wall(12), s.wall(14)), b = std::max(s.wall(12), s.wall(14));
+  return c.diffGroin(a, 300.0, 2.0, 0.0).diffGroin(b, 300.0, 2.0, 0.0);
+}
 // A permeable groin on the first wall, the shoreline beyond the grid 150 m behind its tip.
 RunConfig groinAtAGridEnd(const Side& s) {
   RunConfig c = base("groin at a grid end", "20000301", 60);
@@ -235,6 +242,7 @@ const Layout kLayouts[] = {
     {"GroinOnSecondTipReached", groinOnSecondTip, 14},
     {"GroinOnFirstTipReached", groinOnFirstTip, 14},
     {"NearShoreDiffractingGroin", nearShoreDiffractingGroin, 60},
+    {"CloseDiffractingGroins", closeDiffractingGroins, 60},
     {"GroinAtAGridEnd", groinAtAGridEnd, 60},
     {"SeawallBesideLee", seawallBesideLee, 60},
     {"SeawallBesideDiffractingGroin", seawallBesideGroin, 60},
