@@ -33,6 +33,11 @@ void inletEdges(Model& m, Arr<float>& Q, int N) {
   for (int k = 1; k <= inl.NINL && k <= MAXINL; ++k) {
     if (inl.IDREDGE == 1) DREDINL(m, k);
     const int L = inl.IINLS(k);
+    const int R = inl.IINLE(k) + 1;
+    // Sand reaching both edges in the step: both are taken from the same state of the shoals.
+    const bool both = L - 1 >= 1 && L <= N + 1 && Q(L - 1) > 0.0f && R >= 1 && R + 1 <= N + 1 && Q(R + 1) < 0.0f;
+    const SHOALST s0 = shoalState(m, k);
+    SHOALST left;
     if (L - 1 >= 1 && L <= N + 1) {
       if (Q(L - 1) > 0.0f) {
         if (CW(L) == 0 || CW(L) == 4) Q(L) = Q(L - 1);
@@ -44,7 +49,10 @@ void inletEdges(Model& m, Arr<float>& Q, int N) {
         Q(L) = 0.0f;
       }
     }
-    const int R = inl.IINLE(k) + 1;
+    if (both) {
+      left = shoalState(m, k);
+      setShoalState(m, k, s0);
+    }
     if (R >= 1 && R + 1 <= N + 1) {
       if (Q(R + 1) < 0.0f) {
         if (CW(R) == 0 || CW(R) == 4) Q(R) = Q(R + 1);
@@ -58,6 +66,7 @@ void inletEdges(Model& m, Arr<float>& Q, int N) {
         Q(R) = 0.0f;
       }
     }
+    if (both) joinEdges(m, k, s0, left);
   }
 }
 
