@@ -652,8 +652,11 @@ int CFGIN(Model& m, const std::string& cfgfile) {
   if (!w.TORVALESEEN) ERRSTOP(m.io, "Configuration file not targeted for Torvale");
   if (m.iof.INIFILE.empty() || m.iof.INIFILE[0] == ' ')
     stopWith(m, "Initial Shoreline filename omitted in config file");
-  if (m.iof.WAVEINFILE.empty() || m.iof.WAVEINFILE[0] == ' ')
+  // The two messages keep their old names of the keys; the line before names the keyword.
+  if (m.iof.WAVEINFILE.empty() || m.iof.WAVEINFILE[0] == ' ') {
+    m.io.list(CONSOLE, {"NO WAVE FILE: GIVE EACH WAVE STATION A \"WAVEID\" LINE ENDING IN ITS FILE NAME"});
     stopWith(m, "WAVEINFILE filename omitted in config file");
+  }
   // 7. Diffracting groins need their tip depth.
   if (w.IXDGSEEN && w.LASTDDG == 0.0f) {
     m.io.list(CONSOLE, {"Diffracting groin depth file DDG omitted or set to  zero in config file"});
@@ -662,8 +665,10 @@ int CFGIN(Model& m, const std::string& cfgfile) {
   // 8. Alongshore parameters onto the grid points.
   for (const AlongParam& a : kAlong) expand(m, a);
   // 9, 10. Print-out file and warning mode.
-  if (m.cfg.PRTOUT && (m.iof.PRFILE.empty() || m.iof.PRFILE[0] == ' '))
+  if (m.cfg.PRTOUT && (m.iof.PRFILE.empty() || m.iof.PRFILE[0] == ' ')) {
+    m.io.list(CONSOLE, {"NO PRINT-OUT FILE: NAME IT ON A \"PRFILE\" LINE"});
     stopWith(m, "PRTFILE filename omitted in config file");
+  }
   m.cfg.IPRWARN = m.cfg.PRWARN ? 1 : 0;
   // 11, 12. Unit keys.
   switch (decodeUnits(m.cfg.TORUNITS)) {

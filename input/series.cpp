@@ -117,7 +117,7 @@ int nextCapacity(int k, int nrec) {
 
 int WLIN(Model& m) {
   WLSERIES& w = m.wl;
-  m.io.list(CONSOLE, {"Reading WTRELFILE"});
+  m.io.list(CONSOLE, {"Reading WLFILE: ", trimRight(m.io.name(IUWL))});
   const int nrec = w.NWLREC;
   checkRecordCount(m, nrec, " ERROR. WATER LEVEL FILE MUST HOLD AT LEAST TWO RECORDS.",
                    " PLEASE REVIEW AND REVISE YOUR .cfg AND INPUT WATER LEVEL FILE AS APPROPRIATE.",
@@ -150,8 +150,9 @@ int WLIN(Model& m) {
 int TCIN(Model& m) {
   TCSERIES& tc = m.tc;
   const GRID& g = m.grid;
-  m.io.list(CONSOLE, {"Reading TCRNTFILE: "});
   const int nst = tc.NTIDE;
+  for (int n = 1; n <= nst; ++n)
+    m.io.list(CONSOLE, {"Reading TIDEFILE: ", trimRight(m.io.name(unitTide(n)))});
   const int nx = g.NX;
   const int nrec = tc.NTIDREC;
   checkRecordCount(m, nrec, " ERROR. TIDAL CURRENT FILES MUST HOLD AT LEAST TWO RECORDS.",
