@@ -57,7 +57,7 @@ void checkProfileAndStructures(Model& m) {
   const int top = std::min(m.grid.NX, m.cell.BERMHT.size());
   for (int i = 1; i <= top; ++i)
     if (!(m.cell.BERMHT(i) >= 0.0f))
-      valueStop(m, {" ERROR. BERM HEIGHT \"BERMHT\" MUST BE 0 OR MORE (ABOVE THE STILL WATER LEVEL).",
+      valueStop(m, {" ERROR. BERM HEIGHT \"BERMHT\" MUST NOT BE NEGATIVE.",
                     " PLEASE CORRECT YOUR .cfg FILE."},
                 "BERMHT", m.cell.BERMHT(i) / m.cfg.UNITF, " AT CELL", i);
   const STRUCTCFG& s = m.scfg;

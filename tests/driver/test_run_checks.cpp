@@ -258,7 +258,7 @@ std::vector<StopCase> stopCases() {
        fix + tv::listFormat({" \"GAMMA\" GIVEN:", 78.0f}), " ERROR. BREAKER INDEX \"GAMMA\" MUST LIE BETWEEN 0.3 AND 1.5."},
       {"BermBelowTheWater", tenDays("berm").set("BERMHT", "-1.5").text(), straight, wave,
        fix + tv::listFormat({" \"BERMHT\" GIVEN:", -1.5f, " AT CELL", 1}),
-       " ERROR. BERM HEIGHT \"BERMHT\" MUST BE 0 OR MORE (ABOVE THE STILL WATER LEVEL)."},
+       " ERROR. BERM HEIGHT \"BERMHT\" MUST NOT BE NEGATIVE."},
   };
 }
 

@@ -319,7 +319,7 @@ TEST_F(ChkinpFixture, UnusableInputIsRefused) {
        {" ERROR. BREAKER INDEX \"GAMMA\" MUST LIE BETWEEN 0.3 AND 1.5.", fix,
         " \"GAMMA\" GIVEN:" + tv::listItem(78.0f)}},
       {"negative berm height from cell 11", "BERMHT: 1 -1.5\nIBERMHTEND: 10\n",
-       {" ERROR. BERM HEIGHT \"BERMHT\" MUST BE 0 OR MORE (ABOVE THE STILL WATER LEVEL).", fix,
+       {" ERROR. BERM HEIGHT \"BERMHT\" MUST NOT BE NEGATIVE.", fix,
         " \"BERMHT\" GIVEN:" + tv::listItem(-1.5f) + " AT CELL" + tv::listItem(11)}},
       {"negative transmission coefficient", "TRANDB: 0.5\nTRANDB: -0.3\n",
        {" ERROR. TRANSMISSION COEFFICIENT \"TRANDB\" MUST LIE BETWEEN 0 AND 1.", fix,
