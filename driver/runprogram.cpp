@@ -1,6 +1,8 @@
 // Maps the ways a run ends to exit codes, flushing and closing every file on each of them: 0 for
 // a run that completes, 1 for every stop that ends it early, 2 for a failure of the text layer,
-// 3 for an internal error, 4 for a run that completed over unstable steps.
+// 3 for an internal error, 4 for a run that completed over unstable steps. A run that completed
+// has said "Model run completed" last; every other end closes the console with
+// "Model run stopped: " and why.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -49,12 +51,14 @@ void endTerminatedRunsAsInternalErrors() { std::set_terminate(onTerminate); }
 int runProgram(int argc, char** argv, Model& m) {
   int rc = EXIT_COMPLETED;
   std::string failure;  // the message of an I/O failure or an internal error
+  std::string why;      // why a run that did not complete stopped
   try {
     try {
       runMain(argc, argv, m);
       if (m.lw.NUNSTAB > 0) rc = EXIT_UNSTABLE;
-    } catch (const RunStop&) {
+    } catch (const RunStop& e) {
       rc = EXIT_STOPPED;
+      why = e.what();
     } catch (const IoFailure& e) {
       rc = EXIT_IOFAIL;
       failure = e.what();
@@ -68,19 +72,33 @@ int runProgram(int argc, char** argv, Model& m) {
     // No memory left even for the message: it goes to standard error alone.
     errorLine(kInternal, e.what());
     failure.clear();
+    why = e.what();  // short enough to need no memory
     rc = EXIT_INTERNAL;
   }
   if (!failure.empty()) errorLine(failure.c_str());
   // Every file is flushed and closed on every path; a failure there is an I/O failure unless
   // the run has already ended over one (one line on standard error per run). A stop before the
-  // time loop leaves its console lines (and the failure's message) in the print-out.
+  // time loop leaves its console lines (its closing line with the failure's message too) in the
+  // print-out.
+  if (rc != EXIT_COMPLETED && rc != EXIT_UNSTABLE) {
+    try {
+      m.io.list(CONSOLE, {"Model run stopped: " + (failure.empty() ? why : failure)});
+    } catch (const std::exception&) {
+      // A console that takes no more lines (or no memory left for one): the status still says
+      // the run stopped.
+    }
+  }
   try {
-    m.io.writeKept(failure);
+    m.io.writeKept();
     m.io.closeAll();
   } catch (const IoFailure& e) {
     if (rc != EXIT_IOFAIL && rc != EXIT_INTERNAL) {
       errorLine(e.what());
       rc = EXIT_IOFAIL;
+      try {
+        m.io.list(CONSOLE, {std::string("Model run stopped: ") + e.what()});
+      } catch (const std::exception&) {
+      }
     }
   } catch (const std::exception& e) {
     if (rc != EXIT_IOFAIL && rc != EXIT_INTERNAL) {
