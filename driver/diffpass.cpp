@@ -71,16 +71,61 @@ void clearInletWalls(Model& m) {
   for (int k = 1; k <= m.sst.NINLW; ++k) m.dw.HBD(m.sst.INLWALL(k)) = 0.0f;
 }
 
-// The compartments diffracted from their sources and combined. Returns 0 when IERR was set.
-int diffractCompartments(Model& m, int nact) {
-  const int N = m.grid.N;
-  const int NW = N + 1;
+}  // namespace
+
+void compartmentStart(Model& m) {
+  const int NW = m.grid.N + 1;
+  for (int i = 1; i <= NW; ++i) m.dw.HBD(i) = m.wb.HB(i);
+  for (int i = 1; i <= NW; ++i) m.dw.THBD(i) = m.wb.THB(i);
+}
+
+KDARGS kdSideArgs(Model& m, int slot, int side, TIPWAVE& tw) {
   const DIFFSRC& ds = m.ds;
   const Arr<float>& KT = m.scfg.KT;
   const Arr<int>& CW = m.sst.CWTYPE;
-  DIFFWK& dw = m.dw;
-  const WAVEBRK& b = m.wb;
-  float KTIP = m.wp.OMEGA2G, KTIP1 = KTIP, HTIP = 0.0f, THTIP = 0.0f, CGTIP = 0.0f;
+  const float KTC = KT(slot);
+  // The source of this side; a passed structure hands its role to the next source.
+  int J = slot + side - 1;
+  while (J < ds.NSRC && ds.SRCOFF(J) == 1) ++J;
+  J = std::min(J, ds.NSRC);
+  KDARGS a;
+  a.MSIDE = side;
+  a.JSRC = J;
+  a.KTSLOT = slot;
+  a.IS0 = 1;
+  a.KTC = KTC;
+  a.BATCH = m.kdw.BATCH;
+  a.DTIP = ds.DSRC(J);
+  a.DPREV = J > 1 ? ds.DSRC(J - 1) : 0.0f;
+  const int w = ds.ISRC(J);
+  if (w <= 0) {
+    a.SMAX = 1.0f;
+    a.CKD = 1.0f;
+    tw.K = m.wp.OMEGA2G;
+  } else {
+    tipWave(m, w, a.DTIP, tw.K, tw.H, tw.TH, tw.CG);
+    SMAXD(m, a.DTIP, a.SMAX, a.CKD);
+  }
+  a.THTIP = tw.TH;
+  a.BYPG = (w > 0 && (CW(w) == 1 || CW(w) == 3)) ? groinBypass(m, J, w, tw.TH, tw.H) : 0.0f;
+  // The neighbour's transmission value on the side of this source.
+  const int nb = side == 1 ? slot - 1 : slot + 1;
+  const float nv = (w <= 0 || nb < 1 || nb > ds.NCOMP) ? KTC : KT(nb);
+  a.KTL = nv;
+  if (w > 0 && CW(w) == 1 && nv < 0.0f) a.KTL = -groinPermeability(m, w);
+  a.KTFLAG = KTC > nv ? 1 : 0;
+  return a;
+}
+
+namespace {
+
+// The compartments diffracted from their sources and combined. Returns 0 when IERR was set.
+int diffractCompartments(Model& m, int nact) {
+  const int NW = m.grid.N + 1;
+  const DIFFSRC& ds = m.ds;
+  const Arr<float>& KT = m.scfg.KT;
+  TIPWAVE tw{m.wp.OMEGA2G, 0.0f, 0.0f, 0.0f};
+  float KTIP1 = tw.K;
   int icomp = 0;
   // A groin joined to a breakwater takes full height once per step (also when the first
   // compartment, whose first call clears the marks, is not treated).
@@ -95,54 +140,20 @@ int diffractCompartments(Model& m, int nact) {
     s1.KTR = KTC;
     float ktl2 = KTC;
     for (int side = 1; side <= 2; ++side) {
-      // The source of this side; a passed structure hands its role to the next source.
-      int J = slot + side - 1;
-      while (J < ds.NSRC && ds.SRCOFF(J) == 1) ++J;
-      J = std::min(J, ds.NSRC);
-      KDARGS a;
-      a.MSIDE = side;
-      a.JSRC = J;
-      a.KTSLOT = slot;
-      a.IS0 = 1;
-      a.KTC = KTC;
-      a.BATCH = m.kdw.BATCH;
-      a.DTIP = ds.DSRC(J);
-      a.DPREV = J > 1 ? ds.DSRC(J - 1) : 0.0f;
-      const int w = ds.ISRC(J);
-      if (w <= 0) {
-        a.SMAX = 1.0f;
-        a.CKD = 1.0f;
-        KTIP = m.wp.OMEGA2G;
-      } else {
-        tipWave(m, w, a.DTIP, KTIP, HTIP, THTIP, CGTIP);
-        SMAXD(m, a.DTIP, a.SMAX, a.CKD);
-      }
-      a.THTIP = THTIP;
-      a.BYPG = (w > 0 && (CW(w) == 1 || CW(w) == 3)) ? groinBypass(m, J, w, THTIP, HTIP) : 0.0f;
-
-      if (side == 1) {
-        for (int i = 1; i <= NW; ++i) dw.HBD(i) = b.HB(i);
-        for (int i = 1; i <= NW; ++i) dw.THBD(i) = b.THB(i);
-      }
+      KDARGS a = kdSideArgs(m, slot, side, tw);
+      if (side == 1) compartmentStart(m);
       clearInletWalls(m);
-
-      // The neighbour's transmission value on the side of this source.
-      const int nb = side == 1 ? slot - 1 : slot + 1;
-      const float nv = (w <= 0 || nb < 1 || nb > ds.NCOMP) ? KTC : KT(nb);
-      a.KTL = nv;
-      if (w > 0 && CW(w) == 1 && nv < 0.0f) a.KTL = -groinPermeability(m, w);
-      a.KTFLAG = KTC > nv ? 1 : 0;
       if (side == 2) a.S1 = s1;
       KDGODA(m, a);
       if (m.IERR == 1) return 0;
       if (side == 1) {
         s1 = a.S1;
-        KTIP1 = KTIP;
+        KTIP1 = tw.K;
       } else {
         ktl2 = a.KTL;
       }
     }
-    BRKANG(m, KTIP, KTIP1, slot, s1.ILEFT, s1.IRIGHT, ktl2, s1.KTR);
+    BRKANG(m, tw.K, KTIP1, slot, s1.ILEFT, s1.IRIGHT, ktl2, s1.KTR);
     if (m.IERR == 1) return 0;
     WAVMIX(m, icomp, nact, s1.ILEFT, s1.IRIGHT);
   }
@@ -203,13 +214,11 @@ int activeCompartments(const Model& m) {
 int combinedWave(Model& m, int nact) {
   const int nw = m.grid.N + 1;
   WAVEBRK& b = m.wb;
-  DIFFWK& dw = m.dw;
   if (m.ds.NODIFF == 0) TIPPASS(m);
   if (nact > 0 && m.ds.NODIFF == 0) {
     if (diffractCompartments(m, nact) == 0) return 0;
   } else if (nact > 0) {
-    for (int i = 1; i <= nw; ++i) dw.HBD(i) = b.HB(i);
-    for (int i = 1; i <= nw; ++i) dw.THBD(i) = b.THB(i);
+    compartmentStart(m);
     clearInletWalls(m);
     WAVMIX(m, 1, 1, 1, nw);
   } else {
