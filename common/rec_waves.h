@@ -114,6 +114,12 @@ struct KDGWK {
   Arr<int> COMBW{MAXWALL}, REGW{MAXWALL};
   Arr<float> RDY{MAXWALL}, RQ{MAXWALL}, LDY{MAXWALL}, LQ{MAXWALL};  // the combined walls' rays
   int BATCH = 0;  // walls iterated side by side (0: the default); no number depends on it
+  // Work skipped because nothing reads its result, each skip turned off by its bit (tests
+  // compare a run with and without it; no number read later depends on it): kdSkipRegions.
+  unsigned NOSKIP = 0;
 };
+
+// The bits of KDGWK::NOSKIP.
+constexpr unsigned kdSkipRegions = 1u;  // shadow regions of combined walls that take no height
 
 }  // namespace tv
