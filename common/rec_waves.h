@@ -111,15 +111,22 @@ struct KDGWK {
   Arr<int> WALKW{MAXWALL}, WALKA{MAXWALL}, WALKP{MAXWALL};
   Arr<int> ITW{MAXWALL}, ITPOS{MAXWALL}, ITOK{MAXWALL};
   Arr<float> ITX{MAXWALL}, ITYS{MAXWALL}, ITKD{MAXWALL}, ITDY{MAXWALL}, ITANG{MAXWALL};
+  // The walls of the list whose gap correction is proved clamped before the iteration (ITSET +1
+  // or -1, else 0) and the others, gathered to be iterated (their place in the list, distance,
+  // shoreline and the iteration's results).
+  Arr<int> ITSET{MAXWALL}, IQK{MAXWALL}, IQOK{MAXWALL};
+  Arr<float> IQX{MAXWALL}, IQYS{MAXWALL}, IQKD{MAXWALL}, IQDY{MAXWALL}, IQANG{MAXWALL};
   Arr<int> COMBW{MAXWALL}, REGW{MAXWALL};
   Arr<float> RDY{MAXWALL}, RQ{MAXWALL}, LDY{MAXWALL}, LQ{MAXWALL};  // the combined walls' rays
   int BATCH = 0;  // walls iterated side by side (0: the default); no number depends on it
   // Work skipped because nothing reads its result, each skip turned off by its bit (tests
-  // compare a run with and without it; no number read later depends on it): kdSkipRegions.
+  // compare a run with and without it; no number read later depends on it): kdSkipRegions,
+  // kdSkipGapClamp.
   unsigned NOSKIP = 0;
 };
 
 // The bits of KDGWK::NOSKIP.
-constexpr unsigned kdSkipRegions = 1u;  // shadow regions of combined walls that take no height
+constexpr unsigned kdSkipRegions = 1u;   // shadow regions of combined walls that take no height
+constexpr unsigned kdSkipGapClamp = 2u;  // the iteration of walls whose gap clamps the coefficient
 
 }  // namespace tv
