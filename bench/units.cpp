@@ -131,7 +131,9 @@ void KdgodaPairs(benchmark::State& st, Setup s) {
       if (m.scfg.KT(slot) <= 0.01f) continue;
       ++pairs;
       tv::KDARGS a1 = tv::kdSideArgs(m, slot, 1, tw);
-      tv::compartmentStart(m);
+      int lo = 1, hi = m.grid.N + 1;
+      tv::compartmentWalls(m, slot, lo, hi);
+      tv::compartmentStart(m, lo, hi);
       tv::KDGODA(m, a1);
       tv::KDARGS a2 = tv::kdSideArgs(m, slot, 2, tw);
       a2.S1 = a1.S1;

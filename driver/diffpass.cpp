@@ -73,10 +73,33 @@ void clearInletWalls(Model& m) {
 
 }  // namespace
 
-void compartmentStart(Model& m) {
-  const int NW = m.grid.N + 1;
-  for (int i = 1; i <= NW; ++i) m.dw.HBD(i) = m.wb.HB(i);
-  for (int i = 1; i <= NW; ++i) m.dw.THBD(i) = m.wb.THB(i);
+void compartmentStart(Model& m, int lo, int hi) {
+  for (int i = lo; i <= hi; ++i) m.dw.HBD(i) = m.wb.HB(i);
+  for (int i = lo; i <= hi; ++i) m.dw.THBD(i) = m.wb.THB(i);
+}
+
+int sideSource(const DIFFSRC& ds, int slot, int side) {
+  // A passed structure hands its role to the next source.
+  int J = slot + side - 1;
+  while (J < ds.NSRC && ds.SRCOFF(J) == 1) ++J;
+  return std::min(J, ds.NSRC);
+}
+
+void compartmentWalls(const Model& m, int slot, int& lo, int& hi) {
+  const int N = m.grid.N, NW = N + 1;
+  kdCompartmentRange(m, sideSource(m.ds, slot, 1), lo, hi);
+  for (int side = 1; side <= 2; ++side) {
+    const int w = m.ds.ISRC(sideSource(m.ds, slot, side));
+    if (w >= 1) {
+      lo = std::min(lo, w - 1);
+      hi = std::max(hi, w + 1);
+    } else if (w == -2) {
+      lo = std::min(lo, N);
+      hi = NW;
+    }
+  }
+  lo = std::max(lo, 1);
+  hi = std::min(hi, NW);
 }
 
 KDARGS kdSideArgs(Model& m, int slot, int side, TIPWAVE& tw) {
@@ -84,10 +107,7 @@ KDARGS kdSideArgs(Model& m, int slot, int side, TIPWAVE& tw) {
   const Arr<float>& KT = m.scfg.KT;
   const Arr<int>& CW = m.sst.CWTYPE;
   const float KTC = KT(slot);
-  // The source of this side; a passed structure hands its role to the next source.
-  int J = slot + side - 1;
-  while (J < ds.NSRC && ds.SRCOFF(J) == 1) ++J;
-  J = std::min(J, ds.NSRC);
+  const int J = sideSource(ds, slot, side);
   KDARGS a;
   a.MSIDE = side;
   a.JSRC = J;
@@ -127,6 +147,9 @@ int diffractCompartments(Model& m, int nact) {
   TIPWAVE tw{m.wp.OMEGA2G, 0.0f, 0.0f, 0.0f};
   float KTIP1 = tw.K;
   int icomp = 0;
+  // Each compartment works on its own walls only (else on the whole grid).
+  const bool ranged = (m.kdw.NOSKIP & kdSkipRange) == 0;
+  int last1 = 1, last2 = NW;
   // A groin joined to a breakwater takes full height once per step (also when the first
   // compartment, whose first call clears the marks, is not treated).
   for (int i = 1; i <= NW; ++i) m.kdw.JGDONE(i) = 0;
@@ -139,9 +162,12 @@ int diffractCompartments(Model& m, int nact) {
     s1.IRIGHT = NW;
     s1.KTR = KTC;
     float ktl2 = KTC;
+    // The walls the compartment's two calls and BRKANG read the working wave on.
+    int lo = 1, hi = NW;
+    if (ranged) compartmentWalls(m, slot, lo, hi);
     for (int side = 1; side <= 2; ++side) {
       KDARGS a = kdSideArgs(m, slot, side, tw);
-      if (side == 1) compartmentStart(m);
+      if (side == 1) compartmentStart(m, lo, hi);
       clearInletWalls(m);
       if (side == 2) a.S1 = s1;
       KDGODA(m, a);
@@ -156,6 +182,16 @@ int diffractCompartments(Model& m, int nact) {
     BRKANG(m, tw.K, KTIP1, slot, s1.ILEFT, s1.IRIGHT, ktl2, s1.KTR);
     if (m.IERR == 1) return 0;
     WAVMIX(m, icomp, nact, s1.ILEFT, s1.IRIGHT);
+    last1 = std::max(s1.ILEFT, 1);
+    last2 = std::min(s1.IRIGHT, NW);
+  }
+  // The working wave of the last compartment, with no height or direction outside its walls.
+  if (ranged && icomp > 0) {
+    for (int i = 1; i <= NW; ++i) {
+      if (i >= last1 && i <= last2) continue;
+      m.dw.HBD(i) = 0.0f;
+      m.dw.THBD(i) = 0.0f;
+    }
   }
   return 1;
 }
@@ -218,7 +254,7 @@ int combinedWave(Model& m, int nact) {
   if (nact > 0 && m.ds.NODIFF == 0) {
     if (diffractCompartments(m, nact) == 0) return 0;
   } else if (nact > 0) {
-    compartmentStart(m);
+    compartmentStart(m, 1, nw);
     clearInletWalls(m);
     WAVMIX(m, 1, 1, 1, nw);
   } else {

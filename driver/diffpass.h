@@ -18,8 +18,16 @@ struct TIPWAVE {
   float K = 0.0f, H = 0.0f, TH = 0.0f, CG = 0.0f;
 };
 
-// A compartment's working wave HBD, THBD: the undiffracted breaking wave HB, THB at every wall.
-void compartmentStart(Model& m);
+// A compartment's working wave HBD, THBD: the undiffracted breaking wave HB, THB on walls lo..hi.
+void compartmentStart(Model& m, int lo, int hi);
+
+// The source of one side (1 left, 2 right) of compartment `slot`: a passed structure hands its
+// role to the next source.
+int sideSource(const DIFFSRC& ds, int slot, int side);
+
+// The walls lo..hi that the two KDGODA calls of compartment `slot` and its BRKANG read the
+// working wave on: the compartment's walls and those next to its two sources.
+void compartmentWalls(const Model& m, int slot, int& lo, int& hi);
 
 // The KDGODA arguments of one side (1 left, 2 right) of compartment `slot` but the left side's
 // hand-over S1, with the tip wave of that side's source in tw (passed sources skipped).

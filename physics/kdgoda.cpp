@@ -268,8 +268,9 @@ void KDGODA(Model& m, KDARGS& a) {
     m.IERR = 1;
     return;
   }
-  // The compartment's waves reach only the walls between the nearest diffracting groins.
-  if (c.side == 2) {
+  // The compartment's waves reach only the walls between the nearest diffracting groins (cleared
+  // by BRKANG, or at the end of the pass, when only the compartment's own walls are worked on).
+  if (c.side == 2 && (kw.NOSKIP & kdSkipRange) != 0) {
     for (int i = 1; i <= a.S1.ILEFT - 1; ++i) m.dw.HBD(i) = 0.0f;
     for (int i = a.S1.IRIGHT + 1; i <= c.NW; ++i) m.dw.HBD(i) = 0.0f;
   }

@@ -287,6 +287,14 @@ RunConfig threeBreakwaters() {
   return c.diffGroin(28, 250.0, 3.0, 0.0);
 }
 
+// Diffracting groins on either side of a breakwater, one of them permeable, so that each
+// compartment is bounded by groin walls and works on its own walls only.
+RunConfig groinsAroundBreakwater() {
+  RunConfig c = base("diffracting groins around a breakwater");
+  breakwater(c, 12, 19, 170.0, 3.0).add("TRANDB", "0.3");
+  return c.diffGroin(7, 260.0, 3.0, 0.0).diffGroin(25, 240.0, 3.0, 0.2).groin(4, 150.0, 0.0);
+}
+
 struct BatchRuns : RunFolderOf<::testing::TestWithParam<const Layout*>> {
   BatchRuns() : RunFolderOf("e2e_batch") {}
 };
@@ -297,6 +305,7 @@ const Layout kBranchLayouts[] = {
     {"TwoBreakwaters", twoBreakwaters, {}, 1.0, false},
     {"NearShoreBreakwaters", nearShoreBreakwaters, {}, 1.0, false},
     {"ThreeBreakwaters", threeBreakwaters, {}, 1.0, false},
+    {"GroinsAroundBreakwater", groinsAroundBreakwater, {}, 1.0, false},
 };
 
 // The diffraction pass gives the same numbers one wall at a time as a batch at a time, and with
