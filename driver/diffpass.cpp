@@ -181,7 +181,7 @@ int diffractCompartments(Model& m, int nact) {
     }
     BRKANG(m, tw.K, KTIP1, slot, s1.ILEFT, s1.IRIGHT, ktl2, s1.KTR);
     if (m.IERR == 1) return 0;
-    WAVMIX(m, icomp, nact, s1.ILEFT, s1.IRIGHT);
+    WAVMIX(m, icomp, nact, s1.ILEFT, s1.IRIGHT, true);
     last1 = std::max(s1.ILEFT, 1);
     last2 = std::min(s1.IRIGHT, NW);
   }
@@ -256,7 +256,7 @@ int combinedWave(Model& m, int nact) {
   } else if (nact > 0) {
     compartmentStart(m, 1, nw);
     clearInletWalls(m);
-    WAVMIX(m, 1, 1, 1, nw);
+    WAVMIX(m, 1, 1, 1, nw, false);
   } else {
     for (int i = 1; i <= nw; ++i) b.HBF(i) = 0.0f;
     for (int i = 1; i <= nw; ++i) b.THBF(i) = 0.0f;
