@@ -128,7 +128,7 @@ void KdgodaPairs(benchmark::State& st, Setup s) {
     for (int i = 1; i <= m.grid.N + 1; ++i) m.kdw.JGDONE(i) = 0;
     for (int p = 1; p <= ds.NCOMP && ds.NODIFF == 0; ++p) {
       const int slot = ds.LCOMP(p);
-      if (m.scfg.KT(slot) <= 0.01f) continue;
+      if (m.scfg.KT(slot) <= 0.01f || ds.SRCOFF(slot) == 1) continue;
       ++pairs;
       tv::KDARGS a1 = tv::kdSideArgs(m, slot, 1, tw);
       int lo = 1, hi = m.grid.N + 1;

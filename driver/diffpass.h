@@ -21,8 +21,8 @@ struct TIPWAVE {
 // A compartment's working wave HBD, THBD: the undiffracted breaking wave HB, THB on walls lo..hi.
 void compartmentStart(Model& m, int lo, int hi);
 
-// The source of one side (1 left, 2 right) of compartment `slot`: a passed structure hands its
-// role to the next source.
+// The source of one side (1 left, 2 right) of compartment `slot`: its own left source, and on
+// the right, when that is passed, the next source to the right in play.
 int sideSource(const DIFFSRC& ds, int slot, int side);
 
 // The walls lo..hi that the two KDGODA calls of compartment `slot` and its BRKANG read the

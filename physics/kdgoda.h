@@ -21,12 +21,14 @@ struct KDSIDE1 {
 struct KDARGS {
   int MSIDE = 1;     // in: 1 left source of the compartment, 2 right source
   int JSRC = 1;      // in: index of the source in the table
+  int JOTHER = 0;    // in: the source of the compartment's other side (0: the next entry of the
+                     //     table, the previous one at side 2)
   int KTSLOT = 1;    // in: the compartment being treated
   int IS0 = 1;       // in: first wall
   int KTFLAG = 1;    // in: 1 compute coefficients, 0 take the complement of the stored ones
   float THTIP = 0.0f;  // in/out: wave direction at the tip (rad); 999 marks a side 2 without tip
   float DTIP = 0.0f;   // in: tip depth DSRC(JSRC) (m)
-  float DPREV = 0.0f;  // in: DSRC(JSRC-1), 0 for the first source
+  float DPREV = 0.0f;  // in: tip depth of the compartment's left source (side 2)
   float SMAX = 0.0f, CKD = 0.0f;  // in/out: spreading parameter and divisor (SMAXD)
   float KTC = 1.0f;    // in: KT(KTSLOT)
   float KTL = 1.0f;    // in: neighbour's transmission value on this source's side
@@ -42,13 +44,14 @@ void SMAXD(const Model& m, float DTIP, float& SMAX, float& CKD);
 // at start-up after the source table is complete (KDGODA sizes it itself if it was not).
 void KDSIZE(Model& m);
 
-// The reach lo..hi of source J at side 1 (from its wall to the next source's) or side 2 (from
-// the previous source's wall to its own), within the grid's walls.
-void kdReach(const Model& m, int side, int J, int& lo, int& hi);
-// The wall range ILEFT..IRIGHT of the compartment whose left source is J: the nearest
-// diffracting-groin walls at or before the start of the source's reach and at or beyond its end
-// (the grid's ends when there is none).
-void kdCompartmentRange(const Model& m, int J, int& ILEFT, int& IRIGHT);
+// The reach lo..hi of source J at side 1 (from its wall to the wall of JO, the compartment's
+// right source) or side 2 (from the wall of JO, its left source, to its own), within the grid's
+// walls.
+void kdReach(const Model& m, int side, int J, int JO, int& lo, int& hi);
+// The wall range ILEFT..IRIGHT of the compartment whose left source is J and right source JO:
+// the nearest diffracting-groin walls at or before the start of the left source's reach and at
+// or beyond its end (the grid's ends when there is none).
+void kdCompartmentRange(const Model& m, int J, int JO, int& ILEFT, int& IRIGHT);
 
 // One side of a compartment. What it reads and writes of m.dw HBD, THBD lies in the compartment's
 // walls ILEFT..IRIGHT and the walls next to its two sources (diffractCompartments copies them);

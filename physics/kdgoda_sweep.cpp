@@ -120,27 +120,27 @@ KdTake sweepWall(const Model& m, const KDARGS& a, const KdCall& c, int i, int pa
 
 }  // namespace
 
-void kdReach(const Model& m, int side, int J, int& lo, int& hi) {
+void kdReach(const Model& m, int side, int J, int JO, int& lo, int& hi) {
   const DIFFSRC& ds = m.ds;
   const int NW = m.grid.N + 1;
   const int IW = ds.ISRC(J);
   auto wallOf = [NW](int e) { return e == -2 ? NW : e; };
   if (side == 1) {
     lo = std::max(1, IW);
-    hi = (J + 1 <= ds.NSRC) ? wallOf(ds.ISRC(J + 1)) : NW;
+    hi = (JO <= ds.NSRC) ? wallOf(ds.ISRC(JO)) : NW;
   } else {
-    lo = (J > 1) ? std::max(1, ds.ISRC(J - 1)) : 1;
+    lo = (JO >= 1) ? std::max(1, ds.ISRC(JO)) : 1;
     hi = wallOf(IW);
   }
   lo = std::min(lo, NW);
   hi = std::max(1, std::min(hi, NW));
 }
 
-void kdCompartmentRange(const Model& m, int J, int& ILEFT, int& IRIGHT) {
+void kdCompartmentRange(const Model& m, int J, int JO, int& ILEFT, int& IRIGHT) {
   const Arr<int>& CW = m.sst.CWTYPE;
   const int NW = m.grid.N + 1;
   int lo = 1, hi = 1;
-  kdReach(m, 1, J, lo, hi);
+  kdReach(m, 1, J, JO, lo, hi);
   int il = 0, ir = 0;
   for (int i = lo; i >= 1; --i) {
     if (isGroinCode(CW(i))) {
@@ -218,8 +218,8 @@ void kdSetUp(Model& m, KDARGS& a, KdCall& c) {
     }
   }
 
-  kdReach(m, c.side, c.J, c.lo, c.hi);
-  if (c.side == 1) kdCompartmentRange(m, c.J, a.S1.ILEFT, a.S1.IRIGHT);
+  kdReach(m, c.side, c.J, c.JO, c.lo, c.hi);
+  if (c.side == 1) kdCompartmentRange(m, c.J, c.JO, a.S1.ILEFT, a.S1.IRIGHT);
 }
 
 // A side without a tip passes the waves undiffracted: the left grid end (and a right grid end
@@ -285,7 +285,8 @@ void kdSweepSetUp(Model& m, const KDARGS& a, KdCall& c) {
   if (start >= 1 && start <= NW && isGroinCode(CW(start))) start = c.side == 1 ? c.IW + 1 : c.IW - 1;
   c.start = std::max(1, std::min(start, NW));
 
-  c.WL = c.J > 1 ? ds.ISRC(c.J - 1) : -1;
+  const int jl = c.side == 2 ? c.JO : c.J - 1;
+  c.WL = jl >= 1 ? ds.ISRC(jl) : -1;
   const int rlo = std::min(a.S1.ILEFT, c.start), rhi = std::max(a.S1.IRIGHT, c.start);
   // The walk's walls, the only ones whose coefficients, regions and weights the call writes.
   c.wlo = std::max(1, rlo);

@@ -190,8 +190,7 @@ TEST_F(ChkinpFixture, BoundaryWarnings) {
       {"right groin boundary at zero distance", "RBCTYPE: 1\n" + ndg(51, 50),
        {" WARNING. DISTANCE FROM GROIN TIP ON RIGHT-HAND BOUNDARY", " TO SHORELINE OUTSIDE GRID SPECIFIED AS ZERO. PLEASE",
         " VERIFY VALUE OF \"RGROINY\" IN YOUR .cfg FILE."}},
-      // A left groin boundary needs no groin; a zero tip distance is only warned about.
-      {"left groin boundary at zero distance", "LBCTYPE: 1\n",
+      {"left groin boundary at zero distance", "LBCTYPE: 1\n" + ndg(1, 50),
        {" WARNING. DISTANCE FROM GROIN TIP ON LEFT-HAND BOUNDARY", " TO SHORELINE OUTSIDE GRID SPECIFIED AS ZERO. PLEASE",
         " VERIFY VALUE OF \"LGROINY\" IN YOUR .cfg FILE."}},
   };
@@ -204,9 +203,9 @@ TEST_F(ChkinpFixture, BoundaryWarnings) {
   ASSERT_EQ(run("RMOVY: 5\nLMOVY: 5\n"), RunResult::OK) << out;
   EXPECT_EQ(m->bc.RMOVY, 0.0f);
   EXPECT_EQ(m->bc.LMOVY, 0.0f);
-  ASSERT_EQ(run("LBCTYPE: 1\n"), RunResult::OK) << out;
+  ASSERT_EQ(run("LBCTYPE: 1\n" + ndg(1, 50)), RunResult::OK) << out;
   EXPECT_EQ(tips(), (std::vector<int>{-1, -2}));  // no diffracting groin on wall 1: marker put
-  ASSERT_EQ(run("LBCTYPE: 2\nLGROINY: 10\nTORUNITS: (ft)\n"), RunResult::OK) << out;
+  ASSERT_EQ(run("LBCTYPE: 2\nLGROINY: 10\nTORUNITS: (ft)\n" + ndg(1, 50)), RunResult::OK) << out;
   EXPECT_EQ(m->bc.LGROINY, 10.0f * 0.3048f);
   EXPECT_EQ(out.find("WARNING"), std::string::npos) << out;
 }
@@ -226,11 +225,16 @@ TEST_F(ChkinpFixture, StopsOfTheRules) {
   for (int k = 1; k <= 501; ++k) prdates += "PRDATE: 20000601\n";
   const std::vector<StopCase> cases = {
       {"start month 13", "SIMDATS: 20001301\nSIMDATE: 20020101\n",
-       {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE."}},
+       {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE.", " \"SIMDATS\" 20001301: MONTH 13 IS NOT IN MONTHS 1 TO 12"}},
       {"start month 0", "SIMDATS: 20000001\n",
-       {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE."}},
+       {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE.", " \"SIMDATS\" 20000001: MONTH 0 IS NOT IN MONTHS 1 TO 12"}},
       {"start day 32", "SIMDATS: 20000132\n",
-       {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE."}},
+       {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE.", " \"SIMDATS\" 20000132: DAY 32 IS NOT IN DAYS 0 TO 31 OF MONTH 1"}},
+      // A day beyond its month's end is no date of the calendar (it was taken as 1 May).
+      {"start 31 April", "SIMDATS: 20210431\nSIMDATE: 20220101\n",
+       {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE.", " \"SIMDATS\" 20210431: DAY 31 IS NOT IN DAYS 0 TO 30 OF MONTH 4"}},
+      {"start 29 February of a common year", "SIMDATS: 20010229\nSIMDATE: 20020101\n",
+       {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE.", " \"SIMDATS\" 20010229: DAY 29 IS NOT IN DAYS 0 TO 28 OF MONTH 2"}},
       {"equal dates, 18000000 or more", "SIMDATS: 20000101\nSIMDATE: 20000101\n",
        {" ERROR. SIMULATION ENDING DATE MUST BE LATER THAN",
         " THE STARTING DATE. PLEASE CORRECT YOUR .cfg FILE."}},
@@ -306,8 +310,31 @@ TEST_F(ChkinpFixture, UnusableInputIsRefused) {
        {" ERROR. VARIABLE CELL SPACING (\"DX\" = -1) WITHOUT A \"DXFILE\".",
         " PLEASE NAME THE CELL-SPACING FILE IN YOUR .cfg FILE."}},
       {"grain size 0", "D50: 0\n", {" ERROR. GRAIN SIZE \"D50\" MUST BE GREATER THAN ZERO.", fix}},
+      // Values no beach has: the stop names the key, the range and the value given.
       {"breaker index 0", "GAMMA: 0\n",
-       {" ERROR. BREAKER INDEX \"GAMMA\" MUST BE GREATER THAN ZERO.", fix}},
+       {" ERROR. BREAKER INDEX \"GAMMA\" MUST LIE BETWEEN 0.3 AND 1.5.", fix,
+        " \"GAMMA\" GIVEN:" + tv::listItem(0.0f)}},
+      {"breaker index 78 (for 0.78)", "GAMMA: 78\n",
+       {" ERROR. BREAKER INDEX \"GAMMA\" MUST LIE BETWEEN 0.3 AND 1.5.", fix,
+        " \"GAMMA\" GIVEN:" + tv::listItem(78.0f)}},
+      {"negative berm height from cell 11", "BERMHT: 1 -1.5\nIBERMHTEND: 10\n",
+       {" ERROR. BERM HEIGHT \"BERMHT\" MUST NOT BE NEGATIVE.", fix,
+        " \"BERMHT\" GIVEN:" + tv::listItem(-1.5f) + " AT CELL" + tv::listItem(11)}},
+      {"negative transmission coefficient", "TRANDB: 0.5\nTRANDB: -0.3\n",
+       {" ERROR. TRANSMISSION COEFFICIENT \"TRANDB\" MUST LIE BETWEEN 0 AND 1.", fix,
+        " \"TRANDB\" GIVEN:" + tv::listItem(-0.3f) + " LINE" + tv::listItem(2)}},
+      {"no such transmission method",
+       "DBI1: 12\nDBY1: 100\nDBDEP1: 3\nDBI2: 19\nDBY2: 100\nDBDEP2: 3\nKTMETDB: 9\n",
+       {" ERROR. TRANSMISSION METHOD \"KTMETDB\" MUST BE 0, 1 OR 2.", fix, " \"KTMETDB\" LINE 1 GIVES 9"}},
+      {"print date of 31 June", "PRDATE: 20000615\nPRDATE: 20000631\n",
+       {" ERROR. A DATE OF THE RUN IS NOT A DAY OF THE CALENDAR.", fix,
+        " \"PRDATE\" 20000631: DAY 31 IS NOT IN DAYS 0 TO 30 OF MONTH 6"}},
+      {"fill end of 29 February 2001", "SIMDATE: 20020101\nBFDATS: 20010201\nBFDATE: 20010229\nIBFS: 5\nIBFE: 10\nYADD: 5\n",
+       {" ERROR. A DATE OF THE RUN IS NOT A DAY OF THE CALENDAR.", fix,
+        " \"BFDATE\" 20010229: DAY 29 IS NOT IN DAYS 0 TO 28 OF MONTH 2"}},
+      {"bypass start in month 13", "BPDATS: 20001301\nBPDATE: 20010101\nIBPS: 5\nIBPE: 10\nQBP: 1\n",
+       {" ERROR. A DATE OF THE RUN IS NOT A DAY OF THE CALENDAR.", fix,
+        " \"BPDATS\" 20001301: MONTH 13 IS NOT IN MONTHS 1 TO 12"}},
       {"profile height 0 from cell 21", "DCLOS: 8 0\nIDCLOSEND: 20\nBERMHT: 0\n",
        {" ERROR. DEPTH OF CLOSURE PLUS BERM HEIGHT NOT ABOVE ZERO.",
         numLine(" AT CELL", 21),
@@ -316,16 +343,17 @@ TEST_F(ChkinpFixture, UnusableInputIsRefused) {
        {" ERROR. DEPTH OF CLOSURE PLUS BERM HEIGHT NOT ABOVE ZERO.", numLine(" AT CELL", 1),
         " PLEASE CORRECT \"DCLOS\" OR \"BERMHT\" IN YOUR .cfg FILE."}},
       {"end month 13", "SIMDATE: 20011301\n",
-       {" ERROR. INCORRECT FORMAT ON SIMULATION END DATE.", fix}},
+       {" ERROR. INCORRECT FORMAT ON SIMULATION END DATE.", fix, " \"SIMDATE\" 20011301: MONTH 13 IS NOT IN MONTHS 1 TO 12"}},
       {"end month 0", "SIMDATE: 20010001\n",
-       {" ERROR. INCORRECT FORMAT ON SIMULATION END DATE.", fix}},
+       {" ERROR. INCORRECT FORMAT ON SIMULATION END DATE.", fix, " \"SIMDATE\" 20010001: MONTH 0 IS NOT IN MONTHS 1 TO 12"}},
       {"end day 32", "SIMDATE: 20010132\n",
-       {" ERROR. INCORRECT FORMAT ON SIMULATION END DATE.", fix}},
+       {" ERROR. INCORRECT FORMAT ON SIMULATION END DATE.", fix, " \"SIMDATE\" 20010132: DAY 32 IS NOT IN DAYS 0 TO 31 OF MONTH 1"}},
+      {"end 30 February of a leap year", "SIMDATE: 20040230\n",
+       {" ERROR. INCORRECT FORMAT ON SIMULATION END DATE.", fix, " \"SIMDATE\" 20040230: DAY 30 IS NOT IN DAYS 0 TO 29 OF MONTH 2"}},
       {"step-count start with a larger end", "SIMDATS: 1000\nSIMDATE: 5000\n",
-       {" ERROR. INCORRECT FORMAT ON SIMULATION END DATE.", fix}},
-      {"end before start by calendar", "SIMDATS: 20000231\nSIMDATE: 20000301\n",
-       {" ERROR. SIMULATION ENDING DATE MUST BE LATER THAN",
-        " THE STARTING DATE. PLEASE CORRECT YOUR .cfg FILE."}},
+       {" ERROR. INCORRECT FORMAT ON SIMULATION END DATE.", fix, " \"SIMDATE\" 5000: MONTH 50 IS NOT IN MONTHS 1 TO 12"}},
+      {"31 February refused before it could put the end before the start", "SIMDATS: 20000231\nSIMDATE: 20000301\n",
+       {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE.", " \"SIMDATS\" 20000231: DAY 31 IS NOT IN DAYS 0 TO 29 OF MONTH 2"}},
       {"run shorter than a step", "SIMDATE: 20000102\nDT: 100\n",
        {" ERROR. SIMULATION SHORTER THAN ONE TIME STEP.",
         " PLEASE CORRECT \"SIMDATE\" OR \"DT\" IN YOUR .cfg FILE."}},
@@ -353,13 +381,16 @@ TEST_F(ChkinpFixture, UnusableInputIsRefused) {
         " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE.",
         " WAVE STATION NUMBER 2: \"WAVEID\" WALL 52 IS NOT IN WALLS 1 TO 51"},
        false},
+      // Stations in descending order are told so, with the lines and walls to swap.
       {"stations out of order", "NUMWAVES: 2\n" + wave(20, 0, 1) + wave(10, 0, 2),
-       {" ERROR. WAVE STATIONS MUST STAND ON DIFFERENT WALLS",
-        " IN ASCENDING ORDER OF THEIR \"WAVEID\" LINES.", " PLEASE CHANGE IN YOUR .cfg FILE."},
+       {" ERROR. WAVE STATIONS MUST STAND IN ASCENDING ORDER OF WALLS",
+        " IN THE ORDER OF THEIR \"WAVEID\" LINES (THE LEFTMOST FIRST).", " PLEASE CHANGE IN YOUR .cfg FILE.",
+        " \"WAVEID\" LINES 1 AND 2 GIVE WALLS 20 AND 10"},
        false},
       {"two stations on one wall", "NUMWAVES: 2\n" + wave(10, 0, 1) + wave(10, 0, 2),
        {" ERROR. WAVE STATIONS MUST STAND ON DIFFERENT WALLS",
-        " IN ASCENDING ORDER OF THEIR \"WAVEID\" LINES.", " PLEASE CHANGE IN YOUR .cfg FILE."},
+        " IN ASCENDING ORDER OF THEIR \"WAVEID\" LINES.", " PLEASE CHANGE IN YOUR .cfg FILE.",
+        " \"WAVEID\" LINES 1 AND 2 GIVE WALLS 10 AND 10"},
        false},
       {"regional contour without its file", "IREG: 1\n",
        {" ERROR. \"IREG\" = 1 OR 3 NEEDS A SECOND SHORELINE FILE.",
@@ -404,7 +435,7 @@ TEST_F(ChkinpFixture, RulesComeBeforeUnusableValues) {
        {" ERROR. GROINS MUST BE SEPARATED BY AT LEAST", " TWO CALCULATION CELLS. PLEASE CHANGE.",
         " GROINS ON WALLS 10 AND 11 (\"IXNDG\" OR \"IXDG\")"}},
       {"DTMIN above DT and a bad start date", "DTADAPT: 1\nDTMIN: 4\nSIMDATS: 20001301\n",
-       {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE."}},
+       {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE.", " \"SIMDATS\" 20001301: MONTH 13 IS NOT IN MONTHS 1 TO 12"}},
       {"grain size 0 and a reversed fill",
        "D50: 0\nBFDATS: 20000201\nBFDATE: 20000301\nIBFS: 10\nIBFE: 5\nYADD: 5\n",
        {" START X-COORDINATE OF BEACH FILL IS .GT. END X-COORDINATE.",
