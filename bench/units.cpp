@@ -101,18 +101,26 @@ void perWall(benchmark::State& st, const tv::Model& m) {
   st.SetItemsProcessed(st.iterations() * (m.grid.N + 1));
 }
 
-// The reference wave and the undiffracted breaking wave at every wall.
-void Breaking(benchmark::State& st, Setup s) {
+// A pass that changes none of its own inputs, run on the set-up's state over and over; items
+// are walls.
+template <class Pass>
+void timePass(benchmark::State& st, Setup s, Pass pass) {
   tv::Model& m = model(s);
-  const int nw = m.grid.N + 1;
-  tv::BRKDIRWK& bd = m.lw.BRKD;
   for (auto _ : st) {
-    tv::REFWAVE(m);
-    tv::BRKDIR(m.pc, m.wp.KRF, m.wav.HRF, m.wav.TRF, m.wav.ZRF, m.lw.CNRF, m.wb.KB, m.wb.HB, m.wb.THB, m.wb.CGB,
-               m.sh.THS, m.cfg.GAMMA, 1, nw, tv::BRKSCRATCH{bd.THETA, bd.SINE, bd.SPEED, bd.ALPHA});
-    benchmark::DoNotOptimize(m.wb.HB.data());
+    pass(m);
+    benchmark::ClobberMemory();
   }
   perWall(st, m);
+}
+
+// The reference wave and the undiffracted breaking wave at every wall.
+void Breaking(benchmark::State& st, Setup s) {
+  timePass(st, s, [](tv::Model& m) {
+    tv::BRKDIRWK& bd = m.lw.BRKD;
+    tv::REFWAVE(m);
+    tv::BRKDIR(m.pc, m.wp.KRF, m.wav.HRF, m.wav.TRF, m.wav.ZRF, m.lw.CNRF, m.wb.KB, m.wb.HB, m.wb.THB, m.wb.CGB,
+               m.sh.THS, m.cfg.GAMMA, 1, m.grid.N + 1, tv::BRKSCRATCH{bd.THETA, bd.SINE, bd.SPEED, bd.ALPHA});
+  });
 }
 
 // One KDGODA call pair per active compartment (left source, then right source), each on the
@@ -148,12 +156,7 @@ void KdgodaPairs(benchmark::State& st, Setup s) {
 // The whole diffraction and transmission pass (compartments, combination, smoothing,
 // transmission).
 void DiffPass(benchmark::State& st, Setup s) {
-  tv::Model& m = model(s);
-  for (auto _ : st) {
-    tv::DIFFPASS(m);
-    benchmark::DoNotOptimize(m.wb.HBF.data());
-  }
-  perWall(st, m);
+  timePass(st, s, [](tv::Model& m) { tv::DIFFPASS(m); });
 }
 
 // The transport and shoreline step.
@@ -201,12 +204,7 @@ void Dblee(benchmark::State& st, Setup s) {
 
 // The representative offshore contour.
 void Smooth(benchmark::State& st, Setup s) {
-  tv::Model& m = model(s);
-  for (auto _ : st) {
-    tv::SMOOTH(m);
-    benchmark::DoNotOptimize(m.sh.YOFF.data());
-  }
-  perWall(st, m);
+  timePass(st, s, [](tv::Model& m) { tv::SMOOTH(m); });
 }
 
 // One save step's rows of the five result files (formatted; the files keep nothing).
