@@ -69,7 +69,6 @@ tv::Model& model(Setup s) {
   m.io.discardOutputs();
   console.clear();
   m.io.captureConsole(&console);
-  m.io.setDefaultDir(dir.string());
   std::string prog = "torvale";
   char* argv[] = {prog.data(), cfg.data(), nullptr};
   const int rc = tv::runProgram(2, argv, m);
