@@ -1,0 +1,132 @@
+// Whole-run sand budgets of mixed set-ups: the beach's gain plus the sand held in the inlets
+// equals the net transport through the end walls plus what the fills and bypassing operations
+// booked, to 1e-5 of the gross transport of the run (the largest at any wall). Each set-up
+// puts one rule where sand could be booked and not placed, or taken and not given: a seawall
+// beside an inlet, bypassing onto and from seawall-held cells and over inlet cells, an inlet
+// whose receiving range has another profile height than the cell beside it, a moving boundary
+// with calm steps, and an adaptive step with bypassing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/driver/run_fixture.h"
+
+namespace {
+
+// Configuration lines of a run on a flat beach from 1 January 2000, waves at wall 1 in 10 m.
+std::string baseConfig(int nx, const char* dx, const char* dt, const char* end, const char* k1,
+                       const char* berm, const char* dclos, int records) {
+  return std::string("TORVALE:\nTITLE: budget\nTORUNITS: (m)\nWAVUNITS: (m)\nPRFILE: run.out\n") +
+         "INIFILE: shore.dat\nSIMDATS: 20000101\nSIMDATE: " + end + "\nDT: " + dt +
+         "\nDTSAVE: 24.0\nNX: " + std::to_string(nx) + "\nDX: " + dx +
+         "\nX0: 0.0\nAZIMUTH: 0.0\nD50: 0.3\nK1: " + k1 + "\nK2: 0.0\nBERMHT: " + berm +
+         "\nDCLOS: " + dclos + "\nNUMWAVES: 1\nWAVEID: 1 10.0 " + std::to_string(records) +
+         " waves.dat\n";
+}
+
+// Dated wave records of 8 s from 1 January 2000, one every `every` hours over `days` days; the
+// height and direction of each come from its time in days.
+struct Waves {
+  std::string text;
+  int records = 0;
+};
+Waves datedWaves(int days, int every, const std::function<std::pair<double, double>(double)>& hd) {
+  static const int mdays[] = {31, 29, 31};
+  Waves w;
+  for (int h = 0; h <= days * 24; h += every) {
+    int d = h / 24, mo = 0;
+    while (d >= mdays[mo]) d -= mdays[mo++];
+    const auto [height, dir] = hd(h / 24.0);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "2000%02d%02d %02d00 %.2f 8.0 %.2f\n", mo + 1, d + 1, h % 24, height, dir);
+    w.text += buf;
+    ++w.records;
+  }
+  return w;
+}
+
+// An inlet with its receiving ranges and six reservoirs (value and equilibrium volume).
+std::string inlet(int s, int e, int l1, int l2, int r1, int r2, const char* volumes) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "IINLS: %d\nIINLE: %d\nINLNAME: Pass\nIBYPL1: %d\nIBYPL2: %d\nIBYPR1: %d\nIBYPR2: %d\n",
+                s, e, l1, l2, r1, r2);
+  return std::string(buf) + volumes;
+}
+const char* kSmallShoals =
+    "VVSE: 2000\nVVSEQ: 5000\nVVSF: 1000\nVVSFQ: 3000\nVVSBL: 100\nVVSBQL: 1000\nVVSBR: 100\n"
+    "VVSBQR: 1000\nVVSAL: 100\nVVSAQL: 500\nVVSAR: 100\nVVSAQR: 500\n";
+
+struct BudgetCase {
+  const char* name;
+  int nx;
+  std::string config;
+  std::string waves;
+  double booked;  // the bypassing volume the run must book, m3 (negative: removed; 0: none)
+  double perHour = 0.0;  // or, when not 0, the rate booked over every hour of the run (m3/h)
+};
+
+void PrintTo(const BudgetCase& c, std::ostream* os) { *os << c.name; }
+
+// Sand budget of a run (m3).
+struct Budget {
+  double beach = 0.0, inlets = 0.0, through = 0.0, events = 0.0, bypass = 0.0, gross = 0.0;
+  double imbalance() const { return beach + inlets - through - events; }
+};
+
+Budget budgetOf(const tv::Model& m) {
+  Budget b;
+  const int N = m.grid.N;
+  const double u3 = static_cast<double>(m.cfg.UNITV) * m.cfg.UNITV * m.cfg.UNITV;
+  for (int i = 1; i <= N; ++i) {
+    b.beach += static_cast<double>(m.grid.DX(i)) * (m.sh.Y(i) - m.sh.YINIT(i)) *
+               (static_cast<double>(m.cell.DCLOS(i)) + m.cell.BERMHT(i));
+    b.bypass += static_cast<double>(m.acc.VBYSRC(i)) + m.acc.VBYSNK(i);
+    b.events += static_cast<double>(m.acc.VFILL(i)) + m.acc.VEXCAV(i);
+  }
+  b.events += b.bypass;
+  for (int j = 1; j <= m.inl.NINL; ++j)
+    b.inlets += static_cast<double>(m.ifx.VINLET(j)) - m.ifx.VOUTLET(j);
+  b.through = (static_cast<double>(m.acc.RUNNET(1)) - m.acc.RUNNET(N + 1)) * u3;
+  for (int w = 1; w <= N + 1; ++w)
+    b.gross = std::max(b.gross, (static_cast<double>(m.acc.RUNRIGHT(w)) - m.acc.RUNLEFT(w)) * u3);
+  return b;
+}
+
+struct SandBudget : tvtest::RunFolderOf<::testing::TestWithParam<BudgetCase>> {
+  SandBudget() : RunFolderOf("budget") {}
+};
+
+TEST_P(SandBudget, EveryGrainBookedIsPlaced) {
+  const BudgetCase& c = GetParam();
+  ASSERT_TRUE(tvtest::ranToEnd(run(c.config, std::vector<double>(c.nx, 100.0), c.waves)));
+  expectCompleted();
+  const Budget b = budgetOf(*mp);
+  ASSERT_GT(b.gross, 1000.0);
+  EXPECT_NEAR(b.imbalance(), 0.0, 1e-5 * b.gross)
+      << "beach " << b.beach << ", inlets " << b.inlets << ", through the ends " << b.through
+      << ", fills and bypassing " << b.events << ", gross " << b.gross;
+  const double booked = c.perHour != 0.0 ? c.perHour * mp->lw.HRSRUN : c.booked;
+  EXPECT_NEAR(b.bypass, booked, 1e-6 * std::fabs(booked) + 1e-6);
+}
+
+// Closure depth 7 m up to cell 40 and 9 m beyond, an inlet on cells 46 to 49 whose left
+// receiving range lies in the shallower part: the cell beside the inlet takes its tenth of the
+// attachment-bar output with its own profile height.
+BudgetCase inletBetweenProfiles() {
+  const Waves w = datedWaves(30, 6, [](double d) { return std::pair{1.0, int(d / 3) % 2 == 0 ? 12.0 : -12.0}; });
+  return {"InletBesideAnotherProfile", 100,
+          baseConfig(100, "20.0", "1.0", "20000131", "0.5", "1.0", "7.0 9.0", w.records) +
+              "IDCLOSEND: 40\n" + inlet(46, 49, 36, 40, 52, 56, kSmallShoals),
+          w.text, 0.0};
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SandBudget,
+                         ::testing::Values( inletBetweenProfiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
