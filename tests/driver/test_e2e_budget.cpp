@@ -114,6 +114,20 @@ TEST_P(SandBudget, EveryGrainBookedIsPlaced) {
   EXPECT_NEAR(b.bypass, booked, 1e-6 * std::fabs(booked) + 1e-6);
 }
 
+// A seawall on the two cells right of an inlet and on the cells beyond: the seawall cut of the
+// cell beside the inlet is what the inlet takes in. Waves from +12 degrees for three days, then
+// from -15 degrees, so that sand reaches both edges and the seawall holds the cells beside.
+BudgetCase seawallBesideInlet() {
+  const Waves w = datedWaves(40, 3, [](double d) { return std::pair{1.0, int(d / 3) % 2 == 0 ? 12.0 : -15.0}; });
+  return {"SeawallBesideInlet", 70,
+          baseConfig(70, "25.0", "0.75", "20000210", "0.5", "2.0", "8.0", w.records) +
+              "IXNDG: 39\nYNDG: 320.0\nPNDG: 0.1\nISWBEG: 31\nISWEND: 34\nSWY1: 98.0\nSWY2: 98.0\n" +
+              inlet(29, 30, 22, 25, 32, 34,
+                    "VVSE: 16000\nVVSEQ: 21000\nVVSF: 1400\nVVSFQ: 11000\nVVSBL: 2800\nVVSBQL: 4800\n"
+                    "VVSBR: 2100\nVVSBQR: 5300\nVVSAL: 3000\nVVSAQL: 3900\nVVSAR: 2300\nVVSAQR: 3500\n"),
+          w.text, 0.0};
+}
+
 // Closure depth 7 m up to cell 40 and 9 m beyond, an inlet on cells 46 to 49 whose left
 // receiving range lies in the shallower part: the cell beside the inlet takes its tenth of the
 // attachment-bar output with its own profile height.
@@ -126,7 +140,7 @@ BudgetCase inletBetweenProfiles() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SandBudget,
-                         ::testing::Values( inletBetweenProfiles()),
+                         ::testing::Values(seawallBesideInlet(), inletBetweenProfiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
