@@ -128,6 +128,36 @@ BudgetCase seawallBesideInlet() {
           w.text, 0.0};
 }
 
+// A groin on wall 26 starves the cells right of it down to their seawall at 99 m; 50 m3 an hour
+// for 48 hours is placed on five of them: 2400 m3.
+BudgetCase placementOnSeawall() {
+  return {"PlacementOnSeawallHeldCells", 60,
+          baseConfig(60, "20.0", "1.0", "20000111", "0.5", "1.0", "8.0", 0) +
+              "IXNDG: 26\nYNDG: 300.0\nPNDG: 0.0\nISWBEG: 26\nISWEND: 35\nSWY1: 99.0\nSWY2: 99.0\n"
+              "BPDATS: 20000106\nBPDATE: 20000108\nIBPS: 28\nIBPE: 32\nQBP: 50.0\n",
+          "1.0 8.0 10.0\n", 2400.0};
+}
+
+// The same with the seawall on the shoreline and a removal of 0.5 m3 an hour: the starved
+// cells have nothing to give, so nothing is taken and nothing is booked.
+BudgetCase removalFromSeawall() {
+  return {"RemovalFromSeawallHeldCells", 60,
+          baseConfig(60, "20.0", "1.0", "20000111", "0.5", "1.0", "8.0", 0) +
+              "IXNDG: 26\nYNDG: 300.0\nPNDG: 0.0\nISWBEG: 25\nISWEND: 35\nSWY1: 100.0\nSWY2: 100.0\n"
+              "BPDATS: 20000106\nBPDATE: 20000108\nIBPS: 28\nIBPE: 32\nQBP: -0.5\n",
+          "1.0 8.0 10.0\n", 0.0};
+}
+
+// A removal of 30 m3 an hour from seawall cells that sand passes along: the removal takes from
+// the passing sand, 1440 m3 in 48 hours.
+BudgetCase removalFromPassingSand() {
+  return {"RemovalFromPassingSand", 60,
+          baseConfig(60, "20.0", "1.0", "20000111", "0.5", "1.0", "8.0", 0) +
+              "ISWBEG: 25\nISWEND: 35\nSWY1: 100.0\nSWY2: 100.0\n"
+              "BPDATS: 20000106\nBPDATE: 20000108\nIBPS: 28\nIBPE: 32\nQBP: -30.0\n",
+          "1.0 8.0 10.0\n", -1440.0};
+}
+
 // Closure depth 7 m up to cell 40 and 9 m beyond, an inlet on cells 46 to 49 whose left
 // receiving range lies in the shallower part: the cell beside the inlet takes its tenth of the
 // attachment-bar output with its own profile height.
@@ -140,7 +170,8 @@ BudgetCase inletBetweenProfiles() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SandBudget,
-                         ::testing::Values(seawallBesideInlet(), inletBetweenProfiles()),
+                         ::testing::Values(seawallBesideInlet(), placementOnSeawall(), removalFromSeawall(),
+                                           removalFromPassingSand(), inletBetweenProfiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
