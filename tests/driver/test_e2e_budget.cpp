@@ -169,9 +169,20 @@ BudgetCase inletBetweenProfiles() {
           w.text, 0.0};
 }
 
+// A left boundary that advances 0.01 m a step, under 6-hour records that alternate between
+// waves and calm: the calm steps move the end cell with sand brought over wall 1.
+BudgetCase movingBoundaryWithCalms() {
+  const Waves w = datedWaves(10, 6, [](double d) { return std::pair{int(d * 4) % 2 == 1 ? 0.0 : 1.0, 10.0}; });
+  return {"MovingBoundaryWithCalmSteps", 40,
+          baseConfig(40, "100.0", "6.0", "20000111", "0.5", "1.0", "8.0", w.records) +
+              "LBCTYPE: 3\nLMOVY: 0.01\nLMOVPER: 3\nRBCTYPE: 3\nRMOVY: -0.02\nRMOVPER: 3\n",
+          w.text, 0.0};
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, SandBudget,
                          ::testing::Values(seawallBesideInlet(), placementOnSeawall(), removalFromSeawall(),
-                                           removalFromPassingSand(), inletBetweenProfiles()),
+                                           removalFromPassingSand(), inletBetweenProfiles(),
+                                           movingBoundaryWithCalms()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
