@@ -178,6 +178,7 @@ void CALMPASS(Model& m) {
     calmBoundaryFlux(m, 1, 1, m.bc.YMOVL, 1.0f);
     calmBoundaryFlux(m, n + 1, n, m.bc.YMOVR, -1.0f);
   }
+  if (m.ev.NBP > 0) QQBOOK(m, m.clk.IDSTEPBP);  // the source/sink rates are applied
   DREDGE(m);
 }
 

@@ -26,18 +26,32 @@ void FILLAPP(Model& m, int IDSTEP) {
   }
 }
 
+// The active operations of a step: start <= clock < end, last cell not below the first.
+static bool bypassActive(const EVENTS& ev, int i, int IDSTEP) {
+  return ev.BPDATS(i) <= IDSTEP && IDSTEP < ev.BPDATE(i) && ev.IBPE(i) >= ev.IBPS(i);
+}
+
 void QQAPP(Model& m, int IDSTEP) {
   const EVENTS& ev = m.ev;
   const int N = m.grid.N;
   const int nw = std::max(m.cfg.NWAVES, 1);
-  const double DT = m.cfg.DT;
   for (int i = 1; i <= ev.NBP; ++i) {
-    if (!(ev.BPDATS(i) <= IDSTEP && IDSTEP < ev.BPDATE(i))) continue;
-    if (ev.IBPE(i) < ev.IBPS(i)) continue;
+    if (!bypassActive(ev, i, IDSTEP)) continue;
     const double qbp = ev.QBP(i);
     const int j1 = std::max(ev.IBPS(i), 1), j2 = std::min(ev.IBPE(i), N);
     // Rate per second: QBP / 3600 / NWAVES.
     for (int j = j1; j <= j2; ++j) m.tr.QRATE(j) = m.tr.QRATE(j) + qbp / 3600.0 / nw;
+  }
+}
+
+void QQBOOK(Model& m, int IDSTEP) {
+  const EVENTS& ev = m.ev;
+  const int N = m.grid.N;
+  const double DT = m.cfg.DT;
+  for (int i = 1; i <= ev.NBP; ++i) {
+    if (!bypassActive(ev, i, IDSTEP)) continue;
+    const double qbp = ev.QBP(i);
+    const int j1 = std::max(ev.IBPS(i), 1), j2 = std::min(ev.IBPE(i), N);
     // Volume of the step over the cell: DT * QBP * DX, a double-precision volume added to the
     // single-precision total in double precision and stored rounded once.
     for (int j = j1; j <= j2; ++j) {

@@ -179,10 +179,21 @@ BudgetCase movingBoundaryWithCalms() {
           w.text, 0.0};
 }
 
+// High waves for the first two days halve the 6-hour step (adaptive step); a placement of
+// 20 m3 an hour runs through the whole run: 20 m3 for every hour the steps cover.
+BudgetCase adaptiveStepWithBypassing() {
+  const Waves w = datedWaves(10, 6, [](double d) { return std::pair{d < 2.0 ? 3.0 : 0.8, 10.0}; });
+  return {"AdaptiveStepWithBypassing", 40,
+          baseConfig(40, "25.0", "6.0", "20000111", "0.8", "1.0", "8.0", w.records) +
+              "DTADAPT: 1\nDTMIN: 0.1\nSTABMIN: 0.5\n"
+              "BPDATS: 20000101\nBPDATE: 20000112\nIBPS: 10\nIBPE: 14\nQBP: 20.0\n",
+          w.text, 0.0, 20.0};
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, SandBudget,
                          ::testing::Values(seawallBesideInlet(), placementOnSeawall(), removalFromSeawall(),
                                            removalFromPassingSand(), inletBetweenProfiles(),
-                                           movingBoundaryWithCalms()),
+                                           movingBoundaryWithCalms(), adaptiveStepWithBypassing()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

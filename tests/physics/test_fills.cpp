@@ -77,6 +77,7 @@ TEST(FillsBypass, RatesAndVolumes) {
   m->ev.BPDATS(2) = 1; m->ev.BPDATE(2) = 10; m->ev.IBPS(2) = 7; m->ev.IBPE(2) = 8; m->ev.QBP(2) = -0.36;
   m->tr.QRATE(3) = 0.125;  // left as given where nothing acts
   tv::QQAPP(*m, 3);
+  tv::QQBOOK(*m, 3);
   EXPECT_DOUBLE_EQ(m->tr.QRATE(5), 1.0 / 3600.0);
   EXPECT_DOUBLE_EQ(m->tr.QRATE(7), 1.0 / 3600.0 - 0.36 / 3600.0);
   EXPECT_DOUBLE_EQ(m->tr.QRATE(8), -0.0001);
@@ -98,6 +99,7 @@ TEST(FillsBypass, VolumeAccumulatesInDoublePrecision) {
   float expect = 0.0f;
   for (int step = 1; step <= 5; ++step) {
     tv::QQAPP(*m, step);
+    tv::QQBOOK(*m, step);
     expect = static_cast<float>(static_cast<double>(expect) + 1.0 * 0.1233 * 50.0);
   }
   // Rounding each step's volume to single precision first would give 30.8250008.
