@@ -245,10 +245,13 @@ void BYPCHK(Model& m) {
       m.io.list(IUPRT, {});
       ERRSTOP(m.io, "ERROR. Bypass start coordinate is greater than end coordinate.");
     }
-    // QBP = QBP UNITV^3 / (DX(IBPS) + ... + DX(IBPE))
+    // QBP = QBP UNITV^3 / (DX(IBPS) + ... + DX(IBPE)), over the beach cells of the range: an
+    // inlet cell takes no sand, so the operation's volume goes to the others (a range on the
+    // inlet alone places nothing).
     float len = 0.0f;
-    for (int i = e.IBPS(k); i <= e.IBPE(k); ++i) len = len + m.grid.DX(i);
-    e.QBP(k) = e.QBP(k) * static_cast<double>(u3) / static_cast<double>(len);
+    for (int i = e.IBPS(k); i <= e.IBPE(k); ++i)
+      if (m.sst.INLCELL(i) != 1) len = len + m.grid.DX(i);
+    e.QBP(k) = len > 0.0f ? e.QBP(k) * static_cast<double>(u3) / static_cast<double>(len) : 0.0;
   }
 }
 

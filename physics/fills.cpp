@@ -31,6 +31,10 @@ static bool bypassActive(const EVENTS& ev, int i, int IDSTEP) {
   return ev.BPDATS(i) <= IDSTEP && IDSTEP < ev.BPDATE(i) && ev.IBPE(i) >= ev.IBPS(i);
 }
 
+// Inlet cells are no beach: the shoreline update never moves them, so an operation places no
+// sand there (the start-up spreads its volume over the beach cells of its range).
+static bool onBeach(const Model& m, int j) { return m.sst.INLCELL(j) != 1; }
+
 void QQAPP(Model& m, int IDSTEP) {
   const EVENTS& ev = m.ev;
   const int N = m.grid.N;
@@ -40,7 +44,8 @@ void QQAPP(Model& m, int IDSTEP) {
     const double qbp = ev.QBP(i);
     const int j1 = std::max(ev.IBPS(i), 1), j2 = std::min(ev.IBPE(i), N);
     // Rate per second: QBP / 3600 / NWAVES.
-    for (int j = j1; j <= j2; ++j) m.tr.QRATE(j) = m.tr.QRATE(j) + qbp / 3600.0 / nw;
+    for (int j = j1; j <= j2; ++j)
+      if (onBeach(m, j)) m.tr.QRATE(j) = m.tr.QRATE(j) + qbp / 3600.0 / nw;
   }
 }
 
@@ -55,6 +60,7 @@ void QQBOOK(Model& m, int IDSTEP) {
     // Volume of the step over the cell: DT * QBP * DX, a double-precision volume added to the
     // single-precision total in double precision and stored rounded once.
     for (int j = j1; j <= j2; ++j) {
+      if (!onBeach(m, j)) continue;
       const double v = DT * qbp * m.grid.DX(j);
       float& acc = qbp > 0.0 ? m.acc.VBYSRC(j) : m.acc.VBYSNK(j);
       acc = static_cast<float>(static_cast<double>(acc) + v);

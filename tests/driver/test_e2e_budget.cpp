@@ -158,6 +158,16 @@ BudgetCase removalFromPassingSand() {
           "1.0 8.0 10.0\n", -1440.0};
 }
 
+// A placement of 1 m3 an hour for a day on cells 27 to 31, two of them inlet cells: the 24 m3
+// go to the three beach cells.
+BudgetCase placementOverInlet() {
+  return {"PlacementOverInletCells", 60,
+          baseConfig(60, "20.0", "1.0", "20000104", "0.5", "1.0", "8.0", 0) +
+              inlet(29, 30, 22, 25, 33, 36, kSmallShoals) +
+              "BPDATS: 20000102\nBPDATE: 20000103\nIBPS: 27\nIBPE: 31\nQBP: 1.0\n",
+          "1.0 8.0 10.0\n", 24.0};
+}
+
 // Closure depth 7 m up to cell 40 and 9 m beyond, an inlet on cells 46 to 49 whose left
 // receiving range lies in the shallower part: the cell beside the inlet takes its tenth of the
 // attachment-bar output with its own profile height.
@@ -192,7 +202,7 @@ BudgetCase adaptiveStepWithBypassing() {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SandBudget,
                          ::testing::Values(seawallBesideInlet(), placementOnSeawall(), removalFromSeawall(),
-                                           removalFromPassingSand(), inletBetweenProfiles(),
+                                           removalFromPassingSand(), placementOverInlet(), inletBetweenProfiles(),
                                            movingBoundaryWithCalms(), adaptiveStepWithBypassing()),
                          [](const auto& info) { return std::string(info.param.name); });
 
