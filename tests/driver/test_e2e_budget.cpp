@@ -128,25 +128,21 @@ BudgetCase seawallBesideInlet() {
           w.text, 0.0};
 }
 
-// A groin on wall 26 starves the cells right of it down to their seawall at 99 m; 50 m3 an hour
-// for 48 hours is placed on five of them: 2400 m3.
-BudgetCase placementOnSeawall() {
-  return {"PlacementOnSeawallHeldCells", 60,
-          baseConfig(60, "20.0", "1.0", "20000111", "0.5", "1.0", "8.0", 0) +
-              "IXNDG: 26\nYNDG: 300.0\nPNDG: 0.0\nISWBEG: 26\nISWEND: 35\nSWY1: 99.0\nSWY2: 99.0\n"
-              "BPDATS: 20000106\nBPDATE: 20000108\nIBPS: 28\nIBPE: 32\nQBP: 50.0\n",
-          "1.0 8.0 10.0\n", 2400.0};
+// A groin on wall 26 starves the cells right of it down to their seawall (from cell `first` to
+// cell 35 at `y` m), while a bypassing operation of `qbp` m3 an hour works for 48 hours on five
+// of them.
+BudgetCase starvedSeawall(const char* name, int first, const char* y, const char* qbp, double booked) {
+  const std::string sw = "ISWBEG: " + std::to_string(first) + "\nISWEND: 35\nSWY1: " + y + "\nSWY2: " + y + "\n";
+  return {name, 60,
+          baseConfig(60, "20.0", "1.0", "20000111", "0.5", "1.0", "8.0", 0) + "IXNDG: 26\nYNDG: 300.0\nPNDG: 0.0\n" +
+              sw + "BPDATS: 20000106\nBPDATE: 20000108\nIBPS: 28\nIBPE: 32\nQBP: " + qbp + "\n",
+          "1.0 8.0 10.0\n", booked};
 }
-
-// The same with the seawall on the shoreline and a removal of 0.5 m3 an hour: the starved
-// cells have nothing to give, so nothing is taken and nothing is booked.
-BudgetCase removalFromSeawall() {
-  return {"RemovalFromSeawallHeldCells", 60,
-          baseConfig(60, "20.0", "1.0", "20000111", "0.5", "1.0", "8.0", 0) +
-              "IXNDG: 26\nYNDG: 300.0\nPNDG: 0.0\nISWBEG: 25\nISWEND: 35\nSWY1: 100.0\nSWY2: 100.0\n"
-              "BPDATS: 20000106\nBPDATE: 20000108\nIBPS: 28\nIBPE: 32\nQBP: -0.5\n",
-          "1.0 8.0 10.0\n", 0.0};
-}
+// A placement of 50 m3 an hour on the cells held at 99 m: 2400 m3 booked and placed.
+BudgetCase placementOnSeawall() { return starvedSeawall("PlacementOnSeawallHeldCells", 26, "99.0", "50.0", 2400.0); }
+// A removal of 0.5 m3 an hour with the seawall on the shoreline: the starved cells have nothing
+// to give, so nothing is taken and nothing is booked.
+BudgetCase removalFromSeawall() { return starvedSeawall("RemovalFromSeawallHeldCells", 25, "100.0", "-0.5", 0.0); }
 
 // A removal of 30 m3 an hour from seawall cells that sand passes along: the removal takes from
 // the passing sand, 1440 m3 in 48 hours.
