@@ -76,15 +76,24 @@ void edgeWalls(Model& m, Arr<float>& Q, int N, int k, bool& left, bool& right) {
 void edgeTakes(Model& m, Arr<float>& Q, int k, bool left, bool right, Arr<double>* also) {
   const float DTS = 3600.0f * m.cfg.DT;
   float qout = 0.0f;
+  // Sand reaching both edges in the step: both are taken from the same state of the shoals.
+  const bool both = left && right;
+  const SHOALST s0 = shoalState(m, k);
+  SHOALST fromLeft;
   if (left) {
     INLRES(m, +1, Q(m.inl.IINLS(k)), k, DTS, qout);
     if (also != nullptr) INLPLACE(m, k, +1, qout, *also);
+  }
+  if (both) {
+    fromLeft = shoalState(m, k);
+    setShoalState(m, k, s0);
   }
   if (right) {
     float qarr = Q(m.inl.IINLE(k) + 1);
     INLRES(m, -1, qarr, k, DTS, qout);
     if (also != nullptr) INLPLACE(m, k, -1, qout, *also);
   }
+  if (both) joinEdges(m, k, s0, fromLeft);
 }
 
 // Inlet edges before the shoreline update: the dredging of the step, the edge walls, and the
@@ -208,7 +217,8 @@ void waveTransport(Model& m, int N) {
   const Arr<float>& UM = tr.UM;
   const Arr<float>& DU = tr.DU;
   Arr<float>& Q = m.tr.QNET;
-  const float GAMMA = m.cfg.GAMMA, GRAV = m.pc.GRAV, TANB = tr.TANB;
+  const float GAMMA = m.cfg.GAMMA, GRAV = m.pc.GRAV;
+  const Arr<float>& TANB = tr.TANB;
   const float S = std::sqrt(1.416f / (GAMMA * GRAV));
   const float C1 = 4.0f / 2.7f, C2 = 8.0f / 37.79317f;
   const TCSERIES& tc = m.tc;
@@ -217,7 +227,7 @@ void waveTransport(Model& m, int N) {
     const int c = std::min(i, N);
     const float a = THBF(i) - PSIB(i);
     const float vt = tide ? tc.VTIDE(c, 0) : 0.0f;
-    const float den = DX(c) * GAMMA * GRAV * TANB;
+    const float den = DX(c) * GAMMA * GRAV * TANB(i);
     // The gradient term is 0 when D is 0; a zero slope (not yet derived) gives no gradient term.
     const float grad = (den != 0.0f) ? C2 * K2(c) * UM(i) * DU(i) / den : 0.0f;
     Q(i) = S * std::pow(HBF(i), 1.5f) * CGBF(i) * std::cos(a) *
