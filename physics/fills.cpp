@@ -17,9 +17,15 @@ void FILLAPP(Model& m, int IDSTEP) {
     const float yadd = ev.YADD(i);
     const int j1 = std::max(ev.IBFS(i), 1), j2 = std::min(ev.IBFE(i), N);
     for (int j = j1; j <= j2; ++j) {
-      m.sh.Y(j) = m.sh.Y(j) + static_cast<double>(yadd);
+      // An excavation digs down to the seawall line and no further: the seawall holds the beach
+      // behind it, so only the sand in front of it can be taken (and booked).
+      float adv = yadd;
+      const double ysw = m.sst.YSW(j);
+      if (yadd < 0.0f && m.sh.Y(j) + static_cast<double>(yadd) < ysw)
+        adv = m.sh.Y(j) > ysw ? static_cast<float>(ysw - m.sh.Y(j)) : 0.0f;
+      m.sh.Y(j) = m.sh.Y(j) + static_cast<double>(adv);
       // Volume = DX * advance * (DCLOS + BERMHT).
-      const float v = m.grid.DX(j) * yadd * (m.cell.DCLOS(j) + m.cell.BERMHT(j));
+      const float v = m.grid.DX(j) * adv * (m.cell.DCLOS(j) + m.cell.BERMHT(j));
       if (yadd > 0.0f) m.acc.VFILL(j) += v;
       else m.acc.VEXCAV(j) += v;
     }

@@ -4,7 +4,7 @@
 // puts one rule where sand could be booked and not placed, or taken and not given: a seawall
 // beside an inlet, bypassing onto and from seawall-held cells and over inlet cells, an inlet
 // whose receiving range has another profile height than the cell beside it, a moving boundary
-// with calm steps, and an adaptive step with bypassing.
+// with calm steps, an adaptive step with bypassing, and an excavation in front of a seawall.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -196,10 +196,21 @@ BudgetCase adaptiveStepWithBypassing() {
           w.text, 0.0, 20.0};
 }
 
+// An excavation of 7 m over two days on two cells 3 m in front of their seawall: it digs down to
+// the seawall and books what it took, 3 m of each cell.
+BudgetCase excavationAtSeawall() {
+  return {"ExcavationDownToTheSeawall", 40,
+          baseConfig(40, "20.0", "1.0", "20000106", "0.5", "1.0", "8.0", 0) +
+              "ISWBEG: 15\nISWEND: 20\nSWY1: 97.0\nSWY2: 97.0\n"
+              "BFDATS: 20000102\nBFDATE: 20000104\nIBFS: 15\nIBFE: 16\nYADD: -7.0\n",
+          "1.0 8.0 10.0\n", 0.0};
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, SandBudget,
                          ::testing::Values(seawallBesideInlet(), placementOnSeawall(), removalFromSeawall(),
                                            removalFromPassingSand(), placementOverInlet(), inletBetweenProfiles(),
-                                           movingBoundaryWithCalms(), adaptiveStepWithBypassing()),
+                                           movingBoundaryWithCalms(), adaptiveStepWithBypassing(),
+                                           excavationAtSeawall()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -107,4 +107,23 @@ TEST(FillsBypass, VolumeAccumulatesInDoublePrecision) {
   EXPECT_EQ(m->acc.VBYSRC(2), 30.8250027f);
 }
 
+// An excavation in front of a seawall digs down to the seawall line and books what it took; a
+// cell already on its seawall gives nothing.
+TEST(FillsApply, ExcavationStopsAtTheSeawall) {
+  auto m = makeBeach(6, 50.0f);
+  m->ev.NBF = 1;
+  m->ev.IBFFLAG = 1;
+  m->ev.BFDATS(1) = 1; m->ev.BFDATE(1) = 5; m->ev.IBFS(1) = 2; m->ev.IBFE(1) = 4; m->ev.YADD(1) = -2.0f;
+  m->sst.YSW(2) = 99.5;   // 0.5 m to give
+  m->sst.YSW(3) = 100.0;  // nothing to give
+  tv::FILLAPP(*m, 1);
+  EXPECT_EQ(m->sh.Y(2), 99.5);
+  EXPECT_EQ(m->sh.Y(3), 100.0);
+  EXPECT_EQ(m->sh.Y(4), 98.0);
+  const float h = m->cell.DCLOS(2) + m->cell.BERMHT(2);
+  EXPECT_FLOAT_EQ(m->acc.VEXCAV(2), -0.5f * 50.0f * h);
+  EXPECT_EQ(m->acc.VEXCAV(3), 0.0f);
+  EXPECT_FLOAT_EQ(m->acc.VEXCAV(4), -2.0f * 50.0f * h);
+}
+
 }  // namespace
