@@ -156,6 +156,16 @@ void startOfStep(Model& m, int N) {
     tr.UM(i) = std::sqrt(ugg * m.wb.HBF(i) / 1.416f);
   }
   for (int i = 1; i <= N; ++i) tr.YOLD(i) = m.sh.Y(i);
+  for (int i = 1; i <= N; ++i) tr.QSNKREST(i) = 0.0f;
+}
+
+// The part of a bypassing removal that a seawall-held cell could not take in the shoreline
+// update never left the beach: it is taken back from the booked removals (as a volume of the
+// step). A cell the lee update recomputed took its whole removal again and has none left here.
+void untakenRemovals(Model& m, int N) {
+  const float DTS = 3600.0f * m.cfg.DT;
+  for (int i = 1; i <= N; ++i)
+    if (m.tr.QSNKREST(i) != 0.0f) m.acc.VBYSNK(i) = m.acc.VBYSNK(i) + m.tr.QSNKREST(i) * DTS;
 }
 
 // Gradient difference D of U = UM**2 at every wall (D / (2 DX) is the alongshore gradient of U).
@@ -363,6 +373,7 @@ void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE) {
   UPDSW(m, IS0);  // shoreline update with the seawall floor
   if (inletsAfter) inletEdgesAfterUpdate(m, m.tr.QNET, N);
   leeUpdates(m, IS0);
+  if (m.ev.NBP > 0) untakenRemovals(m, N);
   if (m.inl.INLETF == 1) inletReport(m, m.tr.QNET, N);
   reportedTransport(m, N);
 }

@@ -20,17 +20,17 @@ struct Upd {
   const Arr<double>& QRATE;
   const Arr<double>& YSW;
   const Arr<int>& INLCELL;
-  Arr<float>& VBYSNK;  // removals booked by the bypassing operations, per cell
-  float DTS;           // the step in seconds
+  Arr<float>& REST;  // the removal a held cell could not take, per cell (m3/s)
 
   // The source/sink of a held cell enters its cut: the cell gives what it holds above its
   // seawall plus what its source adds, or less what its removal takes. A removal larger than
   // what the cell has to give would turn the cut transport around; it takes what there is and
-  // the rest, which never left the beach, is taken back from the cell's booked removals.
+  // the rest, which never left the beach, is noted in QSNKREST: the transport step takes it
+  // back from the cell's booked removals unless the lee update recomputes the cell.
   // Returns DX QRATE, the cell's source/sink as a transport (0 without one).
   float source(int m) const { return QRATE(m) != 0.0 ? static_cast<float>(DX(m) * QRATE(m)) : 0.0f; }
   // Gives back the part `rest` (m3/s, > 0) of cell m's removal that the cut could not take.
-  void unbook(int m, float rest) { VBYSNK(m) = VBYSNK(m) + rest * DTS; }
+  void unbook(int m, float rest) { REST(m) = REST(m) + rest; }
 
   // Yp = Y - (DTDEP/DX)(Q(m+1) - Q(m)) + DTDEP QRATE: the divergence term in single precision,
   // the source/sink term in double precision.
@@ -126,7 +126,7 @@ void UPDSW(Model& m, int IS0) {
   const int hi = std::min(m.grid.ISWHI, N);
   if (lo > hi) return;
   Upd u{m.sh.Y,  m.tr.QNET,    m.tr.DTDEP,  m.grid.DX, m.tr.QRATE,
-        m.sst.YSW, m.sst.INLCELL, m.acc.VBYSNK, 3600.0f * m.cfg.DT};
+        m.sst.YSW, m.sst.INLCELL, m.tr.QSNKREST};
 
   // Common case: nothing crosses its seawall and no inlet lies in the reach.
   bool ordered = false;

@@ -196,6 +196,18 @@ BudgetCase adaptiveStepWithBypassing() {
           w.text, 0.0, 20.0};
 }
 
+// A removal of 400 m3 an hour for two days on the seawall cell beside a breakwater lee and on
+// two lee cells, more than the sand passing by: the lee update recomputes those cells with
+// their whole removal, so the whole removal is booked (19200 m3), none of it given back.
+BudgetCase removalBesideLee() {
+  return {"RemovalBesideALee", 32,
+          baseConfig(32, "26.0", "1.0", "20000111", "0.5", "1.0", "8.0", 0) +
+              "DBI1: 17\nDBY1: 150.0\nDBDEP1: 2.0\nDBI2: 21\nDBY2: 150.0\nDBDEP2: 2.0\nTRANDB: 0.4\n"
+              "ISWBEG: 12\nISWEND: 16\nSWY1: 100.0\nSWY2: 100.0\n"
+              "BPDATS: 20000105\nBPDATE: 20000107\nIBPS: 16\nIBPE: 18\nQBP: -400.0\n",
+          "1.0 8.0 -10.0\n", -19200.0};
+}
+
 // An excavation of 7 m over two days on two cells 3 m in front of their seawall: it digs down to
 // the seawall and books what it took, 3 m of each cell.
 BudgetCase excavationAtSeawall() {
@@ -210,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SandBudget,
                          ::testing::Values(seawallBesideInlet(), placementOnSeawall(), removalFromSeawall(),
                                            removalFromPassingSand(), placementOverInlet(), inletBetweenProfiles(),
                                            movingBoundaryWithCalms(), adaptiveStepWithBypassing(),
-                                           excavationAtSeawall()),
+                                           removalBesideLee(), excavationAtSeawall()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

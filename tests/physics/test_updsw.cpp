@@ -151,8 +151,8 @@ TEST(UpdswPlain, OrderedVisitWithoutCutsEqualsThePlainUpdate) {
 
 // A held cell with a bypassing source or removal: the cell ends on its seawall and the sand
 // balance of the step closes, DX (Y - Y0) / DTDEP = Q(in) - Q(out) + DX QRATE_taken, where the
-// removal taken is what the cell had to give; the part it could not take is given back to the
-// booked removals (VBYSNK, m3). Cells of 10 m, DTDEP 100 s/m, a step of 3600 s.
+// removal taken is what the cell had to give; the part it could not take is noted (QSNKREST,
+// m3/s) for the step to give back to the booked removals. Cells of 10 m, DTDEP 100 s/m.
 struct SourceCutCase {
   const char* name;
   std::vector<float> q;  // wall transports of cells 1..3
@@ -176,7 +176,6 @@ TEST(UpdswSeawall, HeldCellPassesItsSourceAndTakesOnlyWhatItHas) {
   };
   for (const auto& c : cases) {
     Fix f(3, c.q);
-    f.m->cfg.DT = 1.0f;
     f.m->sst.YSW(2) = 99.0;
     f.m->tr.QRATE(2) = c.qrate;
     tv::UPDSW(*f.m, 1);
@@ -186,6 +185,6 @@ TEST(UpdswSeawall, HeldCellPassesItsSourceAndTakesOnlyWhatItHas) {
     const float out = right ? f.m->tr.QNET(3) : f.m->tr.QNET(2);
     EXPECT_FLOAT_EQ(in, c.qin) << c.name;
     EXPECT_NEAR(out, c.qout, 1e-6) << c.name;
-    EXPECT_NEAR(f.m->acc.VBYSNK(2), c.untaken, 1e-3) << c.name;
+    EXPECT_NEAR(f.m->tr.QSNKREST(2) * 3600.0, c.untaken, 1e-3) << c.name;
   }
 }
