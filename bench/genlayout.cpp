@@ -1,6 +1,9 @@
 // Random mixed layouts and their mirror images, for bench/layouts.
-//   torvale_genlayout write SEED DIR   writes the layout of SEED into DIR/a and its mirror image
-//                                      into DIR/b (configuration run.tor and its input files)
+//   torvale_genlayout write SEED DIR [WITHOUT]
+//                                      writes the layout of SEED into DIR/a and its mirror image
+//                                      into DIR/b (configuration run.tor and its input files);
+//                                      WITHOUT, kinds separated by commas, leaves those kinds of
+//                                      content out (torvale_genlayout kinds lists them)
 //   torvale_genlayout check SEED DIR   compares the runs left in DIR/a and DIR/b (each with its
 //                                      console in console.txt) and prints one line: the seed, the
 //                                      mirror (values compared, differing, beyond one unit of the
@@ -10,6 +13,7 @@
 //                                      Exit status 0 when the mirror matches to the printed digit
 //                                      and both budgets balance within 1e-5, 1 otherwise.
 //   torvale_genlayout describe SEED    prints what the layout of SEED holds
+//   torvale_genlayout kinds            prints the kinds that WITHOUT can name
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,22 +31,26 @@ void writeRun(const layouts::RunFiles& files, const std::filesystem::path& dir) 
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: torvale_genlayout write SEED DIR | check SEED DIR | describe SEED\n");
+  std::fprintf(stderr, "usage: torvale_genlayout write SEED DIR [WITHOUT] | check SEED DIR | describe SEED | kinds\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "kinds") {
+    for (const char* k : layouts::kKinds) std::printf("%s\n", k);
+    return 0;
+  }
   if (argc < 3) return usage();
   const std::string what = argv[1];
   const unsigned long long seed = std::strtoull(argv[2], nullptr, 10);
-  const layouts::LayoutCase c = layouts::generate(seed);
+  const layouts::LayoutCase c = layouts::generate(seed, what == "write" && argc == 5 ? argv[4] : "");
   if (what == "describe") {
     std::printf("seed %llu: %s\n", seed, c.summary.c_str());
     return 0;
   }
-  if (argc != 4) return usage();
+  if (argc != 4 && !(what == "write" && argc == 5)) return usage();
   const std::filesystem::path dir = argv[3];
   if (what == "write") {
     writeRun(c.run, dir / "a");

@@ -487,8 +487,10 @@ inline void writeOperations(const Layout& L, const Side& s, Config& c) {
   c.kv("VVSE", f(L.vse, 0)).kv("VVSEQ", f(L.vseq, 0)).kv("VVSF", f(L.vsf, 0)).kv("VVSFQ", f(L.vsfq, 0));
   c.kv("VVSBL", f(vbl, 0)).kv("VVSBQL", f(vblq, 0)).kv("VVSBR", f(vbr, 0)).kv("VVSBQR", f(vbrq, 0));
   c.kv("VVSAL", f(val, 0)).kv("VVSAQL", f(valq, 0)).kv("VVSAR", f(var, 0)).kv("VVSAQR", f(varq, 0));
+  // The reservoirs by IMOR: 1 and 6 the attachment bars, 2 and 5 the bypass bars (left and
+  // right), 3 the ebb shoal, 4 the flood shoal.
   for (const auto& e : L.dredges)
-    c.kv("IMOR", n(s.mirror ? 7 - e.imor : e.imor)).kv("IDREDS", n(e.from)).kv("IDREDE", n(e.to))
+    c.kv("IMOR", n(s.mirror && e.imor != 3 && e.imor != 4 ? 7 - e.imor : e.imor)).kv("IDREDS", n(e.from)).kv("IDREDE", n(e.to))
         .kv("DRDAY", f(e.drday, 1)).kv("DREDV", f(e.dredv, 0));
 }
 
@@ -526,14 +528,63 @@ inline std::string describe(const Layout& L) {
 
 }  // namespace detail
 
-// The layout of a seed, with its mirror image.
-inline LayoutCase generate(std::uint64_t seed) {
+// The kinds of content that `generate` can leave out of a layout, to find which of them makes a
+// layout's mirror image or budget fail.
+inline const char* const kKinds[] = {"groins",   "dgroins", "breakwaters", "seawalls", "fills",    "bypassing",
+                                     "inlet",    "dredging", "k2",         "spacing",  "stations", "boundaries",
+                                     "ireg"};
+
+namespace detail {
+
+// Leaves out of the layout the kinds named in `without` (a list of kKinds separated by commas);
+// the rest of the layout stays as drawn.
+inline void leaveOut(Layout& L, const std::string& without) {
+  const auto has = [&](const char* k) { return ("," + without + ",").find("," + std::string(k) + ",") != std::string::npos; };
+  const auto dropGroins = [&](bool diffracting) {
+    std::vector<Layout::Groin> kept;
+    for (const auto& g : L.groins) {
+      const bool end = g.wall == 1 || g.wall == L.nx + 1;
+      if ((g.depth != 0.0) != diffracting || (end && !diffracting)) kept.push_back(g);
+    }
+    L.groins = kept;
+  };
+  if (has("groins")) dropGroins(false);
+  if (has("dgroins")) dropGroins(true);
+  if (has("breakwaters")) L.breakwaters.clear();
+  if (has("seawalls")) L.seawalls.clear();
+  if (has("fills")) L.fills.clear();
+  if (has("bypassing")) L.bypasses.clear();
+  if (has("inlet")) L.inlet = false;
+  if (has("dredging")) L.dredges.clear();
+  if (has("k2")) L.k2 = 0.0;
+  if (has("spacing") && L.variableDx) {
+    L.variableDx = false;
+    double sum = 0.0;
+    for (double x : L.dxs) sum += x;
+    L.dx = std::round(sum / L.nx);
+  }
+  if (has("stations")) L.stationWall.resize(1), L.records.resize(1), L.stationWall[0] = 1;
+  if (has("boundaries")) {
+    std::vector<Layout::Groin> kept;
+    for (const auto& g : L.groins)
+      if (g.depth != 0.0 || (g.wall != 1 && g.wall != L.nx + 1)) kept.push_back(g);
+    L.groins = kept;
+    L.ltype = L.rtype = 0;
+  }
+  if (has("ireg")) L.ireg = 0;
+}
+
+}  // namespace detail
+
+// The layout of a seed, with its mirror image; `without` leaves kinds of content out.
+inline LayoutCase generate(std::uint64_t seed, const std::string& without = "") {
   detail::Draw d(seed);
   detail::Layout L;
   detail::drawBeach(d, L);
   detail::Occupancy occ(L.nx + 1);
   detail::drawStructures(d, L, occ);
   detail::drawWorks(d, L, occ);
+  detail::leaveOut(L, without);
   LayoutCase c;
   c.run = detail::write(L, false);
   c.mirror = detail::write(L, true);
