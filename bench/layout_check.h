@@ -7,7 +7,8 @@
 //     against one unit of its last printed digit;
 //   - the budget report of each run: the whole grid as one budget cell must gain what the end
 //     walls let in plus every placement less every removal, the inlet's own change included;
-//     the imbalance is weighed against the largest gross transport volume of the run at any wall.
+//     the imbalance is weighed against the largest gross transport volume of the run at any wall
+//     (or against the volume placed and removed, when that is larger).
 #pragma once
 
 #include <algorithm>
@@ -259,7 +260,10 @@ inline double budgetImbalance(const std::string& dir, int n, int days, std::stri
     for (std::size_t k = 1; k < right.rows.back().size(); ++k)
       gross = std::max(gross, (right.rows.back()[k].v - left.rows.back()[k].v) * days / 365.25);
   (void)n;
-  const double scale = std::max(gross, 1.0);
+  // The report sums its placements and removals in single precision, so a fill much larger than
+  // the transport is only as exact as its own volume: the scale is the larger of the two.
+  const double moved = std::fabs(fill) + std::fabs(exc) + std::fabs(src) + std::fabs(snk) + std::fabs(placed) + std::fabs(removed);
+  const double scale = std::max({gross, moved, 1.0});
   char b[256];
   std::snprintf(b, sizeof b, "%s: change %.6g, inlet %.6g, walls %.6g, fills %.6g, bypassing %.6g, dredging %.6g, gross %.6g\n",
                 dir.c_str(), dv, dvin, (r1 + l1) - (rn + ln), fill + exc, src + snk, placed + removed, gross);
