@@ -230,7 +230,7 @@ inline double reportSum(const std::vector<std::string>& ls, const std::string& l
 
 // Budget imbalance of one run over its largest gross transport volume; -1 when the report is
 // missing.
-inline double budgetImbalance(const std::string& dir, int n, int days, std::string& where) {
+inline double budgetImbalance(const std::string& dir, int days, std::string& where) {
   const std::vector<std::string> ls = linesOf(slurp(dir + "/run.out"));
   bool found = false;
   const double dv = reportValue(ls, "     VOLUME CHANGE (M3):", 1, &found);
@@ -259,7 +259,6 @@ inline double budgetImbalance(const std::string& dir, int n, int days, std::stri
       !left.rows.empty() && right.rows.back().size() == left.rows.back().size())
     for (std::size_t k = 1; k < right.rows.back().size(); ++k)
       gross = std::max(gross, (right.rows.back()[k].v - left.rows.back()[k].v) * days / 365.25);
-  (void)n;
   // The report sums its placements and removals in single precision, so a fill much larger than
   // the transport is only as exact as its own volume: the scale is the larger of the two.
   const double moved = std::fabs(fill) + std::fabs(exc) + std::fabs(src) + std::fabs(snk) + std::fabs(placed) + std::fabs(removed);
@@ -292,11 +291,15 @@ inline CheckResult check(const std::string& a, const std::string& b, int n, int 
       r.where += why;
     }
   if (!r.ok) return r;
-  Table slo0;
-  readResult(a + "/run.slo", 14, 8, slo0);
-  std::vector<double> yInit, offInit;
-  if (!slo0.rows.empty())
-    for (std::size_t k = 1; k < slo0.rows[0].size(); ++k) yInit.push_back(slo0.rows[0][k].v);
+  // The initial shoreline and contour, from which the tables of positions measure their response.
+  const auto firstRow = [&](const char* sfx) {
+    Table t;
+    std::vector<double> v;
+    if (readResult(a + "/run." + sfx, 14, 8, t) && !t.rows.empty())
+      for (std::size_t k = 1; k < t.rows[0].size(); ++k) v.push_back(t.rows[0][k].v);
+    return v;
+  };
+  const std::vector<double> yInit = firstRow("slo"), offInit = firstRow("off");
   struct File {
     const char *sfx, *mirror;
     bool wall, negate, positions;
@@ -334,15 +337,16 @@ inline CheckResult check(const std::string& a, const std::string& b, int n, int 
       r.where += t.name + ": no such table in the mirror image\n";
       continue;
     }
-    const bool positions = t.name.find("SHORELINE POSITION") != std::string::npos;
-    compareTables(t, *it->second, signedByDirection(t.name), positions, false, &yInit, r);
+    const bool shore = t.name.find("SHORELINE POSITION") != std::string::npos;
+    const bool contour = t.name.find("CONTOUR POSITION") != std::string::npos;
+    compareTables(t, *it->second, signedByDirection(t.name), shore || contour, false, contour ? &offInit : &yInit, r);
   }
   if (pa.size() != pb.size()) {
     ++r.differing, ++r.beyondUnit;
     r.where += "print-out: " + std::to_string(pa.size()) + " tables against " + std::to_string(pb.size()) + "\n";
   }
-  r.imbalance[0] = budgetImbalance(a, n, days, r.budgetWhere);
-  r.imbalance[1] = budgetImbalance(b, n, days, r.budgetWhere);
+  r.imbalance[0] = budgetImbalance(a, days, r.budgetWhere);
+  r.imbalance[1] = budgetImbalance(b, days, r.budgetWhere);
   if (r.imbalance[0] < 0 || r.imbalance[1] < 0) r.ok = false;
   return r;
 }

@@ -58,30 +58,27 @@ TEST_P(Layouts, MirrorImageAndBudget) {
 }
 
 // Seeds whose layouts hold: groins of every kind, breakwaters, seawalls, fills, excavations,
-// bypassing, inlets with dredging, variable spacing, two wave stations, IREG 0 and 3, pinned,
-// groin and moving boundaries.
+// bypassing, inlets with dredging, variable spacing, two wave stations with the K2 term, IREG 0
+// and 3, pinned, groin and moving boundaries.
 INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
-                         ::testing::Values(1, 2, 3, 4, 5, 6, 8, 18, 23, 27, 32, 33, 42, 45, 47, 65, 73, 77, 96, 113,
-                                           127, 144, 174, 176),
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 8, 12, 18, 23, 27, 32, 33, 34, 42, 45, 47, 53, 65, 73, 77,
+                                           96, 110, 113, 127, 144, 172, 174, 176),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
 // its sand, by what their smallest failing layout holds:
-//   12 34 53     the K2 term with two wave stations (mirror)
 //   15 19 29     the K2 term with variable spacing (mirror)
 //   21 40 48     two wave stations with variable spacing (mirror)
-//   24 49 10     a moving lateral boundary (budget; 10 also two stations with K2)
-//   31 110 123   an inlet (mirror)
+//   10 24 31 49  a moving lateral boundary (budget)
 //   16           a seawall beside an inlet (budget)
 //   22 175       bypassing and an inlet (budget)
-//   17 71 109    an inlet with variable spacing (budget)
-//   107 125 166  a seawall and a fill (mirror and budget)
+//   17 71 109    an inlet with variable spacing (budget and mirror)
+//   107 125 166  an excavation over cells held by a seawall (mirror and budget)
 //   135 159      a breakwater and a seawall (mirror)
-//   172          a breakwater and a fill (mirror)
-//   161 191      a diffracting groin and a seawall (mirror)
+//   123 161 191  a diffracting groin and a seawall (mirror)
 INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, Layouts,
-                         ::testing::Values(12, 34, 53, 15, 19, 29, 21, 40, 48, 24, 49, 10, 31, 110, 123, 16, 22, 175, 17,
-                                           71, 109, 107, 125, 166, 135, 159, 172, 161, 191),
+                         ::testing::Values(15, 19, 29, 21, 40, 48, 10, 24, 31, 49, 16, 22, 175, 17, 71, 109, 107, 125,
+                                           166, 135, 159, 123, 161, 191),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // The comparison sees what it is for: a shoreline value of the mirror moved by one unit of its
