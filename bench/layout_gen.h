@@ -343,7 +343,12 @@ inline void drawWorks(Draw& d, Layout& L, Occupancy& occ) {
     const int len = d.i(2, n / 4), c1 = d.i(1, n - len), c2 = c1 + len - 1;
     double lo = 1e9;
     for (int i = c1; i <= c2; ++i) lo = std::min(lo, L.y[static_cast<std::size_t>(i - 1)]);
-    L.seawalls.push_back({c1, c2, lo - d.r(0.0, 4.0, 1), lo - d.r(0.0, 4.0, 1)});
+    const double y1 = lo - d.r(0.0, 4.0, 1), y2 = lo - d.r(0.0, 4.0, 1);
+    // Seawalls keep apart: over a cell held by two, which one holds would depend on the order
+    // of their lines, and that order is reversed in the mirror image.
+    bool apart = true;
+    for (const auto& w : L.seawalls) apart = apart && (c2 < w.c1 - 1 || c1 > w.c2 + 1);
+    if (apart) L.seawalls.push_back({c1, c2, y1, y2});
   }
   const int nf = d.i(0, 3);
   for (int k = 0; k < nf; ++k) {

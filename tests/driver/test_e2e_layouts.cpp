@@ -62,7 +62,7 @@ TEST_P(Layouts, MirrorImageAndBudget) {
 // and 3, pinned, groin and moving boundaries.
 INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                          ::testing::Values(1, 2, 3, 4, 5, 6, 8, 12, 18, 23, 27, 32, 33, 34, 42, 45, 47, 53, 65, 73, 77,
-                                           96, 110, 113, 127, 144, 172, 174, 176),
+                                           96, 108, 110, 113, 123, 127, 135, 144, 161, 172, 174, 176, 191),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
@@ -74,11 +74,12 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
 //   22 175       bypassing and an inlet (budget)
 //   17 71 109    an inlet with variable spacing (budget and mirror)
 //   107 125 166  an excavation over cells held by a seawall (mirror and budget)
-//   135 159      a breakwater and a seawall (mirror)
-//   123 161 191  a diffracting groin and a seawall (mirror)
+//   159          bypassing onto cells held by a seawall beside a breakwater (budget)
+//   13 55 87     single-precision sums taken in the order of the cells: a transport rate of six
+//                digits two units off (mirror; 13 also a moving boundary)
 INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, Layouts,
                          ::testing::Values(15, 19, 29, 21, 40, 48, 10, 24, 31, 49, 16, 22, 175, 17, 71, 109, 107, 125,
-                                           166, 135, 159, 123, 161, 191),
+                                           166, 159, 13, 55, 87),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // The comparison sees what it is for: a shoreline value of the mirror moved by one unit of its
