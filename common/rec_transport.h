@@ -23,6 +23,7 @@ struct TRANSP {
   Arr<float> DTDEP{MAXWALL}, UM{MAXWALL};
   Arr<double> YOLD{MAXWALL};  // shoreline at the start of the step, with the inlet placements of the step
   Arr<float> DU{MAXWALL}, QFB{MAXWALL};  // QSTEP working arrays: gradient difference, behind factor
+  Arr<float> DXG{MAXWALL};  // QSTEP working array: half the distance the gradient difference spans
 };
 
 struct RPTACC {

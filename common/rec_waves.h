@@ -20,10 +20,12 @@ struct WAVEREC {
   float ZZLAST = 0.0f, ZZREL = 0.0f;  // last-wall direction, degrees: turned / not turned
   int NANG90 = 0;
   int IWARNST = 0;  // steepness warning: 0 none yet, 1 written, -1 step line written, 2 written again
+  int NSTEEP = 0;       // wave reads with a height reduced for steepness, for the run's summary
+  int ISTEEPDATE = 0;   // date of the first of them
   // Spreading of the stations over walls 1..NX+1, found once at start-up (WAVPAIRS): the
-  // stations IWSPA(i) and IWSPB(i) around wall i and the weight WSPR(i) of the second.
+  // stations IWSPA(i) and IWSPB(i) around wall i and their weights WSPRA(i) and WSPR(i).
   Arr<int> IWSPA{MAXWALL, 1}, IWSPB{MAXWALL, 1};
-  Arr<float> WSPR{MAXWALL};
+  Arr<float> WSPR{MAXWALL}, WSPRA{MAXWALL, 1.0f};
   // Station record just read by WAVIN.
   Arr<float> HWS{MAXSTA}, TWS{MAXSTA}, ZWS{MAXSTA};
   Arr<int> IWSDATE{MAXSTA};
