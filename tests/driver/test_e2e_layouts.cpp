@@ -63,7 +63,11 @@ TEST_P(Layouts, MirrorImageAndBudget) {
 INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                          ::testing::Values(1, 2, 3, 4, 5, 6, 8, 12, 18, 23, 27, 32, 33, 34, 42, 45, 47, 53, 55, 65, 73,
                                            77, 87, 96, 108, 110, 113, 123, 127, 135, 144, 161, 172, 174, 176,
-                                           191),
+                                           191,
+                                           // a moving lateral boundary; a seawall beside an inlet;
+                                           // bypassing and an inlet; an excavation over cells held
+                                           // by a seawall; bypassing onto seawall cells in a lee
+                                           10, 24, 31, 49, 16, 22, 175, 107, 125, 166, 159),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
@@ -71,17 +75,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
 //   15 29        breakwaters (mirror)
 //   19           breakwaters and a seawall on cells of unequal width (mirror)
 //   21 40 48     two wave stations with variable spacing (mirror)
-//   10 24 31 49  a moving lateral boundary (budget)
-//   16           a seawall beside an inlet (budget)
-//   22 175       bypassing and an inlet (budget)
 //   17 71 109    an inlet with variable spacing (budget and mirror)
-//   107 125 166  an excavation over cells held by a seawall (mirror and budget)
-//   159          bypassing onto cells held by a seawall beside a breakwater (budget)
 //   13           a moving boundary (budget), and a transport rate of six digits two units off
 //                (single-precision sums taken in the order of the cells)
 INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, Layouts,
-                         ::testing::Values(15, 19, 29, 21, 40, 48, 10, 24, 31, 49, 16, 22, 175, 17, 71, 109, 107, 125,
-                                           166, 159, 13),
+                         ::testing::Values(15, 19, 29, 21, 40, 48, 17, 71, 109, 13),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // The comparison sees what it is for: a shoreline value of the mirror moved by one unit of its
