@@ -219,6 +219,14 @@ RunConfig passedEndBreakwater(const Side& s) {
   return c;
 }
 
+// An oblique breakwater whose lee ends two cells from the right end (mirrored: the left end), its
+// near tip close to the shoreline: the sand that passes the lee on the grid end's side reaches
+// the end cell, and stays beside the lee from either end.
+RunConfig breakwaterBesideAGridEnd(const Side& s) {
+  RunConfig c = base("breakwater beside a grid end", "20000131", 30);
+  return breakwater(c, s, 25, 130.0, 1.0, 29, 180.0, 2.2);
+}
+
 struct Layout {
   const char* name;
   RunConfig (*config)(const Side&);
@@ -249,6 +257,7 @@ const Layout kLayouts[] = {
     {"BeachFill", beachFill, 60},
     {"Inlet", inlet, 60},
     {"PassedEndBreakwater", passedEndBreakwater, 10, true, 17},
+    {"BreakwaterBesideAGridEnd", breakwaterBesideAGridEnd, 30, true},
 };
 
 // A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it),
