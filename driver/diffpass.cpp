@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "common/wavtrn.h"
+#include "driver/fieldfit.h"
 #include "driver/transmission.h"
 #include "input/series.h"
 #include "physics/kdgoda.h"
@@ -314,11 +315,11 @@ void printLastStep(Model& m) {
   const float wf = m.cfg.WAVUNITF > 0.0f ? m.cfg.WAVUNITF : 1.0f;
   Arr<float>& row = m.lw.ROW;
   for (int i = 1; i <= nw; ++i) row(i) = b.HBF(i) / wf;
-  io.fmt(IUPRT, "(/,1X,'BREAKING WAVE HEIGHT ',A,' DATE IS ',I8,/,(10F7.2))",
-         {m.cfg.WAVUNITS, m.clk.INXDATE, row.span(1, nw)});
+  printFmt(m, "(/,1X,'BREAKING WAVE HEIGHT ',A,' DATE IS ',I8,/,(10F7.2))",
+           {m.cfg.WAVUNITS, m.clk.INXDATE, row.span(1, nw)});
   for (int i = 1; i <= nw; ++i) row(i) = b.THBF(i) * 180.0f / m.pc.PI;
-  io.fmt(IUPRT, "(/,1X,'BREAKING WAVE ANGLE TO X-AXIS (Deg). DATE IS ',I8,/,(10F7.2))",
-         {m.clk.INXDATE, row.span(1, nw)});
+  printFmt(m, "(/,1X,'BREAKING WAVE ANGLE TO X-AXIS (Deg). DATE IS ',I8,/,(10F7.2))",
+           {m.clk.INXDATE, row.span(1, nw)});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "driver/breakpass.h"
 #include "driver/geometry.h"
@@ -20,8 +21,8 @@ namespace tv {
 
 namespace {
 
-const std::string kStars63(63, '*');
-const std::string kBlank44(44, ' ');
+constexpr std::string_view kStars63 = "***************************************************************";
+constexpr std::string_view kBlank44 = "                                            ";
 
 // Date of wave event IWEVT as pre-scanned, 0 when the counter names no pre-scanned record
 // (a constant-condition wave file has none).
