@@ -331,6 +331,13 @@ void unusableValues(Model& m, float tsteps, float dxIn) {
 
 }  // namespace
 
+int daysBetween(const Model& m, int d1, int d2) {
+  int y1, m1, dd1, y2, m2, dd2;
+  splitDate(d1, y1, m1, dd1);
+  splitDate(d2, y2, m2, dd2);
+  return runDays(m, y1, m1, dd1, y2, m2, dd2);
+}
+
 float runStepsForMovement(const Model& m) {
   if (m.rl.NDAYS > 0) return static_cast<float>(m.rl.NDAYS) * m.rl.STEPDAY;
   return static_cast<float>(m.rl.NTS);

@@ -150,9 +150,15 @@ void shadowRegions(Model& m, const KDCOMB& c, int k) {
 
 void KDCOMBINE(Model& m, const KDCOMB& c, const Arr<int>& WALLS, int n) {
   Arr<int>& reg = m.kdw.REGW;
+  const Arr<float>& HBD = m.dw.HBD;
+  // BRKANG reads a wall's shadow region only where its combined height is above 0.01; the
+  // others keep the set-up's "no region".
+  const bool all = (m.kdw.NOSKIP & kdSkipRegions) != 0;
   int nr = 0;
-  for (int k = 1; k <= n; ++k)
-    if (combineWall(m, c, WALLS(k))) reg(++nr) = WALLS(k);
+  for (int k = 1; k <= n; ++k) {
+    const int i = WALLS(k);
+    if (combineWall(m, c, i) && (all || !(HBD(i) <= 0.01f))) reg(++nr) = i;
+  }
   shadowRays(m, c, nr);
   for (int k = 1; k <= nr; ++k) shadowRegions(m, c, k);
 }
@@ -171,12 +177,17 @@ void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT
   const float wLeft = groinLeft ? std::pow(-KTR, 0.2f) : 0.0f;
   const float wRight = groinRight ? std::pow(-KTL, 0.2f) : 0.0f;
   const int lo = std::max(ILEFT, 1), hi = std::min(IRIGHT, NW);
-  // The compartment's waves reach only its walls: no height or direction outside them.
-  for (int i = 1; i <= NW; ++i) {
-    if (i >= lo && i <= hi) continue;
-    dw.HBD(i) = 0.0f;
-    dw.THBD(i) = 0.0f;
+  // The compartment's waves reach only its walls: no height or direction outside them (cleared
+  // here, or by the diffraction pass after its last compartment, when only each compartment's
+  // own walls are worked on).
+  if ((m.kdw.NOSKIP & kdSkipRange) != 0) {
+    for (int i = 1; i <= NW; ++i) {
+      if (i >= lo && i <= hi) continue;
+      dw.HBD(i) = 0.0f;
+      dw.THBD(i) = 0.0f;
+    }
   }
+  m.kdw.RGH.add(lo, hi);
   // Pass 1: the walls that carry a wave, each with the direction S and wave number K it takes
   // (in a shadow region blended with the undiffracted wave by the source's near-shore weight,
   // and beside a permeable groin by its permeability).
@@ -186,6 +197,7 @@ void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT
   Arr<float>& KBD = dw.BRKB;
   int n = 0;
   for (int i = lo; i <= hi; ++i) {
+    // IREGN and TDIF are read only past this test: KDCOMBINE forms them for these walls alone.
     if (dw.HBD(i) <= 0.01f) {
       dw.HBD(i) = 0.0f;
       dw.THBD(i) = 0.0f;
@@ -232,7 +244,7 @@ void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT
   }
 }
 
-void WAVMIX(Model& m, int ICOMP, int NACT, int ILEFT, int IRIGHT) {
+void WAVMIX(Model& m, int ICOMP, int NACT, int ILEFT, int IRIGHT, bool diffracted) {
   const int N = m.grid.N;
   Arr<float>& HBF = m.wb.HBF;
   Arr<float>& THBF = m.wb.THBF;
@@ -245,10 +257,12 @@ void WAVMIX(Model& m, int ICOMP, int NACT, int ILEFT, int IRIGHT) {
     }
   }
   const int i1 = std::max(ILEFT, 1), i2 = std::min(IRIGHT, N + 1);
+  // A diffracted compartment's wall without a height has direction 0 (BRKANG), so its term
+  // 0 sin 0 adds nothing to the sum: the sine is formed where there is a height.
   for (int i = i1; i <= i2; ++i) {
     const float h2 = m.dw.HBD(i) * m.dw.HBD(i);
     HBF(i) = HBF(i) + h2;
-    SS2(i) = SS2(i) + h2 * std::sin(2.0f * m.dw.THBD(i));
+    if (!diffracted || m.dw.HBD(i) != 0.0f) SS2(i) = SS2(i) + h2 * std::sin(2.0f * m.dw.THBD(i));
   }
   if (ICOMP == NACT) {
     for (int i = 1; i <= N + 1; ++i) {

@@ -30,11 +30,14 @@ struct KDCOMB {
 // Combines the walls WALLS(1..n) of the compartment: both coefficients (m.kdw KDS1, KDS2, or
 // the complements of the stored KDSRC where the lee computes none) into the breaking height
 // m.dw.HBD times the transmission, then the shadow regions (m.dw IREGN, TDIF) of the two
-// sources from the rays of m.kdw XS, XLS. Scratch: m.kdw REGW, RDY, RQ, LDY, LQ.
+// sources from the rays of m.kdw XS, XLS, on the walls whose height is above 0.01 (the only
+// ones BRKANG reads them on; every wall when m.kdw.NOSKIP has kdSkipRegions). Scratch: m.kdw REGW, RDY, RQ, LDY, LQ.
 void KDCOMBINE(Model& m, const KDCOMB& c, const Arr<int>& WALLS, int n);
 
 // Refracts the diffracted directions of the compartment's walls ILEFT..IRIGHT to the breaking
-// depth; the walls outside them, which the compartment's waves do not reach, are cleared.
+// depth; the walls outside them, which the compartment's waves do not reach, are cleared when
+// m.kdw.NOSKIP has kdSkipRange (else the diffraction pass clears them after its last
+// compartment).
 // Reads m.dw HBD, THBD, TDIF, IREGN, WGTL, WGTR; m.wb.KB; m.sh.PSIB; m.sst.CWTYPE; m.ds.NCOMP;
 // m.scfg.KT (per compartment); m.cfg.GAMMA; m.wp.OMEGA2G; m.pc.DISPC. Updates HBD, THBD, TDIF.
 void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT, float KTL, float KTR);
@@ -42,6 +45,8 @@ void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT
 // Adds the compartment's waves (m.dw HBD, THBD on walls ILEFT..IRIGHT) into m.wb HBF, THBF.
 // ICOMP is the ordinal of the compartment among those treated in the pass (1..NACT): ICOMP = 1
 // clears the sums, ICOMP = NACT turns them into heights and directions. Sum storage: m.dw.SS2.
-void WAVMIX(Model& m, int ICOMP, int NACT, int ILEFT, int IRIGHT);
+// diffracted: the compartment's waves come from BRKANG, which leaves direction 0 on every wall
+// without a height.
+void WAVMIX(Model& m, int ICOMP, int NACT, int ILEFT, int IRIGHT, bool diffracted);
 
 }  // namespace tv
