@@ -159,9 +159,15 @@ void BCPREP(Model& m) {
       if (a < 1 || b > N) continue;
       st.YSW(a) = s.SWY1(k) * f - m.sh.YR(a);
       st.YSW(b) = s.SWY2(k) * f - m.sh.YR(b);
-      // YSW(i) = (SWY1 + (XCELL(i) - XCELL(a)) / (XCELL(b) - XCELL(a)) (SWY2 - SWY1)) UNITF - YR(i)
+      // YSW(i) = (SWY1 + r (SWY2 - SWY1)) UNITF - YR(i), r the distance of cell i's centre from
+      // cell a's over that of cell b's: XCELL is a cell's right wall, so each difference of walls
+      // takes half the width difference of its two cells (nothing on a uniform grid), and the
+      // line is the same from either end of the seawall on cells of unequal width.
+      const Arr<float>& XC = m.grid.XCELL;
+      const Arr<float>& DX = m.grid.DX;
+      const float span = (XC(b) - XC(a)) + 0.5f * (DX(a) - DX(b));
       for (int i = a + 1; i < b; ++i) {
-        const float r = (m.grid.XCELL(i) - m.grid.XCELL(a)) / (m.grid.XCELL(b) - m.grid.XCELL(a));
+        const float r = ((XC(i) - XC(a)) + 0.5f * (DX(a) - DX(i))) / span;
         st.YSW(i) = (s.SWY1(k) + r * (s.SWY2(k) - s.SWY1(k))) * f - m.sh.YR(i);
       }
       exposedSeawall(m, k, a, b);

@@ -113,7 +113,8 @@ struct Lee {
   // end and the shoreline just outside, and one more; it ends early at the first cell whose wall
   // away from the lee carries a groin or belongs to an inlet, or that has reached its line. Each
   // of the n cells of the reach receives |R| / n; the walls between them carry the rest of R.
-  // A reach on the left that reaches cell 1 spreads nothing: the rest stays in cell I1 - 1.
+  // A reach that reaches the grid's end cell (1 or N) spreads nothing: the rest stays in the first
+  // cell outside the lee.
   void spread(const Side& s, float R) {
     const int o = s.tipCell - s.dir;  // the first cell outside the lee
     if (o < 1 || o > N) return;
@@ -135,7 +136,7 @@ struct Lee {
         break;
       }
     }
-    if (s.dir > 0 && e <= 1) return;
+    if (s.dir > 0 ? e <= 1 : e >= N) return;
     const int n = std::abs(e - s.tipCell);
     for (int kk = 1; kk <= n - 1; ++kk) {
       const int wall = s.tipWall - s.dir * kk;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -219,12 +220,37 @@ RunConfig passedEndBreakwater(const Side& s) {
   return c;
 }
 
+// An oblique breakwater whose lee ends two cells from the right end (mirrored: the left end), its
+// near tip close to the shoreline: the sand that passes the lee on the grid end's side reaches
+// the end cell, and stays beside the lee from either end.
+RunConfig breakwaterBesideAGridEnd(const Side& s) {
+  RunConfig c = base("breakwater beside a grid end", "20000131", 30);
+  return breakwater(c, s, 25, 130.0, 1.0, 29, 180.0, 2.2);
+}
+
+// Cells of unequal width (mirrored: in reverse order), from 40 m to 80 m in an irregular pattern.
+std::string cellWidths(const Side& s) {
+  std::string w = "cell widths\nmirror test\nlength unit metres\n\n";
+  for (int i = 1; i <= kN; ++i) w += std::to_string(40 + 10 * ((s.cell(i) * 7) % 5)) + "\n";
+  return w;
+}
+
+// A seawall sloping from 99 m to 102 m over the bump on cells of unequal width: the bump's
+// erosion brings its cells onto the wall, whose line between its end cells is the same from
+// either end.
+RunConfig slopedSeawallOnUnequalCells(const Side& s) {
+  RunConfig c = base("sloped seawall on unequal cells", "20000301", 60);
+  c.set("DX", "-1.0").add("DXFILE", "dx.dat");
+  return seawall(c, s, 4, 12, 99.0, 102.0);
+}
+
 struct Layout {
   const char* name;
   RunConfig (*config)(const Side&);
   int days;
   bool straight = false;  // a straight beach in place of the bump
   int spike = 0;          // a straight beach with this cell at 157 m
+  bool unequal = false;   // cells of unequal width from dx.dat
 };
 
 const Layout kLayouts[] = {
@@ -249,6 +275,8 @@ const Layout kLayouts[] = {
     {"BeachFill", beachFill, 60},
     {"Inlet", inlet, 60},
     {"PassedEndBreakwater", passedEndBreakwater, 10, true, 17},
+    {"BreakwaterBesideAGridEnd", breakwaterBesideAGridEnd, 30, true},
+    {"SlopedSeawallOnUnequalCells", slopedSeawallOnUnequalCells, 60, false, 0, true},
 };
 
 // A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it),
@@ -298,6 +326,10 @@ TEST_P(MirrorImage, GivesTheMirroredResultRows) {
   const Layout& l = *GetParam();
   for (const Side s : {Side{false}, Side{true}}) {
     const std::string sub = s.mirror ? "b" : "a";
+    if (l.unequal) {
+      std::filesystem::create_directories(sub);
+      writeFile(sub + "/dx.dat", cellWidths(s));
+    }
     ASSERT_EQ(run(l.config(s), beach(s, l.straight, l.spike), swingingWaves(s, l.days, 1.0), sub), 0) << sub;
     expectCompleted();
   }
