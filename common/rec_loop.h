@@ -11,21 +11,25 @@ namespace tv {
 // cosine, its sine and then the Snell sine at breaking, the phase speed and then the breaking
 // depth, the breaking parameter alpha and then lambda_a.
 struct BRKDIRWK {
+  bool operator==(const BRKDIRWK&) const = default;
   Arr<float> THETA{MAXWALL}, SINE{MAXWALL}, SPEED{MAXWALL}, ALPHA{MAXWALL};
 };
 
 // Scratch of BRKSTAT: the breaking angle to the shoreline and the sine of twice that angle.
 struct BRKSTATWK {
+  bool operator==(const BRKSTATWK&) const = default;
   Arr<float> ANGLE{MAXWALL}, SIN2A{MAXWALL};
 };
 
 // Scratch of the group velocity at the final breaking depth: the depth HBF / GAMMA, and the n
 // and wave number WAVEPAR gives beside the group velocity.
 struct CGBFWK {
+  bool operator==(const CGBFWK&) const = default;
   Arr<float> DEPTH{MAXWALL}, CN{MAXWALL}, K{MAXWALL};
 };
 
 struct LOOPWK {
+  bool operator==(const LOOPWK&) const = default;
   // Held wave record (a copy of the record as WAVIN returned it).
   Arr<float> HRFH{MAXWALL}, ZRFH{MAXWALL};
   float THELD = 0.0f, HZHELD = 0.0f, ZZLASTHELD = 0.0f;

@@ -6,6 +6,7 @@
 namespace tv {
 
 struct STRUCTCFG {
+  bool operator==(const STRUCTCFG&) const = default;
   int NNDG = 0;
   Arr<int> IXNDG{MAXNDG};
   Arr<float> YNDG{MAXNDG}, PNDG{MAXNDG};
@@ -41,6 +42,7 @@ struct STRUCTCFG {
 };
 
 struct BOUNDCFG {
+  bool operator==(const BOUNDCFG&) const = default;
   int LBCTYPE = 0, RBCTYPE = 0;  // 0 pinned, 1 groin, 2 groin with zero angle, 3 moving
   float LMOVY = 0.0f, RMOVY = 0.0f;
   int LMOVPER = 0, RMOVPER = 0;  // 1 per run, 2 per day, 3 per step
@@ -50,6 +52,7 @@ struct BOUNDCFG {
 };
 
 struct STRUCTST {
+  bool operator==(const STRUCTST&) const = default;
   Arr<int> CWTYPE{MAXWALL}, IDBZ{MAXWALL}, IDIFF{MAXWALL};
   Arr<double> YSW{MAXCELL};      // seawall floor, -9999 = none
   Arr<double> SLIM{MAXCELL};     // breakwater ceiling, 99999.0 = none

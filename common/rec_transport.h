@@ -7,6 +7,7 @@
 namespace tv {
 
 struct SHORE {
+  bool operator==(const SHORE&) const = default;
   Arr<double> Y{MAXWALL}, YINIT{MAXWALL}, YWORK{MAXWALL};
   Arr<float> YR{MAXWALL}, YOFF{MAXWALL};  // regional contour, representative offshore contour
   Arr<float> THS{MAXWALL}, PSIB{MAXWALL};
@@ -14,6 +15,7 @@ struct SHORE {
 };
 
 struct TRANSP {
+  bool operator==(const TRANSP&) const = default;
   Arr<float> QNET{MAXWALL}, QLEFT{MAXWALL}, QRIGHT{MAXWALL}, QGROSS{MAXWALL};
   Arr<double> QRATE{MAXWALL};  // source/sink rate per cell, m3/s per m
   Arr<float> ALPHA1{MAXWALL}, ALPHA2{MAXWALL};
@@ -26,6 +28,7 @@ struct TRANSP {
 };
 
 struct RPTACC {
+  bool operator==(const RPTACC&) const = default;
   // period and run totals, mean annual rates, volume changes, fill and bypass volumes per cell
   // Volumes per cell (m3) placed by fills / removed by excavations, placed / removed by bypassing.
   Arr<float> VFILL{MAXWALL}, VEXCAV{MAXWALL}, VBYSRC{MAXWALL}, VBYSNK{MAXWALL};

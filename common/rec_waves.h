@@ -7,6 +7,7 @@
 namespace tv {
 
 struct WAVEREC {
+  bool operator==(const WAVEREC&) const = default;
   int NUMWAVES = 0;
   Arr<int> IWAVCELL{MAXSTA};
   Arr<float> WMDEP{MAXSTA};
@@ -31,6 +32,7 @@ struct WAVEREC {
 };
 
 struct WLSERIES {
+  bool operator==(const WLSERIES&) const = default;
   int NWLREC = 0;  // water-level records to read (WLFILE line)
   // Records 1..NWLREC, sized from the data by WLIN; WLEV(1) = 0 exists without a series, so
   // that the level in use, WLEV(IWLREC - 1) with IWLREC = 2, reads 0.
@@ -50,6 +52,7 @@ inline float WLINUSE(const WLSERIES& w) {
 }
 
 struct TCSERIES {
+  bool operator==(const TCSERIES&) const = default;
   int NTIDE = 0, ITIDE = 0;  // tidal-current stations; 1 when tidal-current files are given
   Arr<int> TIDEPT{MAXSTA};   // wall of station n
   int NTIDREC = 0;           // records read from every station file
@@ -63,17 +66,20 @@ struct TCSERIES {
 };
 
 struct WAVEPROP {
+  bool operator==(const WAVEPROP&) const = default;
   Arr<float> KRF{MAXWALL}, CGRF{MAXWALL};
   float OMEGA = 0.0f, OMEGA2G = 0.0f;
   float ANGRAD = 0.0f;  // offshore direction (radians) of the latest step with wave action
 };
 
 struct WAVEBRK {
+  bool operator==(const WAVEBRK&) const = default;
   Arr<float> HB{MAXWALL}, THB{MAXWALL}, CGB{MAXWALL}, KB{MAXWALL};
   Arr<float> HBF{MAXWALL}, THBF{MAXWALL}, CGBF{MAXWALL};
 };
 
 struct DIFFSRC {
+  bool operator==(const DIFFSRC&) const = default;
   int NSRC = 0;
   Arr<int> ISRC{MAXSRC + 2};
   Arr<float> YSRC{MAXSRC + 2}, DSRC{MAXSRC + 2};
@@ -85,6 +91,7 @@ struct DIFFSRC {
 };
 
 struct DIFFWK {
+  bool operator==(const DIFFWK&) const = default;
   Arr<float> HBD{MAXWALL}, THBD{MAXWALL}, TDIF{MAXWALL};
   Arr<int> IREGN{MAXWALL};
   Arr<float> WGTL{MAXWALL}, WGTR{MAXWALL};
@@ -99,6 +106,7 @@ struct DIFFWK {
 
 // Private storage of KDGODA, kept from call to call and from step to step.
 struct KDGWK {
+  bool operator==(const KDGWK&) const = default;
   Arr<float> KDS1{MAXWALL}, KDS2{MAXWALL};  // side-1 coefficient; working / side-2 coefficient
   Arr2<float> KDSRC;                        // (source, wall): coefficient of the last computing call
   Arr<int> JGDONE{MAXWALL};                 // groin wall joined to a breakwater given full height

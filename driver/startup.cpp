@@ -85,7 +85,7 @@ void RUNERRSTOP(Model& m) {
   STOPRUN("error flag");
 }
 
-void runMain(int argc, char** argv, Model& m) {
+void STARTRUN(int argc, char** argv, Model& m) {
   // Initial values.
   INITVAL(m);
 
@@ -176,6 +176,10 @@ void runMain(int argc, char** argv, Model& m) {
   openOutputs(m);
   m.io.stopKeepingConsole();
   m.clk.ITS = 0;
+}
+
+void runMain(int argc, char** argv, Model& m) {
+  STARTRUN(argc, argv, m);
   TIMELOOP(m);
   if (errorSet(m)) return RUNERRSTOP(m);
   RUNENDSEQ(m, true);
