@@ -197,10 +197,10 @@ void STINIT(Model& m) {
   auto& s = m.scfg;
   auto& st = m.sst;
 
-  // 1-3. Breakwater lines SLIM, DBSEG, IGDB and the wall codes WALLSTR.
+  // Breakwater lines: SLIM, DBSEG, IGDB and the wall codes WALLSTR.
   DBLINES(m);
 
-  // 4. Diffracting-groin states from the groin length against the shoreline beside it.
+  // Diffracting-groin states from the groin length against the shoreline beside it.
   for (int k = 1; k <= m.ds.SRCOFF.size(); ++k) m.ds.SRCOFF(k) = 0;
   for (int k = 1; k <= s.NDGS; ++k) {
     const int w = s.IXDG(k);
@@ -212,13 +212,13 @@ void STINIT(Model& m) {
     st.CWTYPE(w) = (d < -0.001) ? 4 : (d < 0.001 ? 3 : 1);
   }
 
-  // 5. The breakwater line as drawn at start-up.
+  // The breakwater line as drawn at start-up.
   for (int i = 1; i <= st.SLIM.size() && i <= st.SLIM0.size(); ++i) st.SLIM0(i) = st.SLIM(i);
 
-  // 6. Lee states of the breakwaters.
+  // Lee states of the breakwaters.
   DBSTATE(m);
 
-  // 7. Sources whose structure the shoreline has passed.
+  // Passed sources: those whose structure the shoreline has passed.
   for (int k = 1; k <= m.ds.NSRC; ++k) {
     const int w = m.ds.ISRC(k);
     if (w <= 0) continue;
@@ -228,7 +228,7 @@ void STINIT(Model& m) {
     m.ds.SRCOFF(k) = off;
   }
 
-  // 8. DBMID, the middle cell of each breakwater.
+  // Middle walls: DBMID, the middle cell of each breakwater.
   DBMIDSET(m);
 }
 

@@ -10,7 +10,7 @@ namespace tv {
 // ATDB = HDB BDB + 0.5 (HDB^2/SSDB + HDB^2/SHSDB); a breakwater whose method needs a crest
 // height, width, stone size or slopes that are not positive ends the run.
 void DBXSECT(Model& m);
-// Start-up (STINIT steps 1-3): SLIM on the breakwater line with IDBZ = 1 in the lees, DBSEG,
+// Start-up (the breakwater lines of STINIT): SLIM on the breakwater line with IDBZ = 1 in the lees, DBSEG,
 // IGDB of the merged groins and the tip codes of WALLSTR (also sets WALLSTR 1 at diffracting
 // groins). Nothing for breakwaters when NDB = 0 beyond WALLSTR of the groins.
 void DBLINES(Model& m);

@@ -641,29 +641,29 @@ int CFGIN(Model& m, const std::string& cfgfile) {
     if (row >= 0) applyRow(m, row);
   }
 
-  // 1. The configuration file is done.
+  // The configuration file is done.
   m.io.close(IUCFG);
-  // 2, 3. Groins in wall order, with their companions.
+  // Sorting: the groins in wall order, with their companions.
   sortGroins(std::min(m.scfg.NNDG, MAXNDG), m.scfg.IXNDG, w.INDNDG, {&m.scfg.YNDG, &m.scfg.PNDG});
   sortGroins(std::min(m.scfg.NDG, MAXDG), m.scfg.IXDG, w.INDDG, {&m.scfg.YDG, &m.scfg.DDG, &m.scfg.PDG});
-  // 4-6. Required keys.
+  // Required keys: the program keyword and the two input files.
   if (!w.TORVALESEEN) ERRSTOP(m.io, "Configuration file not targeted for Torvale");
   if (m.iof.INIFILE.empty() || m.iof.INIFILE[0] == ' ')
     stopWith(m, "Initial Shoreline filename omitted in config file");
   if (m.iof.WAVEINFILE.empty() || m.iof.WAVEINFILE[0] == ' ')
     stopWith(m, "WAVEINFILE filename omitted in config file");
-  // 7. Diffracting groins need their tip depth.
+  // Diffracting groins need their tip depth.
   if (w.IXDGSEEN && w.LASTDDG == 0.0f) {
     m.io.list(CONSOLE, {"Diffracting groin depth file DDG omitted or set to  zero in config file"});
     return 0;
   }
-  // 8. Alongshore parameters onto the grid points.
+  // Alongshore parameters onto the grid points.
   for (const AlongParam& a : kAlong) expand(m, a);
-  // 9, 10. Print-out file and warning mode.
+  // Print-out file and warning mode.
   if (m.cfg.PRTOUT && (m.iof.PRFILE.empty() || m.iof.PRFILE[0] == ' '))
     stopWith(m, "PRTFILE filename omitted in config file");
   m.cfg.IPRWARN = m.cfg.PRWARN ? 1 : 0;
-  // 11, 12. Unit keys.
+  // Unit keys of the lengths and of the wave input.
   switch (decodeUnits(m.cfg.TORUNITS)) {
     case UnitKey::FEET: m.cfg.IUNITS = 2; m.cfg.VOLUNIT = "CY"; break;
     case UnitKey::METRES: m.cfg.IUNITS = 1; m.cfg.VOLUNIT = "M3"; break;
@@ -674,7 +674,7 @@ int CFGIN(Model& m, const std::string& cfgfile) {
     case UnitKey::METRES: m.cfg.WAVUNITF = 1.0f; break;
     default: stopWith(m, "WAVUNITS must be (ft) or (m)");
   }
-  // 13-15. Run dates and steps.
+  // Run dates and steps.
   if (m.cfg.SIMDATE < m.cfg.SIMDATS) stopWith(m, "SIMDATE must be >= SIMDATS");
   if (!(m.cfg.DT > 0.0f)) stopWith(m, "DT must be > 0.");
   if (!(m.cfg.DTSAVE > 0.0f)) stopWith(m, "DTSAVE must be > 0.");

@@ -74,7 +74,7 @@ TEST(TextFixedLayouts, EveryLayoutParses) {
     layouts.push_back(rowLayout("(I8,    F14.2)", n1));
     layouts.push_back(rowLayout("(I8,    F16.0)", n1));
   }
-  EXPECT_EQ(rowLayout("(I8,    F14.2)", 121), "(I8, 121F14.2)");  // X10
+  EXPECT_EQ(rowLayout("(I8,    F14.2)", 121), "(I8, 121F14.2)");
   EXPECT_EQ(rowLayout("(I8,    F16.0)", 4001), "(I8,4001F16.0)");
   EXPECT_EQ(rowLayout("(I8,    F16.0)", 2), "(I8,   2F16.0)");
   for (const auto& l : layouts) {
