@@ -494,9 +494,8 @@ TEST_F(KdgodaTest, BreakwaterLineStopsAndTheJoinedGroinResumes) {
 // call returns at once. A breaking height of 1e6 m at the tip asks two tries to agree within
 // 0.025 / 1e6, finer than single precision resolves near the coefficient of wall 12.
 TEST_F(KdgodaTest, NonConvergenceSetsIerr) {
-  const auto dir = std::filesystem::temp_directory_path() / ("tv_kdgoda_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string prt = (dir / "kd.prt").string();
+  const tvtest::TempDir dir("kdgoda");
+  const std::string prt = dir.path + "/kd.prt";
   ASSERT_TRUE(m.io.openOut(tv::IUPRT, prt));
   sources({-1, 11, -2}, {1.0f, 1.0f});
   m.cfg.GAMMA = 1.0f;
@@ -510,7 +509,6 @@ TEST_F(KdgodaTest, NonConvergenceSetsIerr) {
   m.io.close(tv::IUPRT);
   // free-format records: a leading blank, then the text
   EXPECT_EQ(tvtest::readFile(prt), "  ERROR IN \"KDGODA\".\n  KD CALCULATION DID NOT CONVERGE\n");
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
