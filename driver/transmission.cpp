@@ -67,7 +67,7 @@ void DBLINES(Model& m) {
   STRUCTST& st = m.sst;
   const Arr<float>& DX = m.grid.DX;
 
-  // 1. Breakwater lines at the cell centres, lees coded landward of the line.
+  // Breakwater lines at the cell centres, lees coded landward of the line.
   if (s.NDB > 0) {
     for (int i = 1; i <= N; ++i) st.SLIM(i) = 99999.0;
     const int lead = (s.NTIP > 0 && s.IDBT(1) == -1) ? 1 : 0;
@@ -100,7 +100,7 @@ void DBLINES(Model& m) {
     }
   }
 
-  // 2. Groins standing on a breakwater tip wall.
+  // Groins standing on a breakwater tip wall.
   if (s.NGRO > 0 && s.NDB > 0) {
     for (int g = 1; g <= s.NGRO; ++g) {
       int c = 0;
@@ -115,7 +115,7 @@ void DBLINES(Model& m) {
     }
   }
 
-  // 3. Wall codes of the groins and breakwater tips.
+  // Wall codes of the groins and breakwater tips.
   for (int k = 1; k <= s.NDGS; ++k) st.WALLSTR(s.IXDG(k)) = 1;
   for (int k = 1; k <= s.NDB; ++k) {
     const int a = s.DBI1(k), b = s.DBI2(k);
