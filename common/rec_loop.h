@@ -28,6 +28,14 @@ struct CGBFWK {
   Arr<float> DEPTH{MAXWALL}, CN{MAXWALL}, K{MAXWALL};
 };
 
+// Scratch of QSTEP: the tip bypass per wall that its wall rules hand the lee update (DBLEE),
+// the factor on the neighbour's transport at a wall whose waves come from behind the shoreline,
+// and the lee update's cumulative placement shares per wall.
+struct QSTEPWK {
+  bool operator==(const QSTEPWK&) const = default;
+  Arr<float> QBYDB{MAXWALL}, QFB{MAXWALL}, DBWK{MAXWALL};
+};
+
 struct LOOPWK {
   bool operator==(const LOOPWK&) const = default;
   // Held wave record (a copy of the record as WAVIN returned it).
@@ -57,6 +65,7 @@ struct LOOPWK {
   BRKDIRWK BRKD;
   BRKSTATWK BRKS;
   CGBFWK CGBF;
+  QSTEPWK QST;
   Arr<float> SLOPE{MAXWALL};  // THSCALC: slope of the offshore contour between cells
   Arr<float> ROW{MAXWALL};    // DIFFPASS: a row of the last step's print-out in its units
 };

@@ -19,7 +19,8 @@ struct STRUCTCFG {
   int NDB = 0;
   Arr<int> DBI1{MAXDBLIST}, DBI2{MAXDBLIST};
   Arr<float> DBY1{MAXDBLIST}, DBY2{MAXDBLIST}, DBDEP1{MAXDBLIST}, DBDEP2{MAXDBLIST};
-  Arr<float> KT{MAXKT};  // as read; per compartment after start-up
+  Arr<float> KTDB{MAXKT};  // transmission coefficient per breakwater, as read (TRANDB)
+  Arr<float> KT{MAXKT};    // transmission coefficient per compartment, from SRCTAB on
   int IKTMET = 0, IDB1 = 0;
   // Breakwater transmission by a method, per breakwater as read (KTMETDB lines and companions).
   Arr<int> KTMETDB{MAXDBLIST};
@@ -37,7 +38,6 @@ struct STRUCTCFG {
   Arr<float> SWY1{MAXSW}, SWY2{MAXSW};
   // Start-up copies and derived breakwater values.
   Arr<float> YG0{MAXGRO}, YNDG0{MAXNDG};  // groin lengths from the baseline, before RELSTR
-  Arr<float> KT0{MAXDBLIST};              // breakwater coefficients before SRCTAB
   Arr<float> DEPDB{MAXDBLIST}, ATDB{MAXDBLIST};  // breakwater depth, cross-section area
 };
 
@@ -53,11 +53,13 @@ struct BOUNDCFG {
 
 struct STRUCTST {
   bool operator==(const STRUCTST&) const = default;
-  Arr<int> CWTYPE{MAXWALL}, IDBZ{MAXWALL}, IDIFF{MAXWALL};
+  Arr<int> CWTYPE{MAXWALL}, IDBZ{MAXWALL};
+  // Walls 2..N whose wave of the step is the one transmitted through a breakwater reached by the
+  // shoreline: set and cleared by DBTRANS alone, read by QSTEP's gradient differences.
+  Arr<int> IDIFF{MAXWALL};
   Arr<double> YSW{MAXCELL};      // seawall floor, -9999 = none
   Arr<double> SLIM{MAXCELL};     // breakwater ceiling, 99999.0 = none
   Arr<float> PASSG{MAXGRO};
-  Arr<float> QBYDB{MAXWALL};  // tip bypass per wall, set by QSTEP
   Arr<int> INLCELL{MAXWALL};
   Arr<int> INLWALL{MAXWALL};  // the walls between two inlet cells, 1..NINLW, listed at start-up
   int NINLW = 0;
@@ -73,7 +75,6 @@ struct STRUCTST {
   Arr<float> KBW{MAXDBLIST}, CGBW{MAXDBLIST};
   float CGZ = 0.0f;
   Arr<int> KTNCALC{MAXDBLIST};
-  Arr<float> DBWK{MAXWALL};  // lee update: cumulative placement shares per wall
 };
 
 }  // namespace tv

@@ -24,7 +24,7 @@ struct TRANSP {
   float TANB = 0.0f;  // mean profile slope (one value for the grid)
   Arr<float> DTDEP{MAXWALL}, UM{MAXWALL};
   Arr<double> YOLD{MAXWALL};  // shoreline at the start of the step, with the inlet placements of the step
-  Arr<float> DU{MAXWALL}, QFB{MAXWALL};  // QSTEP working arrays: gradient difference, behind factor
+  Arr<float> DU{MAXWALL};  // QSTEP working array: gradient difference
 };
 
 struct RPTACC {

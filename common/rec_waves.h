@@ -108,6 +108,8 @@ struct DIFFWK {
 struct KDGWK {
   bool operator==(const KDGWK&) const = default;
   Arr<float> KDS1{MAXWALL}, KDS2{MAXWALL};  // side-1 coefficient; working / side-2 coefficient
+  Arr<int> KDMARK{MAXWALL};                 // 1: wall an attached end marks to take 1 in the
+                                            // side-2 sweep (set by side 2, cleared by side 1)
   Arr2<float> KDSRC;                        // (source, wall): coefficient of the last computing call
   Arr<int> JGDONE{MAXWALL};                 // groin wall joined to a breakwater given full height
   Arr<float> XS{MAXWALL}, XLS{MAXWALL};     // alongshore distance of each wall from the source and

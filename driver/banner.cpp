@@ -93,7 +93,7 @@ void INECHO(Model& m) {
     if (s.IKTMET == 1)
       io.list(IUPRT, {" VARIABLE"});
     else
-      io.fmt(IUPRT, "((10F11.2))", {s.KT.span(1, s.NDB)});
+      io.fmt(IUPRT, "((10F11.2))", {s.KTDB.span(1, s.NDB)});
     io.list(IUPRT, {});
   }
 

@@ -221,7 +221,7 @@ int combinedWave(Model& m, int nact) {
 
 // Alongshore smoothing of the combined wave into the working copies HSM, TSM (walls 1 and N+1
 // keep the combined values): 1/4, 1/2, 1/4 of the neighbours, one-sided beside a groin or a
-// breakwater line, none on a groin wall or within a line; IDIFF cleared.
+// breakwater line, none on a groin wall or within a line.
 void smoothAlongshore(Model& m) {
   const int n = m.grid.N;
   const int nw = n + 1;
@@ -229,10 +229,8 @@ void smoothAlongshore(Model& m) {
   const STRUCTST& st = m.sst;
   Arr<float>& hs = m.lw.HSM;
   Arr<float>& ts = m.lw.TSM;
-  Arr<int>& idiff = m.sst.IDIFF;
   for (int i = 1; i <= nw; ++i) hs(i) = b.HBF(i);
   for (int i = 1; i <= nw; ++i) ts(i) = b.THBF(i);
-  for (int i = 2; i <= n; ++i) idiff(i) = 0;
   const Arr<int>& cw = st.CWTYPE;
   const Arr<int>& dbz = st.IDBZ;
   const Arr<float>& h = b.HBF;

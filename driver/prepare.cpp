@@ -78,7 +78,6 @@ void RELSTR(Model& m) {
     for (int k = 1; k <= m.ds.NSRC; ++k)
       if (m.ds.ISRC(k) > 0) m.ds.YSRC(k) = m.ds.YSRC(k) - contourAtWall(m, m.ds.ISRC(k));
   }
-  for (int k = 1; k <= s.NDB && k <= s.KT0.size(); ++k) s.KT0(k) = s.KT(k);
 }
 
 float AEQFROMD50(float d50) {

@@ -248,11 +248,13 @@ void DBTRANS(Model& m, Arr<float>& hs, Arr<float>& ts) {
   const Arr<int>& dbz = st.IDBZ;
   const Arr<int>& cw = st.CWTYPE;
   auto on = [&](int c) { return c >= 1 && c <= N && dbz(c) == -1; };
+  // IDIFF marks the walls of this step's transmitted wave, and only those.
+  for (int i = 2; i <= N; ++i) st.IDIFF(i) = 0;
   for (int k = 1; k <= s.NDB; ++k) {
     const int I1 = st.DBSEG(1, k), I2 = st.DBSEG(2, k);
     if (!(I1 < I2) || I1 < 1 || I2 > N) continue;
-    const float f = std::max(s.KT0(k), 0.1f);
-    // Transmitted wave: height max(KT0, 0.1) HB, direction 0.
+    const float f = std::max(s.KTDB(k), 0.1f);
+    // Transmitted wave: height max(KTDB, 0.1) HB, direction 0.
     auto transmit = [&](int i) {
       hs(i) = f * HB(i);
       ts(i) = 0.0f;

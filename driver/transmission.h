@@ -26,7 +26,7 @@ int ktSlot(const Model& m, int prevSlot);
 // record, KTSUM / KTMAX / KTMIN per breakwater, NKTEV.
 void KTSTEP(Model& m);
 // Transmission behind detached breakwaters into the working copies hs, ts of the smoothed
-// breaking wave (walls 1..N+1; IDIFF set where the transmitted wave is used). HB is the
+// breaking wave (walls 1..N+1; IDIFF set where the transmitted wave is used, cleared on walls 2..N elsewhere). HB is the
 // undiffracted breaking height.
 void DBTRANS(Model& m, Arr<float>& hs, Arr<float>& ts);
 

@@ -210,16 +210,16 @@ void DBTIPLIST(Model& m) {
                               left ? s.IDBT(1) : s.IDBT(last), 1, nx + 1));
   }
   if (s.IKTMET == 1) {
-    for (int k = 1; k <= s.NDB; ++k) s.KT(k) = 0.5f;  // starting value before the first computation
+    for (int k = 1; k <= s.NDB; ++k) s.KTDB(k) = 0.5f;  // starting value before the first computation
   } else {
     // A configured coefficient at or above 1 would amplify the waves behind the breakwater (or,
     // at exactly 1, read as an open stretch): it is held at 0.99.
     for (int k = 1; k <= s.NDB; ++k) {
-      if (!(s.KT(k) >= 1.0f)) continue;
+      if (!(s.KTDB(k) >= 1.0f)) continue;
       setupNote(m, {" WARNING. TRANSMISSION COEFFICIENT OF DETACHED BREAKWATER",
                     " AT OR ABOVE 1, SET TO 0.99."});
       m.io.list(CONSOLE, {" BREAKWATER NUMBER ", k});
-      s.KT(k) = 0.99f;
+      s.KTDB(k) = 0.99f;
     }
   }
 }

@@ -98,7 +98,7 @@ KdTake sweepWall(const Model& m, const KDARGS& a, const KdCall& c, int i, int pa
     return kdZero;
   }
   // The marks of an attached end reach the tip's own wall, which both sides sweep in pass 1.
-  if (side == 2 && (!beyond || c.attached) && m.kdw.KDS2(i) == -1.0f) return kdMarkedCombine;
+  if (side == 2 && (!beyond || c.attached) && m.kdw.KDMARK(i) == 1) return kdMarkedCombine;
   bool marked = false;
   if (!beyond) {
     // The marks of a groin source end where the compartment does, on either side: past its far
@@ -131,6 +131,7 @@ void kdSetUp(Model& m, KDARGS& a, KdCall& c) {
     a.S1.IRIGHT = 0;
     for (int i = 1; i <= NW; ++i) kw.KDS1(i) = 0.0f;
     for (int i = 1; i <= NW; ++i) kw.KDS2(i) = 0.0f;
+    for (int i = 1; i <= NW; ++i) kw.KDMARK(i) = 0;
     a.S1.THSV1 = a.THTIP;
     a.S1.KTR = a.KTL;
   } else {
@@ -230,7 +231,7 @@ bool kdAttachedEndMarkers(Model& m, KDARGS& a, KdCall& c) {
       return true;
     }
   } else if (a.THTIP >= 0.0f) {
-    for (int i = c.lo; i <= std::min(c.IW, c.NW); ++i) kw.KDS2(i) = -1.0f;
+    for (int i = c.lo; i <= std::min(c.IW, c.NW); ++i) kw.KDMARK(i) = 1;
     a.THTIP = 999.0f;
     c.attached = true;
   }

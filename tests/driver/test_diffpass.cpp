@@ -51,7 +51,7 @@ std::unique_ptr<tv::Model> coast(float kt0) {
     m.ds.DSRC(j) = walls[j - 1] > 0 ? 5.0f : 0.0f;
   }
   m.ds.NSRC = 4;
-  m.scfg.KT(1) = kt0;
+  m.scfg.KTDB(1) = kt0;
   tv::SRCTAB(m);
   tv::KDSIZE(m);
   return mp;

@@ -165,7 +165,7 @@ TEST_F(StructureFaults, ConfiguredCoefficientAtOrAboveOneIsHeld) {
   breakwater(c, 12, 20, 180.0, 3.0).add("TRANDB", "1.2").set("SIMDATE", "20000102");
   ASSERT_EQ(run(c, std::vector<double>(kN, kShore), constantWave(1.0, 10.0)), 0);
   expectCompleted();
-  EXPECT_EQ(mp->scfg.KT0(1), 0.99f);
+  EXPECT_EQ(mp->scfg.KTDB(1), 0.99f);
   for (int w = 1; w <= kN + 1; ++w) EXPECT_LE(mp->wb.HBF(w), mp->wb.HB(w) * 1.00001f) << w;
   EXPECT_NE(console.find(rec(" WARNING. TRANSMISSION COEFFICIENT OF DETACHED BREAKWATER") +
                          rec(" AT OR ABOVE 1, SET TO 0.99.") + rec(" BREAKWATER NUMBER            1")),

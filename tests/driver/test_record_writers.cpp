@@ -188,9 +188,9 @@ TEST_F(RecordWriters, EachPartOfAStepChangesOnlyTheRecordsItsRowsName) {
       EXPECT_TRUE(r.snap(m)(*twin)) << "the parts and TIMESTEP differ in `" << r.name << "` after step " << step;
   }
   std::filesystem::current_path(dir);
-  // The case reaches the writers that matter here: the lee and the tip bypass (QSTEP into
-  // STRUCTST), the transmission (KTSTEP into STRUCTST and RPTACC), the adaptive-step check.
-  EXPECT_TRUE(seen.count({"SHORESTEP", "sst"}));
+  // The case reaches the writers that matter here: the tip bypass handed to the lee update
+  // (QSTEP's scratch), the transmission (KTSTEP into STRUCTST and RPTACC), the adaptive step.
+  EXPECT_TRUE(seen.count({"SHORESTEP", "lw"}));
   EXPECT_TRUE(seen.count({"KTSTEP", "sst"}));
   EXPECT_TRUE(seen.count({"KTSTEP", "acc"}));
   EXPECT_TRUE(seen.count({"STABCHK", "lw"}));

@@ -189,9 +189,9 @@ TEST(QstepTransport, TipBypassAtALeeEnteredFromEitherSide) {
     const double q = handQ(*m, 6, 0.0);
     ASSERT_GT(c.angle * q, 0.0);
     const double h = 0.1 * std::pow(5.0, 0.667), hb = 1.27 / 0.78, F = 1.0 - h / hb;
-    EXPECT_NEAR(m->sst.QBYDB(6), 0.5 * q * F, 1e-5 * std::abs(q));
+    EXPECT_NEAR(m->lw.QST.QBYDB(6), 0.5 * q * F, 1e-5 * std::abs(q));
     EXPECT_NEAR(m->tr.QNET(6), q - 0.5 * q * F, 1e-5 * std::abs(q));
-    EXPECT_EQ(m->sst.QBYDB(c.exit), 0.0f);
+    EXPECT_EQ(m->lw.QST.QBYDB(c.exit), 0.0f);
   }
 }
 

@@ -51,7 +51,7 @@ TEST(SrctabTable, ListsOfEachLayout) {
       m->ds.YSRC(j) = c.in[j - 1].y;
       m->ds.DSRC(j) = c.in[j - 1].d;
     }
-    for (std::size_t b = 0; b < c.kt.size(); ++b) m->scfg.KT(static_cast<int>(b) + 1) = c.kt[b];
+    for (std::size_t b = 0; b < c.kt.size(); ++b) m->scfg.KTDB(static_cast<int>(b) + 1) = c.kt[b];
     tv::SRCTAB(*m);
     SCOPED_TRACE(c.name);
     ASSERT_EQ(m->ds.NSRC, static_cast<int>(c.out.size()));
@@ -76,8 +76,8 @@ TEST(SrctabTable, MergedSourceKeepsTheFirstDepth) {
   for (int j = 1; j <= 6; ++j) {
     m->ds.ISRC(j) = in[j - 1].w; m->ds.YSRC(j) = in[j - 1].y; m->ds.DSRC(j) = in[j - 1].d;
   }
-  m->scfg.KT(1) = 0.3f;
-  m->scfg.KT(2) = 0.6f;
+  m->scfg.KTDB(1) = 0.3f;
+  m->scfg.KTDB(2) = 0.6f;
   tv::SRCTAB(*m);
   ASSERT_EQ(m->ds.NSRC, 5);
   EXPECT_EQ(m->ds.ISRC(3), 9);
@@ -107,7 +107,7 @@ TEST(SrctabTable, FullestTableOfSources) {
   for (int b = 1; b <= tv::MAXDB; ++b) {
     const int w = 4 * tv::MAXDG + 8 * b;
     in.insert(in.end(), {Src{w, 90, 4}, Src{w + 4, 90, 4}});
-    m->scfg.KT(b) = 0.5f;
+    m->scfg.KTDB(b) = 0.5f;
     comp.insert(comp.end(), {1.0f, 0.5f});
   }
   in.push_back({-2, 0, 0});
