@@ -21,7 +21,7 @@ struct TRANSP {
   Arr<float> ALPHA1{MAXWALL}, ALPHA2{MAXWALL};
   float AEQ = 0.0f;
   Arr<float> DLTZ{MAXWALL};
-  float TANB = 0.0f;  // mean profile slope (one value for the grid)
+  Arr<float> TANB{MAXWALL};  // mean profile slope at each wall, out to the wall's depth of closure
   Arr<float> DTDEP{MAXWALL}, UM{MAXWALL};
   Arr<double> YOLD{MAXWALL};  // shoreline at the start of the step, with the inlet placements of the step
   Arr<float> DU{MAXWALL};  // QSTEP working array: gradient difference

@@ -71,6 +71,14 @@ void clearInletWalls(Model& m) {
   for (int k = 1; k <= m.sst.NINLW; ++k) m.dw.HBD(m.sst.INLWALL(k)) = 0.0f;
 }
 
+// The source that bounds compartment `slot` on the right: its right source, or when that is
+// passed the next source to the right in play (the right grid-end marker at the latest).
+int rightSource(const DIFFSRC& ds, int slot) {
+  int J = slot + 1;
+  while (J < ds.NSRC && ds.SRCOFF(J) == 1) ++J;
+  return std::min(J, ds.NSRC);
+}
+
 // The compartments diffracted from their sources and combined. Returns 0 when IERR was set.
 int diffractCompartments(Model& m, int nact) {
   const int N = m.grid.N;
@@ -90,24 +98,32 @@ int diffractCompartments(Model& m, int nact) {
     const float KTC = KT(slot);
     if (KTC <= 0.01f) continue;
     ++icomp;
+    if (ds.SRCOFF(slot) == 1) {
+      // The compartment's left source is passed: the compartment left of it reaches over this
+      // one to the next source in play, so this one adds no wave.
+      WAVMIX(m, icomp, nact, 1, 0);
+      continue;
+    }
     KDSIDE1 s1;
     s1.IRIGHT = NW;
     s1.KTR = KTC;
     float ktl2 = KTC;
+    // The compartment's sources: its left one is in play (else the compartment was passed
+    // over above); a passed structure on the right hands its role to the next source to the
+    // right, and each side is told the other's source.
+    const int jsrc[2] = {slot, rightSource(ds, slot)};
     for (int side = 1; side <= 2; ++side) {
-      // The source of this side; a passed structure hands its role to the next source.
-      int J = slot + side - 1;
-      while (J < ds.NSRC && ds.SRCOFF(J) == 1) ++J;
-      J = std::min(J, ds.NSRC);
+      const int J = jsrc[side - 1];
       KDARGS a;
       a.MSIDE = side;
       a.JSRC = J;
+      a.JOTHER = jsrc[2 - side];
       a.KTSLOT = slot;
       a.IS0 = 1;
       a.KTC = KTC;
       a.BATCH = m.kdw.BATCH;
       a.DTIP = ds.DSRC(J);
-      a.DPREV = J > 1 ? ds.DSRC(J - 1) : 0.0f;
+      a.DPREV = side == 2 ? ds.DSRC(jsrc[0]) : J > 1 ? ds.DSRC(J - 1) : 0.0f;
       const int w = ds.ISRC(J);
       if (w <= 0) {
         a.SMAX = 1.0f;
@@ -221,7 +237,8 @@ int combinedWave(Model& m, int nact) {
 
 // Alongshore smoothing of the combined wave into the working copies HSM, TSM (walls 1 and N+1
 // keep the combined values): 1/4, 1/2, 1/4 of the neighbours, one-sided beside a groin or a
-// breakwater line, none on a groin wall or within a line.
+// breakwater line, none on a groin wall, within a line or between two such closures (a wall
+// closed on both sides takes neither neighbour).
 void smoothAlongshore(Model& m) {
   const int n = m.grid.N;
   const int nw = n + 1;
@@ -236,12 +253,14 @@ void smoothAlongshore(Model& m) {
   const Arr<float>& h = b.HBF;
   const Arr<float>& t = b.THBF;
   for (int i = 2; i <= n; ++i) {
-    if (cw(i) == 1 || (dbz(i - 1) == -1 && dbz(i) == -1)) {
+    const bool closedRight = cw(i + 1) == 1 || dbz(i) == -1;
+    const bool closedLeft = cw(i - 1) == 1 || dbz(i - 1) == -1;
+    if (cw(i) == 1 || (dbz(i - 1) == -1 && dbz(i) == -1) || (closedRight && closedLeft)) {
       // unchanged
-    } else if (cw(i + 1) == 1 || dbz(i) == -1) {
+    } else if (closedRight) {
       hs(i) = 0.75f * h(i) + 0.25f * h(i - 1);
       ts(i) = 0.75f * t(i) + 0.25f * t(i - 1);
-    } else if (cw(i - 1) == 1 || dbz(i - 1) == -1) {
+    } else if (closedLeft) {
       hs(i) = 0.75f * h(i) + 0.25f * h(i + 1);
       ts(i) = 0.75f * t(i) + 0.25f * t(i + 1);
     } else {

@@ -16,12 +16,12 @@ void DLTZCHK(Model& m) {
   const Arr<float>& t = m.wav.TRF;
   Arr<float>& dz = m.tr.DLTZ;
   const float g = m.pc.GRAV;
-  // DLTZ = 2.28 H - 68.5 (H/T)**2 / g
-  for (int i = 1; i <= nx; ++i) {
+  // DLTZ = 2.28 H - 68.5 (H/T)**2 / g from the wave of each wall, the last wall's included
+  for (int i = 1; i <= nx + 1; ++i) {
     const float r = h(i) / t(i);
     dz(i) = 2.28f * h(i) - 68.5f * r * r / g;
   }
-  for (int i = 1; i <= nx; ++i) {
+  for (int i = 1; i <= nx + 1; ++i) {
     if (dz(i) <= 0.0f) {
       Files& io = m.io;
       io.list(IUPRT, {" ERROR. BAD BALANCE IN WAVE INPUT PARAMETERS"});
@@ -35,17 +35,18 @@ void DLTZCHK(Model& m) {
       ERRSTOP(io, "ERROR. DLTZ is negative. Please check input wave parameters.");
     }
   }
-  // TANB = sqrt(AEQ**3 / DLTZ(1)): mean slope of the profile depth = AEQ y**(2/3) out to DLTZ(1)
+  // TANB = sqrt(AEQ**3 / DLTZ): mean slope of the profile depth = AEQ y**(2/3) out to the depth
+  // of closure of each wall's own wave, so that both ends of the grid are treated alike.
+  // ALPHA2 = K2 / (18.896585 TANB) with the K2 of the cell right of the wall (the last wall's
+  // one cell N); no gradient term on a flat profile.
   const float a = m.tr.AEQ;
-  m.tr.TANB = std::sqrt(a * a * a / dz(1));
-  // ALPHA2 = K2 / (18.896585 TANB); no gradient term on a flat profile
-  const float den = 18.896585f * m.tr.TANB;
+  Arr<float>& tanb = m.tr.TANB;
   Arr<float>& a2 = m.tr.ALPHA2;
   const Arr<float>& k2 = m.cell.K2;
-  if (den > 0.0f) {
-    for (int i = 1; i <= nx; ++i) a2(i) = k2(i) / den;
-  } else {
-    for (int i = 1; i <= nx; ++i) a2(i) = 0.0f;
+  for (int i = 1; i <= nx + 1; ++i) {
+    tanb(i) = std::sqrt(a * a * a / dz(i));
+    const float den = 18.896585f * tanb(i);
+    a2(i) = den > 0.0f ? k2(std::min(i, nx)) / den : 0.0f;
   }
 }
 

@@ -9,8 +9,8 @@ namespace tv {
 // All four parts in order: DLTZCHK, PSIBCALC, STRSTATE.
 void SHOREGEOM(Model& m);
 
-// DLTZ(1..NX) from HRF/TRF, TANB and ALPHA2; a DLTZ of 0 or less writes the error block to the
-// print-out and calls ERRSTOP ("ERROR. DLTZ is negative. Please check input wave parameters.").
+// DLTZ, TANB and ALPHA2 of walls 1..NX+1 from each wall's HRF/TRF; a DLTZ of 0 or less writes
+// the error block to the print-out and calls ERRSTOP ("ERROR. DLTZ is negative. Please check input wave parameters.").
 void DLTZCHK(Model& m);
 
 // PSIB(1..N+1) from Y, with the groin-wall mean and the boundary-groin rules.

@@ -20,6 +20,7 @@ struct BoundaryTexts {
   const char* period;         // movement period outside 1..3
   const char* periodKey;
   const char* invalid[2];     // a type that is none of 0..3
+  const char* noGroin[2];     // groin boundary and no groin on the end wall
 };
 
 constexpr BoundaryTexts kLeftTexts = {
@@ -32,6 +33,7 @@ constexpr BoundaryTexts kLeftTexts = {
     " ON LEFT-HAND MODEL BOUNDARY.  PLEASE CHANGE VALUE OF",
     " \"LMOVPER\" IN YOUR .cfg FILE.",
     {" LEFT-HAND MODEL BOUNDARY.  PLEASE CHANGE VALUEOF", " \"LBCTYPE\" IN YOUR .cfg FILE."},
+    {" ERROR. GATED BOUNDARY CONDITION SPECIFIED AT 1,", "BUT NO GROIN SPECIFIED AT 1"},
 };
 
 constexpr BoundaryTexts kRightTexts = {
@@ -44,11 +46,12 @@ constexpr BoundaryTexts kRightTexts = {
     " ON RIGHT-HAND MODEL BOUNDARY.  PLEASE CHANGE VALUE OF",
     " \"RMOVPER\" IN YOUR .cfg FILE.",
     {" RIGHT-HAND MODEL BOUNDARY.  PLEASE CHANGE VALUE OF", " \"RBCTYPE\" IN YOUR .cfg FILE."},
+    {" ERROR. GATED BOUNDARY CONDITION SPECIFIED AT N+1,", "BUT NO GROIN SPECIFIED AT N+1"},
 };
 
 // One lateral boundary: its configured values (the movement, the groin-tip distance and the
-// movement per step are written back), the groins on its end wall (wall 1 or NX+1), whether a
-// groin boundary there needs a groin on that wall, its marker and its messages.
+// movement per step are written back), the groins on its end wall (wall 1 or NX+1), its marker
+// and its messages.
 struct BoundarySide {
   int type;
   float& movy;
@@ -56,7 +59,6 @@ struct BoundarySide {
   float& groiny;
   float& ymov;
   bool groinOnWall, diffGroinOnWall;
-  bool groinBoundaryNeedsGroin;
   void (*putMarker)(Model&);
   const BoundaryTexts& t;
 };
@@ -77,9 +79,8 @@ bool boundarySide(Model& m, const BoundarySide& b, float runsteps) {
       }
       return true;
     case 1:
-    case 2:  // groin boundaries
-      if (b.groinBoundaryNeedsGroin && !b.groinOnWall)
-        setupStop(m, {" ERROR. GATED BOUNDARY CONDITION SPECIFIED AT N+1,", "BUT NO GROIN SPECIFIED AT N+1"});
+    case 2:  // groin boundaries: the groin on the end wall holds the shoreline, at either end
+      if (!b.groinOnWall) setupStop(m, {t.noGroin[0], t.noGroin[1]});
       if (b.groiny == 0.0f)
         setupNote(m, {t.tipDistance, " TO SHORELINE OUTSIDE GRID SPECIFIED AS ZERO. PLEASE", t.tipKey});
       b.groiny = b.groiny * m.cfg.UNITF;
@@ -113,10 +114,8 @@ bool lateralBoundaries(Model& m, float runsteps) {
                           bc.YMOVL,
                           s.NGRO > 0 && s.IXG(1) == 1,
                           s.NDG > 0 && s.IXDG(1) == 1,
-                          false,
                           putLeftMarker,
                           kLeftTexts};
-  // A groin boundary on the right needs a groin on wall NX+1.
   const BoundarySide right{bc.RBCTYPE,
                            bc.RMOVY,
                            bc.RMOVPER,
@@ -124,7 +123,6 @@ bool lateralBoundaries(Model& m, float runsteps) {
                            bc.YMOVR,
                            s.NGRO > 0 && s.IXG(s.NGRO) == nx + 1,
                            s.NDG > 0 && s.IXDG(s.NDG) == nx + 1,
-                           true,
                            putRightMarker,
                            kRightTexts};
   boundarySide(m, left, runsteps);

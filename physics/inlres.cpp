@@ -172,6 +172,34 @@ void INLRES(Model& m, int IDIR, float& QIN, int KINL, float DTS, float& QOUT) {
   side.VOUT = side.VOUT + Qo * dt;
 }
 
+SHOALST shoalState(const Model& m, int k) {
+  return {m.inl.VVSE(k), m.inl.VVSF(k), m.ifx.VINLET(k), m.ifx.VOUTLET(k), m.ifx.Qce(k), m.ifx.Qfe(k)};
+}
+
+void setShoalState(Model& m, int k, const SHOALST& s) {
+  m.inl.VVSE(k) = s.E;
+  m.inl.VVSF(k) = s.F;
+  m.ifx.VINLET(k) = s.VIN;
+  m.ifx.VOUTLET(k) = s.VOUT;
+  m.ifx.Qce(k) = s.QCE;
+  m.ifx.Qfe(k) = s.QFE;
+}
+
+void joinEdges(Model& m, int k, const SHOALST& s0, const SHOALST& left) {
+  const SHOALST right = shoalState(m, k);
+  // x0 + (dL + dR): the two changes are added first, so that the sum does not depend on which
+  // edge is named first.
+  auto add = [](float x0, float l, float r) { return x0 + ((l - x0) + (r - x0)); };
+  SHOALST s;
+  s.E = add(s0.E, left.E, right.E);
+  s.F = add(s0.F, left.F, right.F);
+  s.VIN = add(s0.VIN, left.VIN, right.VIN);
+  s.VOUT = add(s0.VOUT, left.VOUT, right.VOUT);
+  s.QCE = left.QCE + right.QCE;
+  s.QFE = left.QFE + right.QFE;
+  setShoalState(m, k, s);
+}
+
 // The reservoir that dredging code IMOR names (1 VVSAL, 2 VVSBL, 3 VVSE, 4 VVSF, 5 VVSBR,
 // 6 VVSAR), or none.
 static float* dredgedReservoir(INLETS& in, int imor, int k) {

@@ -17,6 +17,19 @@ namespace tv {
 // passes sand through ends it within [0, its equilibrium volume], and no sand is made or lost.
 void INLRES(Model& m, int IDIR, float& QIN, int KINL, float DTS, float& QOUT);
 
+// The state of an inlet that both of its edges share: the ebb and flood shoals, the run totals
+// into and out of the inlet and the rates of the last call from ebb to flood shoal.
+struct SHOALST {
+  float E = 0.0f, F = 0.0f, VIN = 0.0f, VOUT = 0.0f, QCE = 0.0f, QFE = 0.0f;
+};
+SHOALST shoalState(const Model& m, int k);
+void setShoalState(Model& m, int k, const SHOALST& s);
+
+// Sand reaching both edges of inlet k in one step: each edge is taken from the same state s0 of
+// the shared shoals (the left edge's call ended in `left`, the right edge's call in the current
+// state), and the inlet ends with both calls' changes added, so that neither edge goes first.
+void joinEdges(Model& m, int k, const SHOALST& s0, const SHOALST& left);
+
 // Triangular weights WTRI(IB1..IB2) over a range of NB = IB2 - IB1 + 1 cells, adding up to 1
 // over the range; only entries inside 1..N are stored.
 void TRIWGT(Model& m, int IB1, int IB2, int NB);

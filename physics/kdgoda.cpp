@@ -158,6 +158,7 @@ int takeCoefficients(Model& m, const KDARGS& a, const KdCall& c, int nit, int n,
 KDCOMB combination(const Model& m, const KDARGS& a, const KdCall& c) {
   KDCOMB k;
   k.J = c.J;
+  k.JL = c.JO;
   k.WL = c.WL;
   k.IS0 = c.IS0;
   k.ILEFT = a.S1.ILEFT;
@@ -172,7 +173,7 @@ KDCOMB combination(const Model& m, const KDARGS& a, const KdCall& c) {
   k.DTIP = a.DTIP;
   k.DPREV = a.DPREV;
   k.ysrc = c.ysrc;
-  k.ysrcL = c.J > 1 ? m.ds.YSRC(c.J - 1) : 0.0f;
+  k.ysrcL = c.JO >= 1 ? m.ds.YSRC(c.JO) : 0.0f;
   k.GAMMA = c.GAMMA;
   k.hp = c.hp;
   k.cutR = tipCut(c.THTIP);

@@ -21,12 +21,14 @@ struct KDSIDE1 {
 struct KDARGS {
   int MSIDE = 1;     // in: 1 left source of the compartment, 2 right source
   int JSRC = 1;      // in: index of the source in the table
+  int JOTHER = 0;    // in: the source of the compartment's other side (0: the next entry of the
+                     //     table, the previous one at side 2)
   int KTSLOT = 1;    // in: the compartment being treated
   int IS0 = 1;       // in: first wall
   int KTFLAG = 1;    // in: 1 compute coefficients, 0 take the complement of the stored ones
   float THTIP = 0.0f;  // in/out: wave direction at the tip (rad); 999 marks a side 2 without tip
   float DTIP = 0.0f;   // in: tip depth DSRC(JSRC) (m)
-  float DPREV = 0.0f;  // in: DSRC(JSRC-1), 0 for the first source
+  float DPREV = 0.0f;  // in: tip depth of the compartment's left source (side 2)
   float SMAX = 0.0f, CKD = 0.0f;  // in/out: spreading parameter and divisor (SMAXD)
   float KTC = 1.0f;    // in: KT(KTSLOT)
   float KTL = 1.0f;    // in: neighbour's transmission value on this source's side

@@ -162,9 +162,9 @@ void kdSetUp(Model& m, KDARGS& a, KdCall& c) {
 
   if (c.side == 1) {
     c.lo = std::max(1, c.IW);
-    c.hi = (c.J + 1 <= ds.NSRC) ? c.wallOf(ds.ISRC(c.J + 1)) : NW;
+    c.hi = (c.JO <= ds.NSRC) ? c.wallOf(ds.ISRC(c.JO)) : NW;
   } else {
-    c.lo = (c.J > 1) ? std::max(1, ds.ISRC(c.J - 1)) : 1;
+    c.lo = (c.JO >= 1) ? std::max(1, ds.ISRC(c.JO)) : 1;
     c.hi = c.wallOf(c.IW);
   }
   c.lo = std::min(c.lo, NW);
@@ -249,7 +249,8 @@ void kdSweepSetUp(Model& m, const KDARGS& a, KdCall& c) {
   if (start >= 1 && start <= NW && isGroinCode(CW(start))) start = c.side == 1 ? c.IW + 1 : c.IW - 1;
   c.start = std::max(1, std::min(start, NW));
 
-  c.WL = c.J > 1 ? ds.ISRC(c.J - 1) : -1;
+  const int jl = c.side == 2 ? c.JO : c.J - 1;
+  c.WL = jl >= 1 ? ds.ISRC(jl) : -1;
   const int rlo = std::min(a.S1.ILEFT, c.start), rhi = std::max(a.S1.IRIGHT, c.start);
   if (c.IW >= 1) distances(m, c.IW, rlo, rhi, kw.XS);
   if (c.side == 2 && c.WL >= 1) distances(m, c.WL, rlo, rhi, kw.XLS);

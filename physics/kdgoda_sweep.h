@@ -12,6 +12,7 @@ namespace tv {
 // The set-up of one call, formed by the first stages and only read after the walk.
 struct KdCall {
   const int N, NW, side, J, IS0, IW;
+  const int JO;         // the source of the compartment's other side
   const float GAMMA, hp;
   float R = 0.0f;       // SMAX / CKD
   float HT = 0.0f;      // breaking height at the source
@@ -32,6 +33,7 @@ struct KdCall {
 
   KdCall(const Model& m, const KDARGS& a)
       : N(m.grid.N), NW(m.grid.N + 1), side(a.MSIDE), J(a.JSRC), IS0(a.IS0), IW(m.ds.ISRC(a.JSRC)),
+        JO(a.JOTHER > 0 ? a.JOTHER : a.MSIDE == 1 ? a.JSRC + 1 : a.JSRC - 1),
         GAMMA(m.cfg.GAMMA), hp(m.pc.PI / 2.0f) {}
   int wallOf(int e) const { return e == -2 ? NW : e; }
 };

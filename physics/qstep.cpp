@@ -33,6 +33,11 @@ void inletEdges(Model& m, Arr<float>& Q, int N) {
   for (int k = 1; k <= inl.NINL && k <= MAXINL; ++k) {
     if (inl.IDREDGE == 1) DREDINL(m, k);
     const int L = inl.IINLS(k);
+    const int R = inl.IINLE(k) + 1;
+    // Sand reaching both edges in the step: both are taken from the same state of the shoals.
+    const bool both = L - 1 >= 1 && L <= N + 1 && Q(L - 1) > 0.0f && R >= 1 && R + 1 <= N + 1 && Q(R + 1) < 0.0f;
+    const SHOALST s0 = shoalState(m, k);
+    SHOALST left;
     if (L - 1 >= 1 && L <= N + 1) {
       if (Q(L - 1) > 0.0f) {
         if (CW(L) == 0 || CW(L) == 4) Q(L) = Q(L - 1);
@@ -44,7 +49,10 @@ void inletEdges(Model& m, Arr<float>& Q, int N) {
         Q(L) = 0.0f;
       }
     }
-    const int R = inl.IINLE(k) + 1;
+    if (both) {
+      left = shoalState(m, k);
+      setShoalState(m, k, s0);
+    }
     if (R >= 1 && R + 1 <= N + 1) {
       if (Q(R + 1) < 0.0f) {
         if (CW(R) == 0 || CW(R) == 4) Q(R) = Q(R + 1);
@@ -58,6 +66,7 @@ void inletEdges(Model& m, Arr<float>& Q, int N) {
         Q(R) = 0.0f;
       }
     }
+    if (both) joinEdges(m, k, s0, left);
   }
 }
 
@@ -153,7 +162,8 @@ void waveTransport(Model& m, int N) {
   const Arr<float>& UM = tr.UM;
   const Arr<float>& DU = tr.DU;
   Arr<float>& Q = m.tr.QNET;
-  const float GAMMA = m.cfg.GAMMA, GRAV = m.pc.GRAV, TANB = tr.TANB;
+  const float GAMMA = m.cfg.GAMMA, GRAV = m.pc.GRAV;
+  const Arr<float>& TANB = tr.TANB;
   const float S = std::sqrt(1.416f / (GAMMA * GRAV));
   const float C1 = 4.0f / 2.7f, C2 = 8.0f / 37.79317f;
   const TCSERIES& tc = m.tc;
@@ -162,7 +172,7 @@ void waveTransport(Model& m, int N) {
     const int c = std::min(i, N);
     const float a = THBF(i) - PSIB(i);
     const float vt = tide ? tc.VTIDE(c, 0) : 0.0f;
-    const float den = DX(c) * GAMMA * GRAV * TANB;
+    const float den = DX(c) * GAMMA * GRAV * TANB(i);
     // The gradient term is 0 when D is 0; a zero slope (not yet derived) gives no gradient term.
     const float grad = (den != 0.0f) ? C2 * K2(c) * UM(i) * DU(i) / den : 0.0f;
     Q(i) = S * std::pow(HBF(i), 1.5f) * CGBF(i) * std::cos(a) *

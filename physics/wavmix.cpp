@@ -58,7 +58,7 @@ bool combineWall(Model& m, const KDCOMB& c, int i) {
       H = K2 * K1 * HBD(i);
     } else {
       if (c.gridEnd || c.groinSource) {
-        K1 = complement(kw.KDSRC(c.J - 1, i));
+        K1 = complement(kw.KDSRC(c.JL, i));
         kw.KDS1(i) = K1;
       }
       H = K2 * K1 * HBD(i) * c.KTC;
@@ -71,7 +71,7 @@ bool combineWall(Model& m, const KDCOMB& c, int i) {
     byValue();
   } else {
     K2 = complement(kw.KDSRC(c.J, i));
-    if (m.ds.IJOIN(c.WL) != 1) K1 = complement(kw.KDSRC(c.J - 1, i));
+    if (m.ds.IJOIN(c.WL) != 1) K1 = complement(kw.KDSRC(c.JL, i));
     kw.KDS2(i) = K2;
     kw.KDS1(i) = K1;
     H = K2 * K1 * HBD(i);

@@ -10,6 +10,7 @@ namespace tv {
 // What the combination of a compartment's walls reads from the right source's KDGODA call.
 struct KDCOMB {
   int J = 1;            // the right source
+  int JL = 0;           // the left source
   int WL = -1;          // wall of the left source, -1 when none
   int IS0 = 1;          // first wall
   int ILEFT = 1, IRIGHT = 1;  // the compartment's wall range

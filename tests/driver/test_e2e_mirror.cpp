@@ -157,6 +157,13 @@ RunConfig groinOnFirstTip(const Side& s) { return tipGroinRun(s, 8, 16, 1); }
 RunConfig nearShoreDiffractingGroin(const Side& s) {
   return base("near-shore diffracting groin", "20000301", 60).diffGroin(s.wall(12), 115.0, 1.5, 0.0);
 }
+// Two diffracting groins two walls apart, the closest spacing allowed: the wall between them is
+// closed on both sides.
+RunConfig closeDiffractingGroins(const Side& s) {
+  RunConfig c = base("diffracting groins two walls apart", "20000301", 60);
+  const int a = std::min(s.wall(12), s.wall(14)), b = std::max(s.wall(12), s.wall(14));
+  return c.diffGroin(a, 300.0, 2.0, 0.0).diffGroin(b, 300.0, 2.0, 0.0);
+}
 // A permeable groin on the first wall, the shoreline beyond the grid 150 m behind its tip.
 RunConfig groinAtAGridEnd(const Side& s) {
   RunConfig c = base("groin at a grid end", "20000301", 60);
@@ -200,11 +207,24 @@ RunConfig inlet(const Side& s) {
   return c;
 }
 
+// Two breakwaters, the right one (mirrored: the left one) passed by a cell of its lee that lies
+// seaward of its line: beyond the breakwater still in play the coast takes the undiffracted
+// waves, the passed one leaving them as they are.
+RunConfig passedEndBreakwater(const Side& s) {
+  RunConfig c = base("passed breakwater beside a grid end", "20000111", 10);
+  const auto first = [&] { breakwater(c, s, 6, 200.0, 2.8, 9, 200.0, 2.8); };
+  const auto passed = [&] { breakwater(c, s, 17, 155.76, 1.93, 25, 152.78, 1.87); };
+  if (s.mirror) passed(), first();  // listed from the left end
+  else first(), passed();
+  return c;
+}
+
 struct Layout {
   const char* name;
   RunConfig (*config)(const Side&);
   int days;
   bool straight = false;  // a straight beach in place of the bump
+  int spike = 0;          // a straight beach with this cell at 157 m
 };
 
 const Layout kLayouts[] = {
@@ -222,17 +242,20 @@ const Layout kLayouts[] = {
     {"GroinOnSecondTipReached", groinOnSecondTip, 14},
     {"GroinOnFirstTipReached", groinOnFirstTip, 14},
     {"NearShoreDiffractingGroin", nearShoreDiffractingGroin, 60},
+    {"CloseDiffractingGroins", closeDiffractingGroins, 60},
     {"GroinAtAGridEnd", groinAtAGridEnd, 60},
     {"SeawallBesideLee", seawallBesideLee, 60},
     {"SeawallBesideDiffractingGroin", seawallBesideGroin, 60},
     {"BeachFill", beachFill, 60},
     {"Inlet", inlet, 60},
+    {"PassedEndBreakwater", passedEndBreakwater, 10, true, 17},
 };
 
 // A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it),
-// or straight.
-std::vector<double> beach(const Side& s, bool straight) {
+// or straight, with one cell far out when asked.
+std::vector<double> beach(const Side& s, bool straight, int spike = 0) {
   std::vector<double> y(kN, 100.0);
+  if (spike > 0) y[s.cell(spike) - 1] = 157.0;
   for (int i = 1; i <= kN && !straight; ++i) {
     const double c = (s.cell(i) - 9.0) / 4.0;
     y[i - 1] = 100.0 + 4.0 * std::exp(-c * c);
@@ -275,7 +298,7 @@ TEST_P(MirrorImage, GivesTheMirroredResultRows) {
   const Layout& l = *GetParam();
   for (const Side s : {Side{false}, Side{true}}) {
     const std::string sub = s.mirror ? "b" : "a";
-    ASSERT_EQ(run(l.config(s), beach(s, l.straight), swingingWaves(s, l.days, 1.0), sub), 0) << sub;
+    ASSERT_EQ(run(l.config(s), beach(s, l.straight, l.spike), swingingWaves(s, l.days, 1.0), sub), 0) << sub;
     expectCompleted();
   }
   std::string where;

@@ -1,5 +1,5 @@
-// Per-step geometry: the depth-of-closure stop naming the first bad cell, TANB from cell 1
-// alone, ALPHA2, the shoreline angles, and the source switch-off of a passed structure.
+// Per-step geometry: the depth-of-closure stop naming the first bad cell, TANB and ALPHA2 from
+// each wall's own wave, the shoreline angles, and the source switch-off of a passed structure.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,19 +45,36 @@ TEST_F(Geometry, BadBalanceStopsNamingFirstCell) {
   EXPECT_EQ(console, l + "\n");
 }
 
-TEST_F(Geometry, SlopeFromFirstCellOnly) {
-  waves(5);
+// The profile slope of the height-gradient term at a wall is that of the wall's own wave, so
+// that a wave field rising along the coast gives each end the slope of its own waves, and the
+// same field numbered from the other end the same slopes reversed.
+TEST_F(Geometry, SlopeFromEachWallsOwnWave) {
+  const int nx = 5;
+  waves(nx);
+  const float hs[] = {0.5f, 0.8f, 1.0f, 1.2f, 1.4f, 1.5f};
+  auto slope = [](float h) {
+    const float r = h / 8.0f;
+    return std::sqrt(0.001f / (2.28f * h - 68.5f * r * r / 9.806f));
+  };
+  for (int i = 1; i <= nx + 1; ++i) m.wav.HRF(i) = hs[i - 1];
   tv::DLTZCHK(m);
-  const float r = 1.0f / 8.0f;
-  const float dz = 2.28f * 1.0f - 68.5f * r * r / 9.806f;
-  EXPECT_FLOAT_EQ(m.tr.DLTZ(1), dz);
-  const float tanb = std::sqrt(0.001f / dz);
-  EXPECT_FLOAT_EQ(m.tr.TANB, tanb);
-  EXPECT_FLOAT_EQ(m.tr.ALPHA2(3), 0.25f / (18.896585f * tanb));
-  m.wav.HRF(2) = 2.0f;
-  m.wav.HRF(5) = 0.5f;
+  float fwd[nx + 1];
+  for (int i = 1; i <= nx + 1; ++i) {
+    EXPECT_FLOAT_EQ(m.tr.TANB(i), slope(hs[i - 1])) << i;
+    EXPECT_FLOAT_EQ(m.tr.ALPHA2(i), 0.25f / (18.896585f * slope(hs[i - 1]))) << i;
+    fwd[i - 1] = m.tr.TANB(i);
+  }
+  for (int i = 1; i <= nx + 1; ++i) m.wav.HRF(i) = hs[nx + 1 - i];
   tv::DLTZCHK(m);
-  EXPECT_FLOAT_EQ(m.tr.TANB, tanb);
+  for (int i = 1; i <= nx + 1; ++i) EXPECT_EQ(m.tr.TANB(i), fwd[nx + 1 - i]) << i;
+}
+
+// A wave at the last wall too steep to break on a profile stops the run as it does at wall 1.
+TEST_F(Geometry, BadBalanceAtTheLastWallStops) {
+  waves(4);
+  m.wav.TRF(5) = 1.0f;
+  EXPECT_THROW(tv::DLTZCHK(m), tv::RunStop);
+  EXPECT_NE(printout().find("  CURRENT INDEX:           5\n"), std::string::npos);
 }
 
 TEST_F(Geometry, ShorelineAngles) {

@@ -190,8 +190,7 @@ TEST_F(ChkinpFixture, BoundaryWarnings) {
       {"right groin boundary at zero distance", "RBCTYPE: 1\n" + ndg(51, 50),
        {" WARNING. DISTANCE FROM GROIN TIP ON RIGHT-HAND BOUNDARY", " TO SHORELINE OUTSIDE GRID SPECIFIED AS ZERO. PLEASE",
         " VERIFY VALUE OF \"RGROINY\" IN YOUR .cfg FILE."}},
-      // A left groin boundary needs no groin; a zero tip distance is only warned about.
-      {"left groin boundary at zero distance", "LBCTYPE: 1\n",
+      {"left groin boundary at zero distance", "LBCTYPE: 1\n" + ndg(1, 50),
        {" WARNING. DISTANCE FROM GROIN TIP ON LEFT-HAND BOUNDARY", " TO SHORELINE OUTSIDE GRID SPECIFIED AS ZERO. PLEASE",
         " VERIFY VALUE OF \"LGROINY\" IN YOUR .cfg FILE."}},
   };
@@ -204,9 +203,9 @@ TEST_F(ChkinpFixture, BoundaryWarnings) {
   ASSERT_EQ(run("RMOVY: 5\nLMOVY: 5\n"), RunResult::OK) << out;
   EXPECT_EQ(m->bc.RMOVY, 0.0f);
   EXPECT_EQ(m->bc.LMOVY, 0.0f);
-  ASSERT_EQ(run("LBCTYPE: 1\n"), RunResult::OK) << out;
+  ASSERT_EQ(run("LBCTYPE: 1\n" + ndg(1, 50)), RunResult::OK) << out;
   EXPECT_EQ(tips(), (std::vector<int>{-1, -2}));  // no diffracting groin on wall 1: marker put
-  ASSERT_EQ(run("LBCTYPE: 2\nLGROINY: 10\nTORUNITS: (ft)\n"), RunResult::OK) << out;
+  ASSERT_EQ(run("LBCTYPE: 2\nLGROINY: 10\nTORUNITS: (ft)\n" + ndg(1, 50)), RunResult::OK) << out;
   EXPECT_EQ(m->bc.LGROINY, 10.0f * 0.3048f);
   EXPECT_EQ(out.find("WARNING"), std::string::npos) << out;
 }

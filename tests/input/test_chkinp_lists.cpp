@@ -181,6 +181,11 @@ TEST_F(ChkinpFixture, StructureRuleStops) {
         " NOT ALLOWED. PLEASE CHANGE YOUR .cfg FILE."}},
       {"right groin boundary with the last groin inside", "RBCTYPE: 1\n" + ndg(30, 50),
        {" ERROR. GATED BOUNDARY CONDITION SPECIFIED AT N+1,", "BUT NO GROIN SPECIFIED AT N+1"}},
+      // A groin boundary needs its groin at either end, as the mirrored coast does.
+      {"left groin boundary with the first groin inside", "LBCTYPE: 1\n" + ndg(22, 50),
+       {" ERROR. GATED BOUNDARY CONDITION SPECIFIED AT 1,", "BUT NO GROIN SPECIFIED AT 1"}},
+      {"left groin boundary of type 2, no groins", "LBCTYPE: 2\n",
+       {" ERROR. GATED BOUNDARY CONDITION SPECIFIED AT 1,", "BUT NO GROIN SPECIFIED AT 1"}},
       // The groin is named by its line: the first IXNDG line, last in wall order.
       {"non-diffracting groin on wall 52", "RBCTYPE: 1\n" + ndg(52, 50) + ndg(20, 50),
        {" ERROR. NON-DIFFRACTING GROIN OUTSIDE CALCULATION GRID.",

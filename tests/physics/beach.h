@@ -15,10 +15,10 @@ inline std::unique_ptr<tv::Model> makeBeach(int N, float dx = 50.0f) {
   m->grid.ISWHI = N;
   m->cfg.DT = 1.0f;
   m->cfg.GAMMA = 0.78f;
-  m->tr.TANB = 0.02f;
   m->tr.AEQ = 0.1f;
   for (int i = 1; i <= N + 1; ++i) {
     m->grid.DX(i) = dx;
+    m->tr.TANB(i) = 0.02f;
     m->cell.K1(i) = 0.5f;
     m->cell.K2(i) = 0.25f;
     m->cell.DCLOS(i) = 8.0f;

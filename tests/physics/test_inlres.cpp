@@ -434,3 +434,44 @@ TEST_F(InlresQstep, EdgeWallTransportOutOfTheInletPassesNothing) {
 }
 
 }  // namespace
+
+// Sand reaching both edges of one inlet in the same step (the wave turned toward the inlet on
+// either side of it): both edges are taken from the same state of the shared shoals, so the
+// same coast numbered from the other end ends the step with the same shoal volumes, each side's
+// output exchanged; and the beach and the inlet keep their sand.
+TEST(InlresBothEdges, NeitherEdgeGoesFirst) {
+  auto coast = [](bool mirror) {
+    auto m = inletBeach();
+    if (mirror) {  // inlet on cells 11..13, the left range 15..17 mirrored to the right, ...
+      tv::INLETS& in = m->inl;
+      in.IINLS(1) = 11, in.IINLE(1) = 13;
+      in.IBYPL1(1) = 7, in.IBYPL2(1) = 9;
+      in.IBYPR1(1) = 15, in.IBYPR2(1) = 17;
+    }
+    for (int i = 1; i <= 20; ++i) m->sst.INLCELL(i) = i >= m->inl.IINLS(1) && i <= m->inl.IINLE(1);
+    tvtest::uniformWave(*m, 1.0f, 0.1f, 3.0f);
+    // toward the inlet from both sides: rightward left of the inlet's centre wall, leftward right of it
+    // (wall 10 on the original, wall 12 = 22 - 10 on the mirror)
+    for (int w = 1; w <= 21; ++w) m->wb.THBF(w) = w <= (mirror ? 11 : 10) ? 0.1f : -0.1f;
+    int is0 = 1;
+    tv::QSTEP(*m, is0, 1, 1);
+    return m;
+  };
+  auto a = coast(false), b = coast(true);
+  ASSERT_GT(a->ifx.R_Qout(1), 0.0f);  // sand arrived at both edges
+  ASSERT_GT(a->ifx.L_Qout(1), 0.0f);
+  EXPECT_EQ(a->inl.VVSE(1), b->inl.VVSE(1));
+  EXPECT_EQ(a->inl.VVSF(1), b->inl.VVSF(1));
+  EXPECT_EQ(a->ifx.VINLET(1), b->ifx.VINLET(1));
+  EXPECT_EQ(a->ifx.R_Qout(1), b->ifx.L_Qout(1));
+  EXPECT_EQ(a->ifx.L_Qout(1), b->ifx.R_Qout(1));
+  EXPECT_EQ(a->inl.VVSBR(1), b->inl.VVSBL(1));
+  for (tv::Model* m : {a.get(), b.get()}) {
+    double dv = 0.0;
+    for (int i = 1; i <= 20; ++i) dv += (m->sh.Y(i) - 100.0) * 50.0 * 10.0;
+    EXPECT_NEAR(dv, 3600.0 * (double(m->tr.QNET(1)) - m->tr.QNET(21)) - m->ifx.VINLET(1) + m->ifx.VOUTLET(1), 1e-3);
+    const double shoals = double(m->inl.VVSE(1)) + m->inl.VVSF(1) + m->inl.VVSBL(1) + m->inl.VVSBR(1) +
+                          m->inl.VVSAL(1) + m->inl.VVSAR(1);
+    EXPECT_NEAR(shoals - (500.0 + 250.0 + 300.0), m->ifx.VINLET(1) - m->ifx.VOUTLET(1), 1e-3);
+  }
+}

@@ -25,7 +25,7 @@ double handQ(const tv::Model& m, int i, double D) {
   const double S = std::sqrt(1.416 / (gam * g));
   return S * std::pow(h, 1.5) * m.wb.CGBF(i) * std::cos(a) *
          ((4.0 / 2.7) * (m.cell.K1(i) / 37.79317) * 2.7 * um * std::sin(a) -
-          (8.0 / 37.79317) * m.cell.K2(i) * um * D / (m.grid.DX(i) * gam * g * m.tr.TANB));
+          (8.0 / 37.79317) * m.cell.K2(i) * um * D / (m.grid.DX(i) * gam * g * m.tr.TANB(i)));
 }
 double U(const tv::Model& m, int i) { return 0.25 * m.cfg.GAMMA * 9.806 * m.wb.HBF(i) / 1.416; }
 
