@@ -17,7 +17,6 @@
 #include "driver/resultfiles.h"
 #include "driver/stability.h"
 #include "physics/qstep.h"
-#include "physics/wavmix.h"
 
 namespace tv {
 

@@ -13,6 +13,7 @@
 #include "common/wavtrn.h"
 #include "driver/transmission.h"
 #include "input/series.h"
+#include "physics/brkang.h"
 #include "physics/kdgoda.h"
 #include "physics/wavmix.h"
 

@@ -9,11 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "driver/breakwaters.h"
 #include "driver/geometry.h"
 #include "driver/resultfiles.h"
+#include "driver/transmission.h"
 #include "physics/kdgoda.h"
 #include "physics/srctab.h"
-#include "driver/transmission.h"
 
 namespace tv {
 

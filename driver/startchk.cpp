@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/capacity.h"
-#include "input/structlists.h"
+#include "input/setupstops.h"
 #include "physics/fills.h"
 
 namespace tv {

@@ -13,6 +13,7 @@
 #include "input/boundaries.h"
 #include "input/cfgin.h"
 #include "input/chkvalues.h"
+#include "input/setupstops.h"
 #include "input/structlists.h"
 #include "input/swinlchk.h"
 

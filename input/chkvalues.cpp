@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "common/capacity.h"
-#include "input/structlists.h"
+#include "input/setupstops.h"
 
 namespace tv {
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/breakwaters.h"
 #include "driver/transmission.h"
 #include "tests/physics/beach.h"
 
