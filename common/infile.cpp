@@ -130,6 +130,8 @@ bool InFile::next(std::string_view& line) {
     }
   }
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  // A UTF-8 byte-order mark before the first line, as some editors save text, is no part of it.
+  if (lines == 0 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
   ++lines;
   return true;
 }

@@ -29,8 +29,9 @@ class InFile : public textread::LineSource {
   // Reads from a copy of a text held in memory instead of a file.
   void openText(std::string_view text);
 
-  // The next line without its line end (a CR before it dropped). A line longer than MAXINLINE
-  // or a failed read throws IoFailure.
+  // The next line without its line end (a CR before it dropped, and a UTF-8 byte-order mark
+  // at the start of the first line). A line longer than MAXINLINE or a failed read throws
+  // IoFailure.
   bool next(std::string_view& line) override;
   void rewind();
 

@@ -34,7 +34,7 @@ struct IOFILES {
   std::string CFGFILE;
   // File names as configured, without trailing blanks ("" when not given).
   std::string INIFILE, REGFILE, WAVEINFILE, PRFILE, DXFILE, WLFILE, BYPFILE, TIDEFILE;
-  std::string OUTBASE;  // PRFILE up to and including the first full stop of its file name
+  std::string OUTBASE;  // PRFILE up to and including the last full stop of its file name
   // Unit numbers, as a user sees them, of the last wave file of each kind and of the last
   // tidal-current file (100+n, 200+n, 600+n); the file-table keys are unitWave1(n),
   // unitWave2(n), unitTide(n).

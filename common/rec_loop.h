@@ -49,6 +49,8 @@ struct LOOPWK {
   int RUNSTEPS = 0;
   float DTSTART = 0.0f;
   bool INIT = false;
+  // The shoreline warnings of the save steps, each given once per run.
+  bool BEHINDNOTED = false, JUMPNOTED = false;
   // Breaking pass: the step has a wall with HRF > 0; CN at the reference depth per wall.
   int WAVES = 0;
   Arr<float> CNRF{MAXWALL};

@@ -21,6 +21,8 @@ struct WAVEREC {
   float ZZLAST = 0.0f, ZZREL = 0.0f;  // last-wall direction, degrees: turned / not turned
   int NANG90 = 0;
   int IWARNST = 0;  // steepness warning: 0 none yet, 1 written, -1 step line written, 2 written again
+  int NSTEEP = 0;       // wave reads with a height reduced for steepness, for the run's summary
+  int ISTEEPDATE = 0;   // date of the first of them
   // Spreading of the stations over walls 1..NX+1, found once at start-up (WAVPAIRS): the
   // stations IWSPA(i) and IWSPB(i) around wall i and the weight WSPR(i) of the second.
   Arr<int> IWSPA{MAXWALL, 1}, IWSPB{MAXWALL, 1};

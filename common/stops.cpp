@@ -13,7 +13,7 @@ void ERRSTOP(Files& io, std::string_view msg) {
   line += escapeText(msg).substr(0, 73);
   line.resize(80, ' ');
   io.fmt(CONSOLE, "(A)", {line});
-  throw RunStop(line);
+  throw RunStop("the error above");
 }
 
 IoFailure::IoFailure(const std::string& msg) : std::runtime_error(escapeText(msg)) {}

@@ -13,7 +13,8 @@ namespace tv {
 class Files;
 
 // Thrown by ERRSTOP, by the plain stops and by the error stop after its end-of-run output; the
-// console text has been written already.
+// console text has been written already. The text says why the run stopped, for the console's
+// closing line "Model run stopped: ...".
 struct RunStop : std::runtime_error {
   explicit RunStop(const std::string& why) : std::runtime_error(why) {}
 };
@@ -29,7 +30,7 @@ struct IoFailure : std::runtime_error {
 // with exit status 1.
 [[noreturn]] void ERRSTOP(Files& io, std::string_view msg);
 
-// Plain stop (after its caller's own message), exit status 1.
+// Plain stop (after its caller's own message), exit status 1; why says what stopped the run.
 [[noreturn]] void STOPRUN(std::string_view why = "stop");
 
 }  // namespace tv

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "driver/fieldfit.h"
+#include "driver/shorenotes.h"
 
 namespace tv {
 
@@ -151,7 +152,10 @@ void writeFirstRows(Model& m) {
 void stepResults(Model& m) {
   volumeChange(m);
   resultsFinite(m);
-  if (isSaveStep(m)) writeSaveRows(m);
+  if (isSaveStep(m)) {
+    writeSaveRows(m);
+    SHORENOTE(m);
+  }
   if (m.acc.IRVDUE) {
     m.acc.IRVDUE = false;
     writeInletRows(m);

@@ -16,16 +16,26 @@ namespace {
 
 // The three message records of a reader, then an empty console record, the same records in
 // the print-out, and the fatal stop with the summary.
+// A short file also gets the line of its counts (see countsLine) after the second record.
 [[noreturn]] void readerStop(Model& m, const char* l1, const char* l2, const char* l3,
-                             const char* summary) {
+                             const char* summary, const std::string& counts = {}) {
   m.io.list(CONSOLE, {l1});
   m.io.list(CONSOLE, {l2});
+  if (!counts.empty()) m.io.list(CONSOLE, {counts});
   m.io.list(CONSOLE, {l3});
   m.io.list(CONSOLE, {});
   m.io.list(IUPRT, {l1});
   m.io.list(IUPRT, {l2});
+  if (!counts.empty()) m.io.list(IUPRT, {counts});
   m.io.list(IUPRT, {l3});
   ERRSTOP(m.io, summary);
+}
+
+// The counts of a file that ends too soon: the values the grid needs, and the value whose line
+// the file ended before.
+std::string countsLine(const Model& m, int needed, int endsBefore) {
+  return " THE FILE ENDS BEFORE VALUE " + std::to_string(endsBefore) + " OF THE " + std::to_string(needed) +
+         " NEEDED (\"NX\" = " + std::to_string(m.grid.NX) + ", TEN TO A LINE)";
 }
 
 // One read of cnt values (a new line, cnt <= 10) into buf. True at the end of the file; an
@@ -70,15 +80,15 @@ void DXIN(Model& m) {
   const Window w = windowOf(m);
   const int is = std::max(1, m.grid.ISSTART);
   float buf[10];
+  auto shortDx = [&](int endsBefore) {
+    readerStop(m, l1, " FILE \"DXDAT\" CONTAINS TOO FEW VALUES", " PLEASE CHANGE IN DATA FILE",
+               "VARIABLE DX FILE CONTAINS TOO FEW VALUES", countsLine(m, w.last, endsBefore));
+  };
   for (int l = 0; l < w.skipLines; ++l)
-    if (readChunk(m, IUDXDAT, buf, 10))
-      readerStop(m, l1, " FILE \"DXDAT\" CONTAINS TOO FEW VALUES", " PLEASE CHANGE IN DATA FILE",
-                 "VARIABLE DX FILE CONTAINS TOO FEW VALUES");
+    if (readChunk(m, IUDXDAT, buf, 10)) shortDx(10 * (l + 1));
   for (int v = w.first; v <= w.last; v += 10) {
     int cnt = std::min(10, w.last - v + 1);
-    if (readChunk(m, IUDXDAT, buf, cnt))
-      readerStop(m, l1, " FILE \"DXDAT\" CONTAINS TOO FEW VALUES", " PLEASE CHANGE IN DATA FILE",
-                 "VARIABLE DX FILE CONTAINS TOO FEW VALUES");
+    if (readChunk(m, IUDXDAT, buf, cnt)) shortDx(v + cnt - 1);
     for (int k = 0; k < cnt; ++k)
       if (v + k >= is) m.grid.DX(v + k - is + 1) = buf[k];
   }
@@ -116,13 +126,14 @@ void SHOIN(Model& m) {
   const bool two = (m.cfg.IREG == 1 || m.cfg.IREG == 3);
   const char* l1 = " ERROR FOUND IN \"SHOIN\".";
   const char* l3 = " PLEASE CHANGE IN DATA FILE(S)";
-  auto shortL = [&]() {
+  const int needed = windowOf(m).last;
+  auto shortL = [&](int endsBefore) {
     readerStop(m, l1, " FILE \"SHORL\" CONTAINS TOO FEW VALUES", l3,
-               "INITIAL SHORELINE FILE CONTAINS TOO FEW VALUES");
+               "INITIAL SHORELINE FILE CONTAINS TOO FEW VALUES", countsLine(m, needed, endsBefore));
   };
-  auto shortM = [&]() {
+  auto shortM = [&](int endsBefore) {
     readerStop(m, l1, " FILE \"SHORM\" CONTAINS TOO FEW VALUES", l3,
-               "REGIONAL CONTOUR FILE CONTAINS TOO FEW VALUES");
+               "REGIONAL CONTOUR FILE CONTAINS TOO FEW VALUES", countsLine(m, needed, endsBefore));
   };
 
   for (int h = 1; h <= 4; ++h) {
@@ -135,13 +146,13 @@ void SHOIN(Model& m) {
   double bufL[10];
   float bufM[10];
   for (int l = 0; l < w.skipLines; ++l) {
-    if (readChunk(m, IUSHORL, bufL, 10)) shortL();
-    if (two && readChunk(m, IUSHORM, bufM, 10)) shortM();
+    if (readChunk(m, IUSHORL, bufL, 10)) shortL(10 * (l + 1));
+    if (two && readChunk(m, IUSHORM, bufM, 10)) shortM(10 * (l + 1));
   }
   for (int v = w.first; v <= w.last; v += 10) {
     int cnt = std::min(10, w.last - v + 1);
-    if (readChunk(m, IUSHORL, bufL, cnt)) shortL();
-    if (two && readChunk(m, IUSHORM, bufM, cnt)) shortM();
+    if (readChunk(m, IUSHORL, bufL, cnt)) shortL(v + cnt - 1);
+    if (two && readChunk(m, IUSHORM, bufM, cnt)) shortM(v + cnt - 1);
     for (int k = 0; k < cnt; ++k) {
       if (v + k < is) continue;
       m.sh.Y(v + k - is + 1) = bufL[k];

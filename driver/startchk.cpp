@@ -115,27 +115,41 @@ void TSCHK(Model& m) {
   const float DT = m.cfg.DT;
   const float DTWAVE = m.wav.DTWAVE;
   const char* waveFiles = " PLEASE REVIEW AND REVISE YOUR .cfg AND INPUT WAVE FILES AS APPROPRIATE.";
-  if (DT > DTWAVE)
+  // The console line before the ERROR line of an interval stop: the two intervals compared.
+  auto intervals = [&](const char* what, float hours) {
+    m.io.list(CONSOLE, {what, hours, " HOURS, \"DT\" =", DT, " HOURS"});
+  };
+  if (DT > DTWAVE) {
+    intervals("WAVE RECORD INTERVAL =", DTWAVE);
     prtStop(m, {" ERROR. SIMULATION TIME STEP GREATER THAN TIME STEP IN WAVE FILE.", waveFiles},
             "ERROR. Simulation time step greater than wave time step");
-  if (std::fmod(1000.0f * DTWAVE, 1000.0f * DT) != 0.0f)
+  }
+  if (std::fmod(1000.0f * DTWAVE, 1000.0f * DT) != 0.0f) {
+    intervals("WAVE RECORD INTERVAL =", DTWAVE);
     prtStop(m, {" ERROR. TIME STEP IN WAVE FILE MUST BE A MULTIPLE OF SIMULATION TIME STEP.", waveFiles},
             "ERROR. Wave time step not a multiple of simulation time step");
-  if (std::fmod(1000.0f * m.cfg.DTSAVE, 1000.0f * DT) != 0.0f)
+  }
+  if (std::fmod(1000.0f * m.cfg.DTSAVE, 1000.0f * DT) != 0.0f) {
+    intervals("\"DTSAVE\" =", m.cfg.DTSAVE);
     prtStop(m, {" ERROR. DTSAVE MUST BE A MULTIPLE OF SIMULATION TIME STEP.",
                 " PLEASE  REVIEW AND REVISE YOUR .cfg FILE."},
             "ERROR. DTSAVE not a multiple of simulation time step.");
+  }
   m.clk.NSAVE = nint(m.cfg.DTSAVE / DT);
   if (m.scfg.IKTMET == 1) {
     const char* wlFiles =
         " PLEASE REVIEW AND REVISE YOUR .cfg AND INPUT WATER LEVEL FILES AS APPROPRIATE.";
-    if (1000.0f * DT > 1000.0f * m.wl.DTWL)
+    if (1000.0f * DT > 1000.0f * m.wl.DTWL) {
+      intervals("WATER LEVEL INTERVAL =", m.wl.DTWL);
       prtStop(m, {" ERROR. SIMULATION TIME STEP GREATER THAN TIME STEP IN WATER LEVEL FILE.", wlFiles},
               "ERROR. Simulation time step greater than water level time step");
-    if (std::fmod(1000.0f * m.wl.DTWL, 1000.0f * DT) != 0.0f)
+    }
+    if (std::fmod(1000.0f * m.wl.DTWL, 1000.0f * DT) != 0.0f) {
+      intervals("WATER LEVEL INTERVAL =", m.wl.DTWL);
       prtStop(m, {" ERROR. TIME STEP IN WATER LEVEL FILE MUST BE A MULTIPLE OF SIMULATION TIME STEP.",
                   wlFiles},
               "ERROR. Water level time step not a multiple of simulation time step");
+    }
   }
   if (m.ev.IBFFLAG == 1) FILLSTEP(m);
   m.clk.DTDAY = 1.0f / m.rl.STEPDAY;

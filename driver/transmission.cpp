@@ -72,7 +72,7 @@ void KTSTEP(Model& m) {
       const int w = std::clamp(st.DBMID(k), 1, nw1);
       float& kt = m.scfg.KT(slot);
       KTCALC(m, its, s.DEPDB(k), T, s.KTMETDB(k), s.HDB(k), s.D50DB(k), s.ATDB(k), s.BDB(k), s.SSDB(k),
-             st.KBW(k), m.wav.HRF(w), m.wav.ZRF(w), st.CGBW(k), m.sh.THS(w), kt);
+             st.KBW(k), m.wav.HRF(w), m.wav.ZRF(w), st.CGBW(k), m.sh.THS(w), kt, k);
       a.KTSUM(k) += kt;
       if (st.KTNCALC(k) == 0) {
         a.KTMAX(k) = kt;

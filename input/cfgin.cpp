@@ -151,13 +151,15 @@ void openPrint(Model& m, const std::string& name, const char* fail) {
     ERRSTOP(m.io, fail);
   }
   m.io.hold(IUPRT, name);
-  // The result files sit beside the print-out: their base is its name up to the first full
-  // stop of the file name, or the bare folder when the file name has none.
+  // The result files sit beside the print-out: their base is its name up to and including the
+  // last full stop of the file name (run.out gives run.slo, run_K0.10.out run_K0.10.slo), or the
+  // whole name and a full stop when the file name has none (run gives run.slo), so that print-out
+  // names that differ before their last full stop never share result files.
   const std::size_t slash = name.rfind('/');
   const std::size_t from = slash == std::string::npos ? 0 : slash + 1;
-  const std::size_t dot = name.find('.', from);
-  if (dot != std::string::npos) m.iof.OUTBASE = name.substr(0, dot + 1);
-  else if (trimRight(m.iof.OUTBASE).empty()) m.iof.OUTBASE = name.substr(0, from);
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot >= from) m.iof.OUTBASE = name.substr(0, dot + 1);
+  else m.iof.OUTBASE = name + ".";
 }
 
 // Current count of the key `lead` (its record count, or its own count).
@@ -650,8 +652,11 @@ int CFGIN(Model& m, const std::string& cfgfile) {
   if (!w.TORVALESEEN) ERRSTOP(m.io, "Configuration file not targeted for Torvale");
   if (m.iof.INIFILE.empty() || m.iof.INIFILE[0] == ' ')
     stopWith(m, "Initial Shoreline filename omitted in config file");
-  if (m.iof.WAVEINFILE.empty() || m.iof.WAVEINFILE[0] == ' ')
+  // The two messages keep their old names of the keys; the line before names the keyword.
+  if (m.iof.WAVEINFILE.empty() || m.iof.WAVEINFILE[0] == ' ') {
+    m.io.list(CONSOLE, {"NO WAVE FILE: GIVE EACH WAVE STATION A \"WAVEID\" LINE ENDING IN ITS FILE NAME"});
     stopWith(m, "WAVEINFILE filename omitted in config file");
+  }
   // Diffracting groins need their tip depth.
   if (w.IXDGSEEN && w.LASTDDG == 0.0f) {
     m.io.list(CONSOLE, {"Diffracting groin depth file DDG omitted or set to  zero in config file"});
@@ -660,8 +665,10 @@ int CFGIN(Model& m, const std::string& cfgfile) {
   // Alongshore parameters onto the grid points.
   for (const AlongParam& a : kAlong) expand(m, a);
   // Print-out file and warning mode.
-  if (m.cfg.PRTOUT && (m.iof.PRFILE.empty() || m.iof.PRFILE[0] == ' '))
+  if (m.cfg.PRTOUT && (m.iof.PRFILE.empty() || m.iof.PRFILE[0] == ' ')) {
+    m.io.list(CONSOLE, {"NO PRINT-OUT FILE: NAME IT ON A \"PRFILE\" LINE"});
     stopWith(m, "PRTFILE filename omitted in config file");
+  }
   m.cfg.IPRWARN = m.cfg.PRWARN ? 1 : 0;
   // Unit keys of the lengths and of the wave input.
   switch (decodeUnits(m.cfg.TORUNITS)) {
@@ -676,8 +683,14 @@ int CFGIN(Model& m, const std::string& cfgfile) {
   }
   // Run dates and steps.
   if (m.cfg.SIMDATE < m.cfg.SIMDATS) stopWith(m, "SIMDATE must be >= SIMDATS");
-  if (!(m.cfg.DT > 0.0f)) stopWith(m, "DT must be > 0.");
-  if (!(m.cfg.DTSAVE > 0.0f)) stopWith(m, "DTSAVE must be > 0.");
+  if (!(m.cfg.DT > 0.0f)) {
+    m.io.list(CONSOLE, {"\"DT\" GIVEN:", m.cfg.DT, " HOURS"});
+    stopWith(m, "DT must be > 0.");
+  }
+  if (!(m.cfg.DTSAVE > 0.0f)) {
+    m.io.list(CONSOLE, {"\"DTSAVE\" GIVEN:", m.cfg.DTSAVE, " HOURS"});
+    stopWith(m, "DTSAVE must be > 0.");
+  }
   // Lists whose capacity no later check tests.
   checkCapacities(m);
   return 1;

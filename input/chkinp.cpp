@@ -21,7 +21,6 @@ namespace tv {
 
 namespace {
 
-constexpr int DATE_MIN = 18000000;  // SIMDATE at or above this is a date, below a step count
 
 // Number of years k in lo..hi divisible by 4 (no century rule); 0 for an empty range.
 int leapYears(int lo, int hi) {
@@ -91,9 +90,6 @@ void checkRunInputs(Model& m) {
   if (!(m.cfg.D50 > 0.0f))
     setupStop(m, {" ERROR. GRAIN SIZE \"D50\" MUST BE GREATER THAN ZERO.",
                   " PLEASE CORRECT YOUR .cfg FILE."});
-  if (!(m.cfg.GAMMA > 0.0f))
-    setupStop(m, {" ERROR. BREAKER INDEX \"GAMMA\" MUST BE GREATER THAN ZERO.",
-                  " PLEASE CORRECT YOUR .cfg FILE."});
   for (int i = 1; i <= nx; ++i) {
     if (!(m.cell.DCLOS(i) + m.cell.BERMHT(i) > 0.0f)) {
       const char* first = " ERROR. DEPTH OF CLOSURE PLUS BERM HEIGHT NOT ABOVE ZERO.";
@@ -127,11 +123,20 @@ void checkRunInputs(Model& m) {
       setupStopWith(m, {" ERROR. WAVE STATION OUTSIDE CALCULATION GRID.",
                         " PLEASE CHANGE \"WAVEID\" IN YOUR .cfg FILE."},
                     offGridLine("WAVE STATION", n, "WAVEID", "WALL", w.IWAVCELL(n), 1, nx + 1));
-  for (int n = 2; n <= w.NUMWAVES; ++n)
-    if (w.IWAVCELL(n) <= w.IWAVCELL(n - 1))
-      setupStop(m, {" ERROR. WAVE STATIONS MUST STAND ON DIFFERENT WALLS",
-                    " IN ASCENDING ORDER OF THEIR \"WAVEID\" LINES.",
-                    " PLEASE CHANGE IN YOUR .cfg FILE."});
+  for (int n = 2; n <= w.NUMWAVES; ++n) {
+    if (w.IWAVCELL(n) > w.IWAVCELL(n - 1)) continue;
+    // Two stations on one wall, or a line whose wall lies left of the line before it.
+    const std::string walls = " \"WAVEID\" LINES " + std::to_string(n - 1) + " AND " + std::to_string(n) +
+                              " GIVE WALLS " + std::to_string(w.IWAVCELL(n - 1)) + " AND " +
+                              std::to_string(w.IWAVCELL(n));
+    if (w.IWAVCELL(n) == w.IWAVCELL(n - 1))
+      setupStopWith(m, {" ERROR. WAVE STATIONS MUST STAND ON DIFFERENT WALLS",
+                        " IN ASCENDING ORDER OF THEIR \"WAVEID\" LINES.",
+                        " PLEASE CHANGE IN YOUR .cfg FILE."}, walls);
+    setupStopWith(m, {" ERROR. WAVE STATIONS MUST STAND IN ASCENDING ORDER OF WALLS",
+                      " IN THE ORDER OF THEIR \"WAVEID\" LINES (THE LEFTMOST FIRST).",
+                      " PLEASE CHANGE IN YOUR .cfg FILE."}, walls);
+  }
 
   // The second shoreline file and the smoothing of the regional orientation.
   if ((m.cfg.IREG == 1 || m.cfg.IREG == 3) && isBlank(m.iof.REGFILE))
@@ -221,16 +226,18 @@ float runLength(Model& m) {
   rl.DAY = static_cast<float>(d1);
   rl.DAYNO = d1;
   rl.DAYSEC = 0.0;
-  if (m1 < 1 || m1 > 12 || d1 > 31)
-    setupStop(m, {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.",
-                  " PLEASE CORRECT YOUR .cfg FILE."});
+  const std::string badStart = badDayLine(m, "SIMDATS", c.SIMDATS);
+  if (!badStart.empty())
+    setupStopWith(m, {" ERROR. INCORRECT FORMAT ON SIMULATION START DATE.", " PLEASE CORRECT YOUR .cfg FILE."},
+                  badStart);
 
   if (c.SIMDATE > c.SIMDATS) {
     int y2 = 0, m2 = 0, d2 = 0;
     splitDate(c.SIMDATE, y2, m2, d2);
-    if (m2 < 1 || m2 > 12 || d2 > 31)
-      setupStop(m, {" ERROR. INCORRECT FORMAT ON SIMULATION END DATE.",
-                    " PLEASE CORRECT YOUR .cfg FILE."});
+    const std::string badEnd = badDayLine(m, "SIMDATE", c.SIMDATE);
+    if (!badEnd.empty())
+      setupStopWith(m, {" ERROR. INCORRECT FORMAT ON SIMULATION END DATE.", " PLEASE CORRECT YOUR .cfg FILE."},
+                    badEnd);
     rl.NDAYS = runDays(m, y1, m1, d1, y2, m2, d2);
     // Days beyond a month's end (30 February, say) can put the end on or before the start.
     if (rl.NDAYS < 1)
@@ -337,6 +344,7 @@ float boundaryMovePerStep(const Model& m, float movy, int movper, float runsteps
 int CHKINP(Model& m, const std::string& cfgfile) {
   m.grid.ISSTART = 1;
   if (CFGIN(m, cfgfile) == 0) return 0;
+  COMPANIONCHK(m);
   unitsToMetres(m);
   stepsPerDay(m);
   const float tsteps = runLength(m);

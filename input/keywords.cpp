@@ -4,6 +4,7 @@
 #include "input/keywords.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace tv {
 
@@ -75,6 +76,29 @@ KeyRow file(const char* n, RefS t, KOpen open, int unit, const char* con, const 
 }
 KeyRow with(KeyRow r, KPost p) { r.post = p; return r; }
 KeyRow zeroNote(KeyRow r, const char* note) { r.zeroNote = note; return r; }
+
+// The companions of each structure list, counted by their own lines: the k-th line goes to the
+// structure of the k-th first line.
+void markCompanions(std::vector<KeyRow>& t) {
+  struct List {
+    const char* first;
+    std::initializer_list<const char*> companions;
+  };
+  const List lists[] = {
+      {"IXNDG", {"YNDG", "PNDG"}},
+      {"IXDG", {"YDG", "DDG", "PDG"}},
+      {"DBI1", {"DBY1", "DBDEP1", "DBI2", "DBY2", "DBDEP2", "KTMETDB", "HDB", "BDB", "SSDB", "SHSDB"}},
+      {"ISWBEG", {"SWY1", "SWY2"}},
+      {"BFDATS", {"BFDATE", "IBFS", "IBFE", "YADD"}},
+      {"BPDATS", {"BPDATE", "IBPS", "IBPE", "QBP"}},
+      {"IINLS", {"IINLE", "IBYPL1", "IBYPL2", "IBYPR1", "IBYPR2", "VVSE", "VVSF", "VVSBL", "VVSBR", "VVSAL",
+                 "VVSAR", "VVSEQ", "VVSFQ", "VVSBQL", "VVSBQR", "VVSAQL", "VVSAQR", "YINLL", "YINLR"}},
+  };
+  for (const List& l : lists)
+    for (const char* c : l.companions)
+      for (KeyRow& r : t)
+        if (std::strcmp(r.name, c) == 0) r.first = l.first;
+}
 
 std::vector<KeyRow> build() {
   using F = KForm;
@@ -262,6 +286,7 @@ std::vector<KeyRow> build() {
   t.push_back(at("IKLEMV2", F::I8, AI(m.klem.IKLEMV2), MAXKLEM, "IKLEMV1"));
   t.push_back(append("IKLEMQ1", F::I8, AI(m.klem.IKLEMQ1), MAXKLEM, RI(m.klem.NQKLEM), true));
   t.push_back(at("IKLEMQ2", F::I8, AI(m.klem.IKLEMQ2), MAXKLEM, "IKLEMQ1"));
+  markCompanions(t);
   return t;
 }
 

@@ -66,6 +66,7 @@ struct KeyRow {
   int cap = 0;                  // list capacity: elements 1..cap are written, later ones dropped
   RefI count = nullptr;         // APPEND, APPEND_PRE: the count that the key raises
   const char* lead = nullptr;   // AT: the key whose count gives the element
+  const char* first = nullptr;  // OWN companion of a structure list: the list's first-line key
   int textLen = 0;              // TEXT: characters of the variable
   bool quote = false;           // TEXT: quote rule, stored without trailing blanks
   KOpen open = KOpen::NO;

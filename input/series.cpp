@@ -82,11 +82,15 @@ const IntervalTexts kTcTexts = {
 int checkInterval(Model& m, const Arr<std::int16_t>& times, const IntervalTexts& t, float& interval) {
   interval = clockInterval(times(1), times(2));
   const float DT = m.cfg.DT;
-  if (interval > 6.0f) seriesStop(m, {t.over6[0], t.over6[1]}, t.over6Sum);
-  if (DT > interval) seriesStop(m, {t.greater[0], t.greater[1]}, t.greaterSum);
   const float a = 1000.0f * interval;
   const float b = 1000.0f * DT;
-  if (std::fmod(a, b) != 0.0f) seriesStop(m, {t.multiple[0], t.multiple[1]}, t.multipleSum);
+  const bool over6 = interval > 6.0f, greater = DT > interval, multiple = std::fmod(a, b) != 0.0f;
+  // Before a stop, the console names the two intervals compared.
+  if (over6 || greater || multiple)
+    m.io.list(CONSOLE, {"RECORD INTERVAL =", interval, " HOURS, \"DT\" =", DT, " HOURS"});
+  if (over6) seriesStop(m, {t.over6[0], t.over6[1]}, t.over6Sum);
+  if (greater) seriesStop(m, {t.greater[0], t.greater[1]}, t.greaterSum);
+  if (multiple) seriesStop(m, {t.multiple[0], t.multiple[1]}, t.multipleSum);
   return nint(interval / DT);
 }
 
@@ -113,7 +117,7 @@ int nextCapacity(int k, int nrec) {
 
 int WLIN(Model& m) {
   WLSERIES& w = m.wl;
-  m.io.list(CONSOLE, {"Reading WTRELFILE"});
+  m.io.list(CONSOLE, {"Reading WLFILE: ", trimRight(m.io.name(IUWL))});
   const int nrec = w.NWLREC;
   checkRecordCount(m, nrec, " ERROR. WATER LEVEL FILE MUST HOLD AT LEAST TWO RECORDS.",
                    " PLEASE REVIEW AND REVISE YOUR .cfg AND INPUT WATER LEVEL FILE AS APPROPRIATE.",
@@ -146,8 +150,9 @@ int WLIN(Model& m) {
 int TCIN(Model& m) {
   TCSERIES& tc = m.tc;
   const GRID& g = m.grid;
-  m.io.list(CONSOLE, {"Reading TCRNTFILE: "});
   const int nst = tc.NTIDE;
+  for (int n = 1; n <= nst; ++n)
+    m.io.list(CONSOLE, {"Reading TIDEFILE: ", trimRight(m.io.name(unitTide(n)))});
   const int nx = g.NX;
   const int nrec = tc.NTIDREC;
   checkRecordCount(m, nrec, " ERROR. TIDAL CURRENT FILES MUST HOLD AT LEAST TWO RECORDS.",

@@ -132,6 +132,7 @@ void WAVIN(Model& m) {
   bool steep = false;
   for (int i = 1; i <= nw; ++i) steep |= H(i) / (1.56f * (w.TRF(i) * w.TRF(i))) > 0.142f;
   if (steep) {
+    if (w.NSTEEP++ == 0) w.ISTEEPDATE = m.clk.IDATE;
     for (int i = 1; i <= nw; ++i) {
       const float L0 = 1.56f * (w.TRF(i) * w.TRF(i));
       if (H(i) / L0 > 0.142f) {

@@ -9,13 +9,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "common/stops.h"
 #include "common/wavtrn.h"
 
 namespace tv {
 
+namespace {
+
+// The stop of the submerged-crest method on a crest at or above the water: the method's line,
+// then the breakwater, the date, the water level, the depth and the crest height (in the run's
+// length unit), what to change, and the ERROR line.
+[[noreturn]] void emergedCrestStop(Model& m, int kdb, float depth, float crest) {
+  Files& io = m.io;
+  const float u = m.cfg.UNITF;
+  std::string unit = " ";
+  unit += trimRight(m.cfg.TORUNITS);
+  const std::string where = " DETACHED BREAKWATER NUMBER " + std::to_string(kdb) + " ON " + std::to_string(m.clk.IDATE) +
+                            " (TIME STEP " + std::to_string(m.clk.ITS) + "):";
+  for (int unitNo : {IUPRT, CONSOLE}) {
+    io.list(unitNo, {" ERROR! SEABROOK & HALL ONLY APPLICABLE FOR SUBMERGED BREAKWATER"});
+    io.list(unitNo, {where});
+    io.list(unitNo, {" WATER LEVEL", WLINUSE(m) / u, unit, ", DEPTH AT THE STRUCTURE", depth / u, unit});
+    io.list(unitNo, {" CREST HEIGHT \"HDB\"", crest / u, unit, " IS AT OR ABOVE THE WATER"});
+    io.list(unitNo, {" PLEASE USE \"KTMETDB\" 0 OR 2 FOR THIS BREAKWATER, OR CORRECT \"HDB\"."});
+  }
+  ERRSTOP(io, "Submerged-crest transmission method on an emerged breakwater crest");
+}
+
+}  // namespace
+
 void KTCALC(Model& m, int ITS, float DEPDB, float T, int KTMETDB, float HDB, float D50DB, float ATDB,
-            float BDB, float SSDB, float KBW, float HRF, float ZRF, float CGBW, float THS, float& KT) {
+            float BDB, float SSDB, float KBW, float HRF, float ZRF, float CGBW, float THS, float& KT, int KDB) {
   Files& io = m.io;
   const int nd = m.wl.NDTWL > 0 ? m.wl.NDTWL : 1;
   const bool warn = ((ITS - 1) % nd) == 0;
@@ -28,11 +54,7 @@ void KTCALC(Model& m, int ITS, float DEPDB, float T, int KTMETDB, float HDB, flo
   const float L0 = T * T * 9.806f / 6.283186f;
   const float Rc = HDB - d;  // freeboard, negative when the crest is submerged
 
-  if (KTMETDB == 1 && Rc >= 0.0f) {
-    io.list(IUPRT, {" ERROR! SEABROOK & HALL ONLY APPLICABLE FOR SUBMERGED BREAKWATER"});
-    io.list(CONSOLE, {" ERROR! SEABROOK & HALL ONLY APPLICABLE FOR SUBMERGED BREAKWATER"});
-    STOPRUN("submerged-crest transmission on an emerged crest");
-  }
+  if (KTMETDB == 1 && Rc >= 0.0f) emergedCrestStop(m, KDB, d, HDB);
 
   // No water over the bed at the structure: nothing is transmitted (the floor of method 2).
   if (!(d > 0.0f)) {

@@ -86,7 +86,7 @@ inline RunConfig seawallBesideGroin() {
 inline RunConfig submergedBreakwater() {
   RunConfig c = base("submerged breakwater");
   breakwater(c, 12, 20, 250.0, 6.0);
-  return c.add("KTMETDB", "3").add("HDB", "2.0").add("BDB", "5.0").add("SSDB", "0.5").add("SHSDB", "0.5")
+  return c.add("KTMETDB", "0").add("HDB", "2.0").add("BDB", "5.0").add("SSDB", "0.5").add("SHSDB", "0.5")
       .add("D50DB", "1.0").add("WLFILE", "2 wl.dat");
 }
 // A breakwater on the shoreline (its lee on the line from the start) and a diffracting groin
@@ -115,7 +115,7 @@ inline const Layout kLayouts[] = {
     // beside a seawall, a lee's tip wall or the groin's wall if any of them mishandled it.
     {"SeawallBesideLeeHighWaves", seawallBesideLee, {}, 2.0, false},
     {"SeawallBesideDiffractingGroinHighWaves", seawallBesideGroin, {}, 2.0, false},
-    {"SubmergedBreakwaterMethod3", submergedBreakwater, {}, 0.5, false},  // levels need steps of 6 h or less
+    {"SubmergedBreakwaterMethod0", submergedBreakwater, {}, 0.5, false},  // levels need steps of 6 h or less
     {"AttachedBreakwaterFarGroin", attachedBreakwaterFarGroin, {}, 1.0, false},
     {"BreakwaterBesideGroin", breakwaterBesideGroin, {15}, 2.0, false},
 };

@@ -112,54 +112,21 @@ TEST_F(E2EDiffraction, PassedGroinLeavesTheWavesUndiffracted) {
   }
 }
 
-// A run whose diffraction cannot converge. GAMMA 1e12 lets the steepest wave of 98 s (HAMP 100
-// holds it at 0.142 L0 = 2127.5 m) shoal unbroken to the tip of a groin 400 m long on cells of
-// 20 m, at a tip depth of 4e-7 m: the tip lies inside the surf zone (HB / GAMMA > DTIP), so the
-// height at the tip is 0.9 GAMMA DTIP = 360000 m, and two tries of a lee coefficient must agree
-// within 0.025 / 360000 = 7e-8, finer than single precision resolves near 0.7. The first step
-// stops in the diffraction: its two lines, " EXECUTION STOPPED DURING TIME STEP" with step 1,
-// then the whole end-of-run output of a beach that never moved, and exit status 1.
-TEST_F(E2EDiffraction, DiffractionThatDoesNotConvergeStopsTheRun) {
+// The one set-up under which the diffraction of a whole run could not converge needs a breaker
+// index no beach has: GAMMA 1e12 let the steepest wave of 98 s shoal unbroken to the tip of a
+// groin 400 m long at a tip depth of 4e-7 m, where two tries of a lee coefficient had to agree
+// within 7e-8 (the iteration's own stop is tested with KDGODA). The breaker index is now refused
+// at set-up, with its range and the value given, before any result file is written.
+TEST_F(E2EDiffraction, ABreakerIndexNoBeachHasIsRefusedBeforeTheDiffraction) {
   Config cfg;
   cfg.set("SIMDATE", "20000103").set("DT", "24.0").set("DX", "20.0").set("HAMP", "100.0");
   cfg.set("GAMMA", "1.0e12").set("WAVEID", "1 1.0e4 0 waves.dat");
   cfg.add("IXDG", "11").add("YDG", "500.0").add("DDG", "4.0e-7").add("PDG", "0.0");
   ASSERT_EQ(RunFolder::run(cfg, std::vector<double>(kN, 100.0), "98.0 98.0 10.0\n", "nc"), 1);
-  const tv::Model& m = *mp;
-  EXPECT_EQ(m.IERR, 1);
-  EXPECT_EQ(m.clk.ITS, 1);
-  for (int i = 1; i <= kN; ++i) EXPECT_EQ(m.sh.Y(i), 100.0) << i;
-
-  // The stop, then the end-of-run output from its first table to the closing sign convention.
-  const std::string prt = file("run.out", "nc");
-  std::string shore;
-  for (int k = 0; k < 10; ++k) shore += "     100.00";  // ten cells a row, F11.2
-  shore += "\n";
-  const std::vector<std::string> inOrder = {
-      rec(" ERROR IN \"KDGODA\".") + rec(" KD CALCULATION DID NOT CONVERGE") +
-          tv::listFormat({" EXECUTION STOPPED DURING TIME STEP", 1}),
-      rec(" MEAN NET ANNUAL TRANSPORT (M3/1000) "),
-      "\n OUTPUT LAST TIMESTEP NO.       1 DATE IS 20000103\n",
-      rec(" CALCULATED FINAL SHORELINE POSITION (M)") + shore + shore,
-      rec(" CALCULATED VOLUME CHANGE (M3 PER LINEAR M) "),
-      rec("CALCULATED TOTAL VOLUMETRIC CHANGE =    +0.0000E+00 (M3)"),
-      rec(" SIGN CONVENTION:  EROSION (-), ACCRETION (+)"),
-  };
-  std::size_t at = 0;
-  for (const std::string& s : inOrder) {
-    const std::size_t k = prt.find(s, at);
-    ASSERT_NE(k, std::string::npos) << "after " << at << ": [" << s << "]\n" << prt;
-    at = k + s.size();
-  }
-  EXPECT_EQ(prt.find("EXECUTION STOPPED", prt.find("EXECUTION STOPPED") + 1), std::string::npos);
-
-  // Result files: the first rows of step 1 only (the step never finished, the last step was never
-  // reached), and the closing zero row of each mean-transport file.
-  EXPECT_EQ(rows("slo", "nc").size(), 1u);
-  const std::vector<Row> mqn = rows("mqn", "nc");
-  ASSERT_EQ(mqn.size(), 1u);
-  for (double v : mqn[0].v) EXPECT_EQ(v, 0.0);
-  EXPECT_NE(console.find(rec("Model run completed")), std::string::npos) << console;
+  EXPECT_NE(console.find(tv::listFormat({" \"GAMMA\" GIVEN:", 1.0e12f})), std::string::npos) << console;
+  EXPECT_NE(console.find("ERROR:  ERROR. BREAKER INDEX \"GAMMA\" MUST LIE BETWEEN 0.3 AND 1.5."), std::string::npos);
+  EXPECT_EQ(console.find("Time Simulation begins"), std::string::npos) << console;
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir) / "nc" / "run.slo"));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(E2ETide, UniformCurrentFollowsItsRecordsAndMovesNoSand) {
   writeFile("tide.dat", "20000101 0000 0.2\n20000101 0600 -0.2\n20000101 1200 0.4\n");
   ASSERT_EQ(run("TIDEFILE: 5 3 tide.dat\nKTIDE: 0.5\n"), 0) << console;
   EXPECT_NE(console.find(rec("Opening Tidal Current Input File: tide.dat")), std::string::npos) << console;
-  EXPECT_NE(console.find(rec("Reading TCRNTFILE: ")), std::string::npos) << console;
+  EXPECT_NE(console.find(rec("Reading TIDEFILE: tide.dat")), std::string::npos) << console;
   EXPECT_NE(console.find(rec("Model run completed")), std::string::npos) << console;
   EXPECT_EQ(console.find("ERROR"), std::string::npos) << console;
   const tv::Model& m = *mp;
@@ -112,7 +112,7 @@ TEST_F(E2ETide, WaterLevelFileAloneIsOpenedAndNotRead) {
   writeFile("wl.dat", "not a water level\n");
   ASSERT_EQ(run("WLFILE: 5 wl.dat\n"), 0) << console;
   EXPECT_NE(console.find(rec("Opening Water Level Input File: wl.dat")), std::string::npos) << console;
-  EXPECT_EQ(console.find("Reading WTRELFILE"), std::string::npos) << console;
+  EXPECT_EQ(console.find("Reading WLFILE"), std::string::npos) << console;
   EXPECT_NE(console.find(rec("Model run completed")), std::string::npos) << console;
   EXPECT_EQ(mp->wl.IWLREC, 2);
   EXPECT_EQ(mp->wl.WLEV(1), 0.0f);

@@ -38,6 +38,7 @@ struct ExitCase {
   int status;
   const char* console;  // a text the console shows
   const char* prt = "";  // a text the print-out run.out shows
+  const char* last = "";  // the console's last line, when given: the run's closing line
 };
 
 std::string base(const std::string& extra = "") { return RunConfig("exit status", "20000103", "24.0").text() + extra; }
@@ -47,26 +48,39 @@ std::vector<ExitCase> cases() {
   // 12-hour steps over the 6-hour series of wl.dat.
   const std::string twelveHourly = RunConfig("exit status", "20000103", "24.0").set("DT", "12.0").text();
   return {
-      {"Completed", "run.tor", base(), 20, wave, 0, " Model run completed\n"},
+      {"Completed", "run.tor", base(), 20, wave, 0, " Model run completed\n", "", " Model run completed"},
       // K1 = 50 puts the stability parameter of every step with waves far above 0.5.
       {"CompletedOverUnstableSteps", "run.tor", base("K1: 50.0\n"), 20, wave, 4,
-       " THE RESULTS ARE NOT TO BE TRUSTED.\n", " THE RESULTS ARE NOT TO BE TRUSTED.\n"},
-      {"NoArgument", "", base(), 20, wave, 1, "Please include a valid Torvale configuration file on the command line."},
+       " THE RESULTS ARE NOT TO BE TRUSTED.\n", " THE RESULTS ARE NOT TO BE TRUSTED.\n", " Model run completed"},
+      {"NoArgument", "", base(), 20, wave, 1, "Please include a valid Torvale configuration file on the command line.",
+       "", " Model run stopped: no configuration file on the command line"},
       {"TwoArguments", "run.tor run.tor", base(), 20, wave, 1, "Please include a valid Torvale configuration"},
-      {"MissingConfiguration", "nope.tor", "", 20, wave, 1, " --> Cannot find the input file= nope.tor"},
+      // The name as given, with no line of trailing blanks after it.
+      {"MissingConfiguration", "nope.tor", "", 20, wave, 1, " --> Cannot find the input file= nope.tor\n", "",
+       " Model run stopped: configuration file not found"},
+      {"Help", "--help", "", 20, wave, 0, " Usage: torvale CONFIGURATION-FILE\n        torvale --help | --version\n"},
+      {"Version", "--version", "", 20, wave, 0, "", "", " Torvale Version 1.1 release 7, DEC 2018"},
       {"NotATorvaleFile", "run.tor", "TITLE: no identifying line\n", 20, wave, 1,
-       "ERROR: Configuration file not targeted for Torvale"},
+       "ERROR: Configuration file not targeted for Torvale", "", " Model run stopped: the error above"},
       {"UnreadableValue", "run.tor", base("DT: three\n"), 20, wave, 1, "ERROR: Invalid config data: DT: three"},
       {"SetUpCheck", "run.tor", base("NX: 1\n"), 20, wave, 1, "ERROR: "},
       {"TooFewShorelineValues", "run.tor", base(), 19, wave, 1,
        "ERROR: INITIAL SHORELINE FILE CONTAINS TOO FEW VALUES"},
       {"PrintOutFolderMissing", "run.tor", base("PRFILE: no/such/folder/run.out\n"), 20, wave, 1,
        "ERROR: Cannot not open prtfil file"},
-      {"SubmergedMethodOnEmergedCrest", "run.tor", emergedCrest(), 30, wave, 1, "",
-       " ERROR! SEABROOK & HALL ONLY APPLICABLE FOR SUBMERGED BREAKWATER\n"},
+      // The stop names the breakwater, the date and the levels, and has its ERROR line.
+      {"SubmergedMethodOnEmergedCrest", "run.tor", emergedCrest(), 30, wave, 1,
+       " DETACHED BREAKWATER NUMBER 1 ON 20000101 (TIME STEP 1):\n"
+       "  WATER LEVEL  0.0000000E+00 (m), DEPTH AT THE STRUCTURE   3.000000     (m)\n"
+       "  CREST HEIGHT \"HDB\"   5.000000     (m) IS AT OR ABOVE THE WATER\n"
+       "  PLEASE USE \"KTMETDB\" 0 OR 2 FOR THIS BREAKWATER, OR CORRECT \"HDB\".\n"
+       "ERROR: Submerged-crest transmission method on an emerged breakwater crest",
+       " ERROR! SEABROOK & HALL ONLY APPLICABLE FOR SUBMERGED BREAKWATER\n", " Model run stopped: the error above"},
       {"MissingWaveFile", "run.tor", base("WAVEID: 1 10.0 0 none.dat\n"), 20, wave, 1,
        "ERROR: Cannot not open wave file"},
-      {"UnreadableWaveRecord", "run.tor", base(), 20, "1.0 eight 10.0\n", 2, "waves.dat"},
+      {"UnreadableWaveRecord", "run.tor", base(), 20, "1.0 eight 10.0\n", 2, "waves.dat", "",
+       " Model run stopped: I/O error in file waves.dat at line 1: bad value \"eight\" while reading wave record: "
+       "height, period, direction"},
       {"SeriesReaderStop", "run.tor", twelveHourly + "TIDEFILE: 5 2 wl.dat\n", 20, wave, 1,
        "ERROR. Simulation time step greater than tidal current time step.",
        " ERROR. SIMULATION TIME STEP GREATER THAN TIME STEP IN TIDAL CURRENT FILE."},
@@ -91,6 +105,11 @@ TEST_P(ExitStatus, OfTheProgram) {
   EXPECT_NE(r.printout.find(c.prt), std::string::npos);
   if (c.status != 0 && c.status != 4) {
     EXPECT_EQ(console.find("Model run completed"), std::string::npos) << console;
+  }
+  if (*c.last != '\0') {
+    ASSERT_FALSE(console.empty());
+    const std::size_t from = console.rfind('\n', console.size() - 2);
+    EXPECT_EQ(console.substr(from == std::string::npos ? 0 : from + 1), std::string(c.last) + "\n") << console;
   }
   EXPECT_FALSE(std::filesystem::exists(dir + "/none.dat"));  // an input is never created
 }

@@ -81,7 +81,7 @@ TEST_P(RefusedValue, StopsAtSetUp) {
   EXPECT_EQ(r.status, 1) << r.console;
   std::string tail;
   for (const std::string& l : c.lines) tail += l + "\n";
-  tail += errLine(c.error);
+  tail += errLine(c.error) + rec("Model run stopped: the error above");
   ASSERT_GE(r.console.size(), tail.size()) << r.console;
   EXPECT_EQ(r.console.substr(r.console.size() - tail.size()), tail) << r.console;
   // Stopped at set-up: the print-out holds the reader's notes only, no shoreline table and no

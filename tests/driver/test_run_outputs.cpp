@@ -63,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
     Names, SweepRuns,
     ::testing::Values(Sweep{"FolderAbove", "../out/case1.out", "out/case1.", "out/"},
                       Sweep{"FullStopInTheFolder", "../out/run.v2/case.out", "out/run.v2/case.", "out/run.v2/"},
-                      Sweep{"NoFullStopInTheFileName", "../out/case1", "out/", "out/"}),
+                      Sweep{"NoFullStopInTheFileName", "../out/case1", "out/case1.", "out/"},
+                      Sweep{"TwoFullStopsInTheFileName", "../out/run_K0.10.out", "out/run_K0.10.", "out/"}),
     [](const ::testing::TestParamInfo<Sweep>& i) { return std::string(i.param.name); });
 
 struct RunOutputs : tvtest::RunFolder {

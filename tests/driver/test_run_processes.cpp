@@ -129,6 +129,11 @@ TEST_F(Processes, AnInterruptedRunEndsAtTheEndOfAStepWithWholeRows) {
   EXPECT_EQ(finish(a), 1);
   const std::string con = file("console.txt");
   EXPECT_NE(con.find(tv::listFormat({" RUN INTERRUPTED BY SIGNAL", SIGTERM})), std::string::npos) << con;
+  // An interrupted run never says it completed: its last console line says it stopped, and why.
+  EXPECT_EQ(con.find("Model run completed"), std::string::npos) << con;
+  const std::string last = " Model run stopped: interrupted by signal " + std::to_string(SIGTERM) + "\n";
+  ASSERT_GE(con.size(), last.size());
+  EXPECT_EQ(con.substr(con.size() - last.size()), last) << con;
   const std::string print = file("run.out");
   EXPECT_NE(print.find(tv::listFormat({" RUN INTERRUPTED BY SIGNAL", SIGTERM})), std::string::npos);
   EXPECT_NE(print.find(" EXECUTION STOPPED DURING TIME STEP"), std::string::npos);

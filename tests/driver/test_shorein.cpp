@@ -52,6 +52,7 @@ TEST_F(ShoreinTest, TooFewShorelineValues) {
   EXPECT_THROW(tv::SHOIN(m), tv::RunStop);
   const std::string block = rec(" ERROR FOUND IN \"SHOIN\".") +
                             rec(" FILE \"SHORL\" CONTAINS TOO FEW VALUES") +
+                            rec(" THE FILE ENDS BEFORE VALUE 11 OF THE 11 NEEDED (\"NX\" = 11, TEN TO A LINE)") +
                             rec(" PLEASE CHANGE IN DATA FILE(S)");
   EXPECT_EQ(console, block + "\n" + errLine("INITIAL SHORELINE FILE CONTAINS TOO FEW VALUES"));
   EXPECT_EQ(printout(), block);
@@ -65,6 +66,7 @@ TEST_F(ShoreinTest, TooFewRegionalValuesNamesSecondFile) {
   EXPECT_THROW(tv::SHOIN(m), tv::RunStop);
   const std::string block = rec(" ERROR FOUND IN \"SHOIN\".") +
                             rec(" FILE \"SHORM\" CONTAINS TOO FEW VALUES") +
+                            rec(" THE FILE ENDS BEFORE VALUE 11 OF THE 11 NEEDED (\"NX\" = 11, TEN TO A LINE)") +
                             rec(" PLEASE CHANGE IN DATA FILE(S)");
   EXPECT_EQ(console, block + "\n" + errLine("REGIONAL CONTOUR FILE CONTAINS TOO FEW VALUES"));
   EXPECT_EQ(printout(), block);
@@ -175,6 +177,7 @@ TEST_F(ShoreinDxTest, TooFewValues) {
   EXPECT_THROW(tv::DXIN(m), tv::RunStop);
   const std::string block = rec(" ERROR FOUND IN \"DXIN\".") +
                             rec(" FILE \"DXDAT\" CONTAINS TOO FEW VALUES") +
+                            rec(" THE FILE ENDS BEFORE VALUE 11 OF THE 11 NEEDED (\"NX\" = 11, TEN TO A LINE)") +
                             rec(" PLEASE CHANGE IN DATA FILE");
   EXPECT_EQ(console, block + "\n" + errLine("VARIABLE DX FILE CONTAINS TOO FEW VALUES"));
   EXPECT_EQ(printout(), block);

@@ -164,7 +164,11 @@ TEST_P(StartchkTschkTest, Intervals) {
   m.cfg.DTSAVE = c.dtsave;
   if (c.summary) {
     EXPECT_THROW(tv::TSCHK(m), tv::RunStop);
-    EXPECT_EQ(console, errLine(c.summary));
+    // the console names the two intervals compared, then the ERROR line
+    const bool save = std::string(c.summary).find("DTSAVE") != std::string::npos;
+    EXPECT_EQ(console, tv::listFormat({save ? "\"DTSAVE\" =" : "WAVE RECORD INTERVAL =", save ? c.dtsave : c.dtwave,
+                                       " HOURS, \"DT\" =", c.dt, " HOURS"}) +
+                           errLine(c.summary));
     return;
   }
   tv::TSCHK(m);
@@ -239,7 +243,9 @@ TEST_F(StartchkTest, WaterLevelIntervalChecks) {
       EXPECT_THROW(tv::TSCHK(*fresh), tv::RunStop);
       fresh->io.flushAll();
       EXPECT_EQ(readFile(out), rec(c.line) + rec(fix));
-      EXPECT_EQ(con, errLine(c.summary));
+      // the console names the two intervals before the ERROR line
+      EXPECT_EQ(con, tv::listFormat({"WATER LEVEL INTERVAL =", c.dtwl, " HOURS, \"DT\" =", c.dt, " HOURS"}) +
+                         errLine(c.summary));
     } else {
       tv::TSCHK(*fresh);
       EXPECT_EQ(fresh->wl.NDTWL, c.ndtwl);

@@ -38,7 +38,8 @@ TEST_F(StartupArgs, ArgumentCountOtherThanOne) {
   for (auto args : {std::vector<std::string>{}, std::vector<std::string>{"a.cfg", "b.cfg"}}) {
     console.clear();
     EXPECT_EQ(run(args), 1);
-    EXPECT_EQ(console, title() + rec("Please include a valid Torvale configuration file on the command line."));
+    EXPECT_EQ(console, title() + rec("Please include a valid Torvale configuration file on the command line.") +
+                           rec("Model run stopped: no configuration file on the command line"));
     EXPECT_TRUE(dirEmpty());  // no print-out, no default unit file
   }
 }
@@ -46,15 +47,17 @@ TEST_F(StartupArgs, ArgumentCountOtherThanOne) {
 TEST_F(StartupArgs, MissingConfigurationFile) {
   const std::string name = dir + "/nope.cfg";
   EXPECT_EQ(run({name}), 1);
-  EXPECT_EQ(console, title() + " --> Cannot find the input file= " + name +
-                         std::string(256 - name.size(), ' ') + "\n");
+  // The name as given, with no line of trailing blanks.
+  EXPECT_EQ(console, title() + " --> Cannot find the input file= " + name + "\n" +
+                         rec("Model run stopped: configuration file not found"));
   EXPECT_TRUE(dirEmpty());
 }
 
 TEST_F(StartupArgs, LongArgumentCutTo256Characters) {
   const std::string name = dir + "/" + std::string(300, 'x') + ".cfg";
   EXPECT_EQ(run({name}), 1);
-  EXPECT_EQ(console, title() + " --> Cannot find the input file= " + name.substr(0, 256) + "\n");
+  EXPECT_EQ(console, title() + " --> Cannot find the input file= " + name.substr(0, 256) + "\n" +
+                         rec("Model run stopped: configuration file not found"));
 }
 
 TEST_F(StartupArgs, DirectoryIsNotAConfigurationFile) {

@@ -82,11 +82,19 @@ TEST_F(StartupRun, ErrorStopLineThenEndOfRun) {
   ASSERT_TRUE(mp->io.openOut(tv::IUPRT, "stop.out"));
   mp->clk.ITS = 17;
   mp->IERR = 1;
-  EXPECT_THROW(tv::RUNERRSTOP(*mp), tv::RunStop);  // the run still ends early: exit status 1
+  std::string why;
+  try {
+    tv::RUNERRSTOP(*mp);
+  } catch (const tv::RunStop& e) {  // the run still ends early: exit status 1
+    why = e.what();
+  }
   mp->io.closeAll();
   const std::string prt = readFile("stop.out");
   EXPECT_EQ(prt.rfind("  EXECUTION STOPPED DURING TIME STEP          17\n", 0), 0u);
-  EXPECT_NE(console.find(rec("Model run completed")), std::string::npos);
+  // A run that stopped never says it completed; its closing line gives the step.
+  EXPECT_EQ(console.find("Model run completed"), std::string::npos) << console;
+  EXPECT_NE(console.find(rec("<<<Simulation finished>>>")), std::string::npos) << console;
+  EXPECT_EQ(why, "an error in time step 17 (see the print-out)");
 }
 
 }  // namespace

@@ -483,8 +483,9 @@ TEST_F(CfginTest, QuoteRuleAndOutbase) {
   std::vector<Case> cases = {
       {"\"" + p("x y.prt") + "\" more words", p("x y.prt") + "  more words", p("x y.")},
       {"\"" + p("open quote.prt"), p("open quote.prt"), p("open quote.")},
-      {p("a.b/out.prt"), p("a.b/out.prt"), p("a.b/out.")},  // the file name's first full stop
-      {p("noext"), p("noext"), p("out.")},  // an earlier name's stays
+      {p("a.b/out.prt"), p("a.b/out.prt"), p("a.b/out.")},  // a full stop of the folder is not the file's
+      {p("run_K0.10.out"), p("run_K0.10.out"), p("run_K0.10.")},  // the file name's last full stop
+      {p("noext"), p("noext"), p("noext.")},  // the last print-out name decides, a full stop added
   };
   for (const Case& c : cases) {
     fresh();
@@ -497,7 +498,7 @@ TEST_F(CfginTest, QuoteRuleAndOutbase) {
   Lines l = without("PRFILE");
   l.push_back("PRFILE: " + p("noext"));
   ASSERT_EQ(run(l), 1) << con;
-  EXPECT_EQ(m->iof.OUTBASE, p(""));  // no full stop in the file name: the bare folder
+  EXPECT_EQ(m->iof.OUTBASE, p("noext."));  // no full stop in the file name: the name and one
 }
 
 TEST_F(CfginTest, PrintFileNeverOverwritesAnInput) {

@@ -66,7 +66,7 @@ TEST_F(SeriesTest, WaterLevelsReadConvertedAndPointerSet) {
   // Values may run over lines, and each record starts on a new line; the third level is 2 ft.
   wlFile("20000101 0000\n 1.5\n20000101 0100 -1.0 99\n20000101\n0200 2\n", 3);
   EXPECT_EQ(tv::WLIN(m), 1);
-  EXPECT_EQ(console, rec("Reading WTRELFILE"));
+  EXPECT_EQ(console, tv::listFormat({"Reading WLFILE: ", dir + "/wl.dat"}));  // the keyword and the file
   ASSERT_EQ(m.wl.WLEV.size(), 3);
   EXPECT_EQ(m.wl.WLEV(1), 1.5f * 0.3048f);
   EXPECT_EQ(m.wl.WLEV(2), -1.0f * 0.3048f);
@@ -161,7 +161,7 @@ TEST_F(SeriesTest, OneTidalStationCoversEveryWall) {
   m.cfg.DT = 1.0f;
   tideFiles({{4, "20000101 0000 0.25\n20000101 0200 -0.5\n20000101 0400 0.125\n"}}, 3);
   EXPECT_EQ(tv::TCIN(m), 1);
-  EXPECT_EQ(console, rec("Reading TCRNTFILE: "));
+  EXPECT_EQ(console, tv::listFormat({"Reading TIDEFILE: ", dir + "/tc1.dat"}));  // the keyword and each file
   ASSERT_EQ(m.tc.VTIDE.ihi(), 11);
   ASSERT_EQ(m.tc.VTIDE.jhi(), 3);
   const float v[4] = {0.0f, 0.25f, -0.5f, 0.125f};

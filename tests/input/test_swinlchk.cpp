@@ -117,9 +117,10 @@ TEST_F(SwinlchkTest, UsableSeawallsAndInletsRun) {
                 "DBI1: 24\nDBY1: 100\nDBDEP1: 3\nDBI2: 30\nDBY2: 100\nDBDEP2: 3\n"),
             RunResult::OK)
       << out;
-  // a zero equilibrium volume is replaced by 0.00001 with its note and runs
-  ASSERT_EQ(run("IINLS: 20\nIINLE: 22\nIBYPL1: 15\nIBYPL2: 18\nIBYPR1: 24\nIBYPR2: 27\n" + kEq +
-                "VVSEQ: 0\n"),
+  // a zero equilibrium volume is replaced by 0.00001 with its note and runs (the inlet's own
+  // VVSEQ line: a second one would go to an inlet that does not exist)
+  ASSERT_EQ(run("IINLS: 20\nIINLE: 22\nIBYPL1: 15\nIBYPL2: 18\nIBYPR1: 24\nIBYPR2: 27\nVVSEQ: 0\n" +
+                kEq.substr(kEq.find("VVSFQ"))),
             RunResult::OK)
       << out;
   EXPECT_NE(out.find(" VVSEQ cannot = 0; resetting to 0.00001"), std::string::npos) << out;

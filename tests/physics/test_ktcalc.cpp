@@ -41,14 +41,30 @@ struct KtFix : tvtest::PrintoutModel {
   }
 };
 
-// The stop says why in the print-out and on the console.
+// The stop says why in the print-out and on the console: the breakwater, the date, the water
+// level, the depth and the crest at the structure (a crest of 3 m in 3 m of water: freeboard 0),
+// what to change, then the ERROR line.
 TEST(KtcalcSubmerged, FreeboardZeroStopsWithItsMessage) {
   KtFix f;
   std::string console;
   f.m->io.captureConsole(&console);
-  EXPECT_THROW(f.run(1, 1, 3.0f, 3.0f, 1.0f, 0.0f, 10.0f, 2.0f), tv::RunStop);
-  EXPECT_EQ(f.printout(), "  ERROR! SEABROOK & HALL ONLY APPLICABLE FOR SUBMERGED BREAKWATER\n");
-  EXPECT_EQ(console, "  ERROR! SEABROOK & HALL ONLY APPLICABLE FOR SUBMERGED BREAKWATER\n");
+  f.m->cfg.UNITF = 1.0f;
+  f.m->cfg.TORUNITS = "(m)   ";
+  f.m->clk.IDATE = 20000105;
+  f.m->clk.ITS = 5;
+  float kt = 0.5f;
+  EXPECT_THROW(tv::KTCALC(*f.m, 5, 3.0f, f.T, 1, 3.0f, 1.0f, 0.0f, 10.0f, 2.0f, f.KBW, f.HRF, 0.0f, f.CGBW, 0.0f, kt, 2),
+               tv::RunStop);
+  const std::string lines =
+      "  ERROR! SEABROOK & HALL ONLY APPLICABLE FOR SUBMERGED BREAKWATER\n"
+      "  DETACHED BREAKWATER NUMBER 2 ON 20000105 (TIME STEP 5):\n" +
+      tv::listFormat({" WATER LEVEL", 0.0f, " (m)", ", DEPTH AT THE STRUCTURE", 3.0f, " (m)"}) +
+      tv::listFormat({" CREST HEIGHT \"HDB\"", 3.0f, " (m)", " IS AT OR ABOVE THE WATER"}) +
+      "  PLEASE USE \"KTMETDB\" 0 OR 2 FOR THIS BREAKWATER, OR CORRECT \"HDB\".\n";
+  EXPECT_EQ(f.printout(), lines);
+  std::string err = "ERROR: Submerged-crest transmission method on an emerged breakwater crest";
+  err.resize(80, ' ');
+  EXPECT_EQ(console, lines + err + "\n");
 }
 
 TEST(KtcalcSubmerged, FormulaWithinRangeWritesNoWarning) {
