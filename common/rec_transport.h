@@ -24,7 +24,8 @@ struct TRANSP {
   Arr<float> TANB{MAXWALL};  // mean profile slope at each wall, out to the wall's depth of closure
   Arr<float> DTDEP{MAXWALL}, UM{MAXWALL};
   Arr<double> YOLD{MAXWALL};  // shoreline at the start of the step, with the inlet placements of the step
-  Arr<float> DU{MAXWALL};  // QSTEP working array: gradient difference
+  Arr<float> DU{MAXWALL};   // QSTEP working array: gradient difference
+  Arr<float> DXG{MAXWALL};  // QSTEP working array: half the distance the gradient difference spans
 };
 
 struct RPTACC {

@@ -24,9 +24,9 @@ struct WAVEREC {
   int NSTEEP = 0;       // wave reads with a height reduced for steepness, for the run's summary
   int ISTEEPDATE = 0;   // date of the first of them
   // Spreading of the stations over walls 1..NX+1, found once at start-up (WAVPAIRS): the
-  // stations IWSPA(i) and IWSPB(i) around wall i and the weight WSPR(i) of the second.
+  // stations IWSPA(i) and IWSPB(i) around wall i and their weights WSPRA(i) and WSPR(i).
   Arr<int> IWSPA{MAXWALL, 1}, IWSPB{MAXWALL, 1};
-  Arr<float> WSPR{MAXWALL};
+  Arr<float> WSPR{MAXWALL}, WSPRA{MAXWALL, 1.0f};
   // Station record just read by WAVIN.
   Arr<float> HWS{MAXSTA}, TWS{MAXSTA}, ZWS{MAXSTA};
   Arr<int> IWSDATE{MAXSTA};

@@ -15,10 +15,13 @@ StationPair StationSpread::at(int i) {
   p.a = a_;
   p.b = (a_ < nst_ && wall_(a_) <= i) ? a_ + 1 : a_;
   if (p.b != p.a) {
-    // r = (x(i) - x(a)) / (x(b) - x(a))
-    const float xa = pos(wall_(p.a));
-    const float dxab = pos(wall_(p.b)) - xa;
-    if (dxab != 0.0f) p.r = (pos(i) - xa) / dxab;
+    // r = (x(i) - x(a)) / (x(b) - x(a)), ra = (x(b) - x(i)) / (x(b) - x(a))
+    const float xa = pos(wall_(p.a)), xb = pos(wall_(p.b)), x = pos(i);
+    const float dxab = xb - xa;
+    if (dxab != 0.0f) {
+      p.r = (x - xa) / dxab;
+      p.ra = (xb - x) / dxab;
+    }
   }
   return p;
 }

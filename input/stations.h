@@ -7,15 +7,18 @@
 
 namespace tv {
 
-// The value at a wall between stations a and b, r the weight of b: v = v(a) + (v(b) - v(a)) r.
-inline float spreadValue(const Arr<float>& v, int a, int b, float r) { return v(a) + (v(b) - v(a)) * r; }
+// The value at a wall between stations a and b, ra and rb their weights: v = ra v(a) + rb v(b).
+// Each weight is the wall's distance from the other station over the stations' distance, so
+// that the coast numbered from the other end takes the same two products.
+inline float spreadValue(const Arr<float>& v, int a, int b, float ra, float rb) { return ra * v(a) + rb * v(b); }
 
 // The two stations around one wall and the weight r of the second.
 struct StationPair {
   int a = 1;       // last station on or before the wall (the first station before them all)
   int b = 1;       // the station after a, or a itself outside the stations
-  float r = 0.0f;  // weight of station b
-  float of(const Arr<float>& v) const { return spreadValue(v, a, b, r); }
+  float ra = 1.0f;  // weight of station a
+  float r = 0.0f;   // weight of station b
+  float of(const Arr<float>& v) const { return spreadValue(v, a, b, ra, r); }
 };
 
 // Walks walls 1..NX+1 over nst stations standing on the ascending walls `wall(1..nst)`.

@@ -75,6 +75,7 @@ void WAVPAIRS(Model& m) {
     w.IWSPA(i) = p.a;
     w.IWSPB(i) = p.b;
     w.WSPR(i) = p.r;
+    w.WSPRA(i) = p.ra;
   }
 }
 
@@ -94,12 +95,13 @@ void WAVIN(Model& m) {
   const Arr<int>& sa = w.IWSPA;
   const Arr<int>& sb = w.IWSPB;
   const Arr<float>& sr = w.WSPR;
+  const Arr<float>& sra = w.WSPRA;
   auto spread = [&](const Arr<float>& v, Arr<float>& at) {
     if (nst == 1) {
-      const float one = spreadValue(v, 1, 1, 0.0f);
+      const float one = v(1);
       for (int i = 1; i <= nw; ++i) at(i) = one;
     } else {
-      for (int i = 1; i <= nw; ++i) at(i) = spreadValue(v, sa(i), sb(i), sr(i));
+      for (int i = 1; i <= nw; ++i) at(i) = spreadValue(v, sa(i), sb(i), sra(i), sr(i));
     }
   };
   spread(w.TWS, w.TRF);

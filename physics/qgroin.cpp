@@ -70,10 +70,12 @@ void QGROIN(Model& m, int IGW, float AEQ, float YGL, float YGR, float PERMK, int
   }
 
   // 9. Transport at the wall, a limited to [-pi/2, pi/2]:
-  // QGK = HBF**2 CGBF [ ALPHA1 sin 2a - (ALPHA2 / (2 D)) G cos a ], D = DX(i) (DX(N) at N+1).
+  // QGK = HBF**2 CGBF [ ALPHA1 sin 2a - (ALPHA2 / (2 D)) G cos a ], D the width of the updrift
+  // cell the difference G spans (DX(i-1) on the left, DX(i) on the right; DX(N) at N+1).
+  const bool fromLeft = a > 0.0f && i >= 2;
   const float hpi = 0.5f * PI;
   a = std::min(hpi, std::max(-hpi, a));
-  const float D = i <= N ? m.grid.DX(i) : m.grid.DX(N);
+  const float D = fromLeft ? m.grid.DX(i - 1) : i <= N ? m.grid.DX(i) : m.grid.DX(N);
   QGK = HBF(i) * HBF(i) * CGBF(i) * (ALPHA1 * std::sin(2.0f * a) - (ALPHA2 / (2.0f * D)) * G * std::cos(a));
 }
 

@@ -103,7 +103,9 @@ void startOfStep(Model& m, int N) {
   for (int i = 1; i <= N; ++i) tr.YOLD(i) = m.sh.Y(i);
 }
 
-// Gradient difference D of U = UM**2 at every wall (D / (2 DX) is the alongshore gradient of U).
+// Gradient difference D of U = UM**2 at every wall, and half the distance it spans, DXG (D / (2
+// DXG) is the alongshore gradient of U): the mean width of the two cells beside the wall for a
+// central difference, the width of the one cell for a one-sided one.
 // A wall is closed at the end walls, where the wave comes from transmission, at a diffracting
 // groin or its tip, and beside a cell on a breakwater line (the cell on either side of the wall):
 // D is 0 at a closed wall, one-sided next to one, and 0 between two; D is also 0 when a cell
@@ -117,13 +119,18 @@ void gradientDifferences(Model& m, int N) {
   const Arr<double>& SLIM = m.sst.SLIM;
   const Arr<double>& Y = m.sh.Y;
   Arr<float>& DU = m.tr.DU;
+  Arr<float>& DXG = m.tr.DXG;
+  const Arr<float>& DX = m.grid.DX;
   DU(1) = 0.0f;
   DU(N + 1) = 0.0f;
+  DXG(1) = DX(1);
+  DXG(N + 1) = DX(N);
   auto onLine = [&](int c) { return Y(c) >= SLIM(c); };
   // Wall w (2..N) beside a cell on a breakwater line: cell w-1 on its left or cell w on its right.
   auto besideLine = [&](int w) { return IDBZ(w - 1) == -1 || IDBZ(w) == -1; };
   for (int i = 2; i <= N; ++i) {
     float D = 0.0f;
+    DXG(i) = DX(i);
     if (!(IDIFF(i) == 1 || diffGroin(CW(i)) || besideLine(i))) {
       const bool rightClosed = i == N || diffGroin(std::abs(CW(i + 1))) || besideLine(i + 1);
       const bool leftClosed = i == 2 || diffGroin(std::abs(CW(i - 1))) || besideLine(i - 1);
@@ -133,12 +140,14 @@ void gradientDifferences(Model& m, int N) {
       } else if (rightClosed) {
         const float u0 = UM(i - 1) * UM(i - 1);
         D = onLine(i - 1) ? 0.0f : 2.0f * (u1 - u0);  // backward: walls i-1, i over cell i-1
+        DXG(i) = DX(i - 1);
       } else if (leftClosed) {
         const float u2 = UM(i + 1) * UM(i + 1);
         D = onLine(i) ? 0.0f : 2.0f * (u2 - u1);  // forward: walls i, i+1 over cell i
       } else {
         const float u0 = UM(i - 1) * UM(i - 1), u2 = UM(i + 1) * UM(i + 1);
         D = (onLine(i - 1) || onLine(i)) ? 0.0f : u2 - u0;  // central: walls i-1, i+1 over cells i-1, i
+        DXG(i) = 0.5f * (DX(i - 1) + DX(i));
       }
     }
     DU(i) = D;
@@ -146,8 +155,8 @@ void gradientDifferences(Model& m, int N) {
 }
 
 // Transport from the breaking wave at every wall, with S = sqrt(1.416 / (GAMMA GRAV)):
-// Q = S HBF**1.5 CGBF cos a [ (4/2.7) ALPHA1 (2.7 UM sin a + VTIDE) - (8/37.79317) K2 UM D / (DX GAMMA GRAV TANB) ].
-// The cell coefficients (ALPHA1, K2, DX, VTIDE) of a wall are those of the cell on its right;
+// Q = S HBF**1.5 CGBF cos a [ (4/2.7) ALPHA1 (2.7 UM sin a + VTIDE) - (8/37.79317) K2 UM D / (DXG GAMMA GRAV TANB) ].
+// The cell coefficients (ALPHA1, K2, VTIDE) of a wall are those of the cell on its right;
 // the last wall has no cell there and takes those of its one cell N, as wall 1 takes those of
 // its one cell 1, so that a groin at either end wall passes its share alike.
 void waveTransport(Model& m, int N) {
@@ -156,7 +165,7 @@ void waveTransport(Model& m, int N) {
   const Arr<float>& THBF = m.wb.THBF;
   const Arr<float>& CGBF = m.wb.CGBF;
   const Arr<float>& PSIB = m.sh.PSIB;
-  const Arr<float>& DX = m.grid.DX;
+  const Arr<float>& DXG = tr.DXG;
   const Arr<float>& K2 = m.cell.K2;
   const Arr<float>& ALPHA1 = tr.ALPHA1;
   const Arr<float>& UM = tr.UM;
@@ -172,7 +181,7 @@ void waveTransport(Model& m, int N) {
     const int c = std::min(i, N);
     const float a = THBF(i) - PSIB(i);
     const float vt = tide ? tc.VTIDE(c, 0) : 0.0f;
-    const float den = DX(c) * GAMMA * GRAV * TANB(i);
+    const float den = DXG(i) * GAMMA * GRAV * TANB(i);
     // The gradient term is 0 when D is 0; a zero slope (not yet derived) gives no gradient term.
     const float grad = (den != 0.0f) ? C2 * K2(c) * UM(i) * DU(i) / den : 0.0f;
     Q(i) = S * std::pow(HBF(i), 1.5f) * CGBF(i) * std::cos(a) *

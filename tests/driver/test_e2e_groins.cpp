@@ -26,7 +26,6 @@ struct Config : RunConfig {
 };
 
 constexpr int kN = 20;
-constexpr double kYear = 31557600.0;
 
 struct E2EGroins : RunFolder {
   E2EGroins() : RunFolder("e2e_groins") {}

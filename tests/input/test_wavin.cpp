@@ -158,6 +158,26 @@ TEST_F(WavinTest, TwoStationsAreInterpolatedAlongTheGrid) {
   EXPECT_EQ(m->wav.T, 10.0f);
 }
 
+// Two stations at the grid ends and the same coast numbered from the other end (stations
+// exchanged, directions negated): every wall gets the mirrored wave to the bit, each station's
+// weight being the wall's distance from the other station.
+TEST_F(WavinTest, TwoStationsAreSpreadAlikeFromEitherEnd) {
+  stations({{1, 5.0f, "0.37 7.3 7.3\n"}, {41, 9.0f, "1.61 9.7 -3.1\n"}});
+  tv::WAVIN(*m);
+  std::vector<float> h(42), t(42), z(42), d(42);
+  for (int i = 1; i <= 41; ++i) h[i] = m->wav.HRF(i), t[i] = m->wav.TRF(i), z[i] = m->wav.ZRFPRTOUT(i), d[i] = m->wav.DRF(i);
+  reset();
+  stations({{1, 9.0f, "1.61 9.7 3.1\n"}, {41, 5.0f, "0.37 7.3 -7.3\n"}});
+  tv::WAVIN(*m);
+  for (int i = 1; i <= 41; ++i) {
+    EXPECT_EQ(m->wav.HRF(42 - i), h[i]) << i;
+    EXPECT_EQ(m->wav.TRF(42 - i), t[i]) << i;
+    EXPECT_EQ(m->wav.ZRFPRTOUT(42 - i), -z[i]) << i;
+    EXPECT_EQ(m->wav.DRF(42 - i), d[i]) << i;
+  }
+  EXPECT_FLOAT_EQ(h[21], 0.5f * (0.37f + 1.61f));
+}
+
 TEST_F(WavinTest, StationOnTheLastWallIsOneCellPastTheLastPosition) {
   // XCELL is held for 1..NX; wall NX+1 stands one cell width beyond XCELL(NX).
   stations({{21, 5.0f, "1.0 8 0\n"}, {41, 5.0f, "2.0 8 0\n"}});

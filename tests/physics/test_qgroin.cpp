@@ -163,6 +163,17 @@ TEST(QgroinTransport, TwoTermFormulaOnTheUpdriftSide) {
   e->wb.THBF(kN + 1) = -0.2f;
   o = call(*e, kN + 1, 0.0f, 0.0f, 0.0f, 0.0f, 0.02f);
   EXPECT_NEAR(o.q, 0.0, 1e-9);
+
+  // Cells of unequal width: the difference spans the updrift cell, whose width divides it
+  // (cell kWall-1 of 30 m for waves from the left, cell kWall of 70 m for waves from the right).
+  m->grid.DX(kWall - 1) = 30.0f;
+  m->grid.DX(kWall) = 70.0f;
+  m->wb.THBF(kWall) = 0.2f;
+  o = call(*m, kWall, 0.0f, 0.0f, 0.0f);
+  EXPECT_NEAR(o.q, hand(1.0, 0.15, 2.0 * (1.0 - 0.9), 30.0), 1e-6);
+  m->wb.THBF(kWall) = -0.2f;
+  o = call(*m, kWall, 0.0f, 0.0f, 0.0f);
+  EXPECT_NEAR(o.q, hand(1.0, -0.25, 2.0 * (1.2 - 1.0), 70.0), 1e-6);
 }
 
 // The transport step applies the pass factor at a groin wall whose code is 1, -1 or 3 (|code|

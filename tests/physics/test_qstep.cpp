@@ -101,6 +101,42 @@ TEST(QstepTransport, GradientDifferencesAreMirrorExact) {
   }
 }
 
+// Cells of unequal width: the gradient difference of a wall is divided by the distance it spans,
+// the mean width of the two cells beside the wall for a central difference and the width of the
+// one cell for a one-sided one, so that the coast numbered from the other end (cells, waves and
+// widths reversed) gets the negated transports to the bit.
+TEST(QstepTransport, GradientOverUnequalCellsIsMirrorExact) {
+  const int N = 12;
+  auto build = [&](bool mirror) {
+    auto m = makeBeach(N);
+    uniformWave(*m, 1.0f, 0.0f, 3.0f);
+    for (int i = 1; i <= N + 1; ++i) {
+      const int w = mirror ? N + 2 - i : i;
+      m->wb.HBF(w) = 0.8f + 0.03f * i + 0.002f * i * i;
+      m->wb.THBF(w) = (mirror ? -1.0f : 1.0f) * (0.05f + 0.01f * i);
+    }
+    for (int i = 1; i <= N; ++i) m->grid.DX(mirror ? N + 1 - i : i) = 30.0f + 10.0f * static_cast<float>(i % 4);
+    m->sst.CWTYPE(mirror ? N + 2 - 8 : 8) = 1;  // a diffracting groin on wall 8: walls 7 and 9 one-sided
+    return m;
+  };
+  auto m = build(false), r = build(true);
+  int is0 = 1;
+  tv::QSTEP(*m, is0, 0, 0);
+  tv::QSTEP(*r, is0, 0, 0);
+  for (int i = 1; i <= N + 1; ++i) EXPECT_EQ(m->tr.QNET(i), -r->tr.QNET(N + 2 - i)) << "wall " << i;
+  // central at wall 4 over cells 3 (60 m) and 4 (30 m), backward at wall 7 over cell 6 (50 m),
+  // forward at wall 9 over cell 9 (40 m)
+  EXPECT_EQ(m->tr.DXG(4), 45.0f);
+  EXPECT_EQ(m->tr.DXG(7), 50.0f);
+  EXPECT_EQ(m->tr.DXG(9), 40.0f);
+  const double um = std::sqrt(0.25 * 0.78 * 9.806 * m->wb.HBF(4) / 1.416);
+  const double S = std::sqrt(1.416 / (0.78 * 9.806)), a = m->wb.THBF(4) - m->sh.PSIB(4);
+  const double q = S * std::pow(double(m->wb.HBF(4)), 1.5) * 3.0 * std::cos(a) *
+                   ((4.0 / 2.7) * (0.5 / 37.79317) * 2.7 * um * std::sin(a) -
+                    (8.0 / 37.79317) * 0.25 * um * (U(*m, 5) - U(*m, 3)) / (45.0 * 0.78 * 9.806 * m->tr.TANB(4)));
+  EXPECT_NEAR(m->tr.QNET(4), q, 2e-5 * std::abs(q));
+}
+
 TEST(QstepTransport, EndWallsTakeTheCoefficientsOfTheirOneCell) {
   auto m = makeBeach(8);
   uniformWave(*m, 1.0f, 0.2f, 3.0f);
