@@ -1,7 +1,6 @@
 // The file table: units opened by name for reading (line by line, see infile.h) or for
-// writing (buffered), the console, and the default unit<n>.dat files of units written before
-// anything was opened on them. Failures of unchecked reads and of any write end the run as
-// IoFailure.
+// writing (buffered), the console, and the writes to units not open yet, kept until their file
+// opens. Failures of unchecked reads and of any write end the run as IoFailure.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -30,13 +29,6 @@ class OutFile {
   int err = 0;
   bool discard = false;  // a file of a table that keeps no output (Files::discardOutputs)
   ~OutFile() { close(); }
-  bool open(const std::string& path, const char* mode) {
-    if (discard) return true;
-    f = std::fopen(path.c_str(), mode);
-    if (!f) return false;
-    std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
-    return true;
-  }
   // Takes over a locked descriptor: the file is emptied (a regular file) and written from its
   // start. False with errno set (and the descriptor closed) when it cannot be.
   bool adopt(int fd) {
@@ -88,11 +80,17 @@ std::string quoteBad(const std::string& bad) {
   throw IoFailure("I/O error: cannot write file " + trimRight(name) + ": " + std::strerror(err));
 }
 
-// Standard output: a failed write or flush is an I/O failure like that of any file.
-void consoleCheck(bool ok) {
+// Standard output: a failed write or flush is an I/O failure like that of any file, except that
+// a console whose reader has gone (a closed pipe, as after `| head`) is written no more and the
+// run goes on to finish its files; `gone` is set then.
+void consoleCheck(bool ok, bool& gone) {
   if (ok && !std::ferror(stdout)) return;
   int err = errno ? errno : EIO;
   std::clearerr(stdout);
+  if (err == EPIPE) {
+    gone = true;
+    return;
+  }
   throw IoFailure(std::string("I/O error: cannot write to standard output: ") + std::strerror(err));
 }
 
@@ -147,14 +145,23 @@ bool Files::openOut(int unit, const std::string& name) {
     }
   }
   out_[unit] = std::move(out);
+  if (auto e = early_.find(unit); e != early_.end()) {
+    const std::string text = std::move(e->second);
+    early_.erase(e);
+    put(unit, text);
+  }
   return true;
+}
+
+std::string Files::linkLine(const std::string& name) {
+  return " OUTPUT FILE IS A SYMBOLIC LINK, NEVER WRITTEN THROUGH: " + trimRight(name);
 }
 
 std::string Files::inUseLine(const std::string& name) { return " OUTPUT FILE IN USE BY ANOTHER RUN: " + trimRight(name); }
 
 void Files::close(int unit) {
   if (unit == CONSOLE) {
-    consoleCheck(std::fflush(stdout) == 0);
+    if (!consoleGone_) consoleCheck(std::fflush(stdout) == 0, consoleGone_);
     return;
   }
   if (auto h = held_.find(unit); h != held_.end()) {
@@ -169,11 +176,6 @@ void Files::close(int unit) {
     const bool ok = f->flush();
     spent_.push_back(std::move(f));
     if (!ok) writeFailed(spent_.back()->name, spent_.back()->err);
-  }
-  if (auto it = dflt_.find(unit); it != dflt_.end()) {
-    std::unique_ptr<OutFile> f = std::move(it->second);
-    dflt_.erase(it);
-    if (!f->close()) writeFailed(f->name, f->err);
   }
 }
 
@@ -192,10 +194,9 @@ std::string Files::name(int unit) const {
 }
 
 void Files::flushAll() {
-  for (auto* table : {&out_, &dflt_})
-    for (auto& [u, f] : *table)
-      if (!f->flush()) writeFailed(f->name, f->err);
-  consoleCheck(std::fflush(stdout) == 0);
+  for (auto& [u, f] : out_)
+    if (!f->flush()) writeFailed(f->name, f->err);
+  if (!consoleGone_) consoleCheck(std::fflush(stdout) == 0, consoleGone_);
 }
 
 void Files::closeAll() {
@@ -210,6 +211,8 @@ void Files::closeAll() {
     if (!release(unit)) {
       if (openErr_ == EWOULDBLOCK) {
         put(CONSOLE, listFormat({inUseLine(name)}));
+      } else if (isLink(pathOf(name))) {
+        put(CONSOLE, listFormat({linkLine(name)}));
       } else if (unopened.empty()) {
         unopened = name;
         unopenedErr = openErr_;
@@ -218,38 +221,21 @@ void Files::closeAll() {
     held_.erase(unit);
   }
   const OutFile* bad = nullptr;
-  for (auto* table : {&out_, &dflt_})
-    for (auto& [u, f] : *table)
-      if (!f->close() && !bad) bad = f.get();
+  for (auto& [u, f] : out_)
+    if (!f->close() && !bad) bad = f.get();
   for (auto& f : spent_)
     if (!f->close() && !bad) bad = f.get();
   std::string name = bad ? bad->name : std::string();
   int err = bad ? bad->err : 0;
   out_.clear();
-  dflt_.clear();
+  early_.clear();  // writes to a unit that never opened have no file to go to
   spent_.clear();
   in_.clear();
   dropClaims();
-  bool consoleOk = std::fflush(stdout) == 0;
+  const bool consoleOk = consoleGone_ || std::fflush(stdout) == 0;
   if (!unopened.empty()) throw IoFailure(openFailure(unopened, unopenedErr));
   if (bad) writeFailed(name, err);
-  consoleCheck(consoleOk);
-}
-
-OutFile* Files::defaultOut(int unit) {
-  if (auto it = dflt_.find(unit); it != dflt_.end()) return it->second.get();
-  std::string path = "unit" + std::to_string(userUnit(unit)) + ".dat";
-  if (!defaultDir_.empty()) path = defaultDir_ + "/" + path;
-  auto out = std::make_unique<OutFile>();
-  out->name = path;
-  out->discard = discard_;
-  // Emptied at the first such write, added to by later ones.
-  const char* mode = dfltStarted_.count(unit) ? "ab" : "wb";
-  if (!out->open(path, mode)) throw IoFailure("I/O error: cannot open file " + path + " for writing");
-  dfltStarted_.insert(unit);
-  OutFile* p = out.get();
-  dflt_[unit] = std::move(out);
-  return p;
+  if (!consoleGone_) consoleCheck(consoleOk, consoleGone_);
 }
 
 void Files::put(int unit, std::string_view text) {
@@ -259,7 +245,9 @@ void Files::put(int unit, std::string_view text) {
     if (capture_) capture_->append(text);
     // Written through at once, so that a console redirected to a file shows the run's progress
     // as it happens.
-    else consoleCheck(std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0);
+    else if (!consoleGone_)
+      consoleCheck(std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0,
+                   consoleGone_);
     return;
   }
   if (auto h = held_.find(unit); h != held_.end()) {
@@ -267,7 +255,12 @@ void Files::put(int unit, std::string_view text) {
     return;
   }
   auto it = out_.find(unit);
-  OutFile* f = it != out_.end() ? it->second.get() : defaultOut(unit);
+  if (it == out_.end()) {
+    // Not open yet (a note of the configuration before its PRFILE line): kept for the file.
+    early_[unit].append(text);
+    return;
+  }
+  OutFile* f = it->second.get();
   if (!f->write(text)) writeFailed(f->name, f->err);
 }
 
@@ -365,7 +358,12 @@ void Files::hold(int unit, const std::string& name) {
     return;
   }
   close(unit);
-  held_[unit] = {name, std::string()};
+  std::string text;
+  if (auto e = early_.find(unit); e != early_.end()) {
+    text = std::move(e->second);
+    early_.erase(e);
+  }
+  held_[unit] = {name, std::move(text)};
 }
 
 bool Files::release(int unit) {

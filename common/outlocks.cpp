@@ -16,8 +16,10 @@
 namespace tv {
 
 int openLocked(const std::string& path, bool create) {
-  // Non-blocking: a FIFO without a reader says so at once instead of waiting for one.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
+  // Non-blocking: a FIFO without a reader says so at once instead of waiting for one. An output
+  // is never written through a link at its own name (ELOOP): it could be any file elsewhere.
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0), 0666);
   if (fd < 0) return -1;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     ::close(fd);
@@ -29,19 +31,27 @@ int openLocked(const std::string& path, bool create) {
   return fd;
 }
 
-namespace {
+bool isLink(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
 
-// The folder a missing output would be created in: that of the path, or of the target of a
-// dangling symbolic link (followed as the open would follow it).
-std::string creationFolder(std::string path) {
-  for (int hop = 0; hop < 40; ++hop) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+std::string followLinks(std::string path) {
+  for (int hop = 0; hop < 40 && isLink(path); ++hop) {
     std::error_code ec;
     const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
     if (ec) break;
     path = target.is_absolute() ? target.string() : (std::filesystem::path(path).parent_path() / target).string();
   }
+  return path;
+}
+
+namespace {
+
+// The folder a missing output would be created in: that of the path, or of the target of a
+// dangling symbolic link (followed as the open would follow it).
+std::string creationFolder(const std::string& name) {
+  const std::string path = followLinks(name);
   const std::string dir = std::filesystem::path(path).parent_path().string();
   return dir.empty() ? std::string(".") : dir;
 }

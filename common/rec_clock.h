@@ -27,6 +27,7 @@ struct SIMCLK {
   int IWV = 0;          // wave-pass counter of the step
   bool LDTCHG = false;  // DT changed by the adaptive step (the step was renumbered from THOURS)
   int IDSTEP = 0;       // schedule clock of fills / bypassing: IDATE or ITS
+  int IDSTEPBP = 0;     // schedule clock of the bypassing operations of the step
   int IANNDAY = 0;      // day of the month held while IANNDONE is 1
   bool IWARN1 = true;   // the unstable-scheme block has not been printed yet
   bool ICYCLE1 = true;  // the wave-event cycling block has not been printed yet

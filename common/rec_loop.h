@@ -61,6 +61,10 @@ struct LOOPWK {
   int NUNSTAB = 0;
   float SUNSTAB = 0.0f;
   int IDUNSTAB = 0;
+  // Adaptive step held at its floor DTMIN: the reduction banner of the stretch of steps at the
+  // floor has been written (cleared when DT rises), and one has been written in the run.
+  bool FLOORHELD = false;
+  bool FLOORNOTED = false;
   // Smoothing copies of the diffraction pass.
   Arr<float> HSM{MAXWALL}, TSM{MAXWALL};
   // Per-pass scratch, each owned by the one pass named.

@@ -26,6 +26,9 @@ struct TRANSP {
   Arr<double> YOLD{MAXWALL};  // shoreline at the start of the step, with the inlet placements of the step
   Arr<float> DU{MAXWALL};   // QSTEP working array: gradient difference
   Arr<float> DXG{MAXWALL};  // QSTEP working array: half the distance the gradient difference spans
+  // Per cell, the part of a bypassing removal (m3/s over the cell) that a seawall-held cell could
+  // not take in the step's shoreline update; the step gives it back to the booked removals.
+  Arr<float> QSNKREST{MAXWALL};
 };
 
 struct RPTACC {

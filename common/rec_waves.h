@@ -106,6 +106,21 @@ struct DIFFWK {
   Arr<float> BRS{MAXWALL}, BRK{MAXWALL}, BRKB{MAXWALL};
 };
 
+// The walls lo..hi of a per-wall array that may hold other than its cleared value (empty when
+// lo > hi), so that a clear need run over them only. The whole grid to begin with.
+struct WALLHULL {
+  bool operator==(const WALLHULL&) const = default;
+  int lo = 1, hi = MAXWALL;
+  void add(int a, int b) {
+    lo = a < lo ? a : lo;
+    hi = b > hi ? b : hi;
+  }
+  void reset() {
+    lo = MAXWALL + 1;
+    hi = 0;
+  }
+};
+
 // Private storage of KDGODA, kept from call to call and from step to step.
 struct KDGWK {
   bool operator==(const KDGWK&) const = default;
@@ -123,9 +138,26 @@ struct KDGWK {
   Arr<int> WALKW{MAXWALL}, WALKA{MAXWALL}, WALKP{MAXWALL};
   Arr<int> ITW{MAXWALL}, ITPOS{MAXWALL}, ITOK{MAXWALL};
   Arr<float> ITX{MAXWALL}, ITYS{MAXWALL}, ITKD{MAXWALL}, ITDY{MAXWALL}, ITANG{MAXWALL};
+  // The walls of the list whose gap correction is proved clamped before the iteration (ITSET +1
+  // or -1, else 0) and the others, gathered to be iterated (their place in the list, distance,
+  // shoreline and the iteration's results).
+  Arr<int> ITSET{MAXWALL}, IQK{MAXWALL}, IQOK{MAXWALL};
+  Arr<float> IQX{MAXWALL}, IQYS{MAXWALL}, IQKD{MAXWALL}, IQDY{MAXWALL}, IQANG{MAXWALL};
   Arr<int> COMBW{MAXWALL}, REGW{MAXWALL};
   Arr<float> RDY{MAXWALL}, RQ{MAXWALL}, LDY{MAXWALL}, LQ{MAXWALL};  // the combined walls' rays
   int BATCH = 0;  // walls iterated side by side (0: the default); no number depends on it
+  // Walls where KDS1 or KDS2 may be other than 0, IREGN and TDIF other than 0 and -99 (m.dw),
+  // WGTL and WGTR other than 1 (m.dw).
+  WALLHULL KDH, RGH, WLH, WRH;
+  // Work skipped because nothing reads its result, each skip turned off by its bit (tests
+  // compare a run with and without it; no number read later depends on it): kdSkipRegions,
+  // kdSkipGapClamp, kdSkipRange.
+  unsigned NOSKIP = 0;
 };
+
+// The bits of KDGWK::NOSKIP.
+constexpr unsigned kdSkipRegions = 1u;   // shadow regions of combined walls that take no height
+constexpr unsigned kdSkipGapClamp = 2u;  // the iteration of walls whose gap clamps the coefficient
+constexpr unsigned kdSkipRange = 4u;     // copies and clears of a compartment beyond its own walls
 
 }  // namespace tv

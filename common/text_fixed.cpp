@@ -298,6 +298,17 @@ struct Writer {
   std::string out;
   bool sp = false;
   int scale = 0;
+  FieldMisfit* misfit = nullptr;  // receives the first number written as asterisks
+  int numbers = 0;                // numbers written so far
+
+  // A number that did not fit its field of w columns, which then holds asterisks only.
+  void noteFit(int w, double v) {
+    ++numbers;
+    if (!misfit || misfit->at != 0 || w <= 0 || out.size() < static_cast<std::size_t>(w)) return;
+    if (out.find_first_not_of('*', out.size() - static_cast<std::size_t>(w)) != std::string::npos) return;
+    misfit->at = numbers;
+    misfit->value = v;
+  }
 
   // Writes one data field from the next item.
   void field(const Node& n) {
@@ -319,14 +330,17 @@ struct Writer {
       case Node::INT:
         if (!isInt) badItem("I", isReal ? "a real" : "a text");
         textnum::appendI(out, intVal(), n.w, n.d, sp);
+        noteFit(n.w, static_cast<double>(intVal()));
         break;
       case Node::FIX:
         if (!isReal) badItem("F", isInt ? "an integer" : "a text");
         textnum::appendF(out, realVal(), n.w, n.d, sp);
+        noteFit(n.w, realVal());
         break;
       case Node::EXP:
         if (!isReal) badItem("E", isInt ? "an integer" : "a text");
         textnum::appendE(out, realVal(), n.w, n.d, scale, sp);
+        noteFit(n.w, realVal());
         break;
       case Node::LOGIC:  // an integer item: nonzero is T
         if (!isInt) badItem("L", isReal ? "a real" : "a text");
@@ -391,9 +405,13 @@ std::size_t estimateSize(Items items) {
 
 }  // namespace
 
-std::string fixedFormat(std::string_view layout, Items items) {
+std::string fixedFormat(std::string_view layout, Items items) { return fixedFormat(layout, items, nullptr); }
+
+std::string fixedFormat(std::string_view layout, Items items, FieldMisfit* misfit) {
   const Layout& lay = layoutFor(layout);
   Writer w{ItemCursor(items.begin(), items.end()), {}, false, 0};
+  w.misfit = misfit;
+  if (misfit) *misfit = FieldMisfit{};
   w.out.reserve(estimateSize(items) + 64);
   std::size_t from = 0;
   for (;;) {

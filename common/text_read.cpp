@@ -167,6 +167,7 @@ RdStat freeRead(LineSource& src, const TargetSeq& t, ReadInfo* info) {
   ReadInfo& inf = info ? *info : local;
   inf.bad.clear();
   inf.filled = 0;
+  inf.firstNull = false;
   std::string_view line;
   if (!src.next(line)) return RdStat::END;
   if (t.n <= 0) return RdStat::OK;  // a read with no targets skips one line
@@ -196,11 +197,18 @@ RdStat freeRead(LineSource& src, const TargetSeq& t, ReadInfo* info) {
     char c = line[pos];
     if (c == ',') {
       ++pos;
-      if (afterComma) inf.filled = ++k;  // null value: the target keeps its value
-      else afterComma = true;
+      if (afterComma) {
+        inf.firstNull = inf.firstNull || k == 0;
+        inf.filled = ++k;  // null value: the target keeps its value
+      } else {
+        afterComma = true;
+      }
       continue;
     }
-    if (c == '/') return RdStat::OK;
+    if (c == '/') {
+      inf.firstNull = inf.firstNull || k == 0;
+      return RdStat::OK;
+    }
     afterComma = false;
     // A repeat count: digits followed by '*'.
     long rep = 1;
@@ -223,6 +231,7 @@ RdStat freeRead(LineSource& src, const TargetSeq& t, ReadInfo* info) {
         if (pos >= line.size() || isSep(line[pos])) {
           repLeft = rep;  // r* alone: r null values
           repNull = true;
+          inf.firstNull = inf.firstNull || k == 0;
           continue;
         }
       }
@@ -237,7 +246,10 @@ RdStat freeRead(LineSource& src, const TargetSeq& t, ReadInfo* info) {
       ++pos;
       for (;;) {
         if (pos >= line.size()) {
-          if (!src.next(line)) return RdStat::END;
+          if (!src.next(line)) {
+            inf.firstNull = inf.firstNull || k == 0;
+            return RdStat::END;
+          }
           pos = 0;
           continue;
         }
@@ -294,7 +306,7 @@ struct OneLine : textread::LineSource {
 };
 
 template <class T>
-RdStat listFromText(std::string_view text, T* p, int n, Target::Kind kind, int* nread) {
+RdStat listFromText(std::string_view text, T* p, int n, Target::Kind kind, int* nread, bool* firstNull) {
   OneLine src(text);
   textread::TargetSeq seq;
   seq.kind = kind;
@@ -303,27 +315,31 @@ RdStat listFromText(std::string_view text, T* p, int n, Target::Kind kind, int* 
   textread::ReadInfo info;
   RdStat st = textread::freeRead(src, seq, &info);
   if (nread) *nread = info.filled;
+  if (firstNull) *firstNull = info.firstNull;
   return st;
 }
 
 }  // namespace
 
-RdStat readText(std::string_view text, Targets targets) {
+RdStat readText(std::string_view text, Targets targets, bool* firstNull) {
   OneLine src(text);
   textread::TargetSeq seq;
   seq.list = targets.begin();
   seq.n = static_cast<int>(targets.size());
-  return textread::freeRead(src, seq, nullptr);
+  textread::ReadInfo info;
+  const RdStat st = textread::freeRead(src, seq, &info);
+  if (firstNull) *firstNull = info.firstNull;
+  return st;
 }
 
-RdStat readTextList(std::string_view text, float* p, int n, int* nread) {
-  return listFromText(text, p, n, Target::R4, nread);
+RdStat readTextList(std::string_view text, float* p, int n, int* nread, bool* firstNull) {
+  return listFromText(text, p, n, Target::R4, nread, firstNull);
 }
-RdStat readTextList(std::string_view text, double* p, int n, int* nread) {
-  return listFromText(text, p, n, Target::R8, nread);
+RdStat readTextList(std::string_view text, double* p, int n, int* nread, bool* firstNull) {
+  return listFromText(text, p, n, Target::R8, nread, firstNull);
 }
-RdStat readTextList(std::string_view text, std::int32_t* p, int n, int* nread) {
-  return listFromText(text, p, n, Target::I32, nread);
+RdStat readTextList(std::string_view text, std::int32_t* p, int n, int* nread, bool* firstNull) {
+  return listFromText(text, p, n, Target::I32, nread, firstNull);
 }
 
 std::string fieldA(std::string_view text, int n) { return padTo(text, n); }

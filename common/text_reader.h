@@ -26,6 +26,9 @@ struct TargetSeq {
 struct ReadInfo {
   std::string bad;  // the offending text of a bad value
   int filled = 0;   // targets given a value (or passed over as null) before the read ended
+  // The first target was given no value: a null value (a comma, r*), a slash or a quoted
+  // value still open at the end of the data stood in its place.
+  bool firstNull = false;
 };
 
 // One free-format read; a read with no targets skips one line.

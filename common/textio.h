@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <initializer_list>
 #include <map>
-#include <set>
 #include <memory>
 #include <span>
 #include <string>
@@ -60,6 +59,13 @@ std::string listItem(double v);
 // Fixed-field record(s) for a layout, each line ending in '\n'. The layout is parsed once and
 // cached; the enclosing parentheses may be omitted ("1P,E14.4" is "(1P,E14.4)").
 std::string fixedFormat(std::string_view layout, Items items);
+// The first number of a fixed-field record that its field cannot hold (written as asterisks):
+// its place among the record's numbers, from 1 (0: every number fits), and its value.
+struct FieldMisfit {
+  int at = 0;
+  double value = 0.0;
+};
+std::string fixedFormat(std::string_view layout, Items items, FieldMisfit* misfit);
 // The same without the final line end: a layout written into a text, e.g. (I4) or (I2.2).
 std::string fixedText(std::string_view layout, Items items);
 // Parses (and caches) a layout without writing; false and the reason when it is malformed.
@@ -86,12 +92,16 @@ using Targets = std::initializer_list<Target>;
 inline Target txt(std::string& s, int n) { return Target(s, n); }
 
 // Free-format read of a text seen as one line followed by end of file (a configuration value).
-RdStat readText(std::string_view text, Targets targets);
+// *firstNull (when given) says whether the first target was given no value: a null value (a
+// comma, r*), a slash or a quote that never closes stood first.
+RdStat readText(std::string_view text, Targets targets, bool* firstNull = nullptr);
 // A free-format read of n values from a text into p[0..n-1] (the text is one line then end of
-// file): END when the text holds fewer, and *nread (when given) counts the values read.
-RdStat readTextList(std::string_view text, float* p, int n, int* nread = nullptr);
-RdStat readTextList(std::string_view text, double* p, int n, int* nread = nullptr);
-RdStat readTextList(std::string_view text, std::int32_t* p, int n, int* nread = nullptr);
+// file): END when the text holds fewer, and *nread (when given) counts the values read;
+// *firstNull as for readText.
+RdStat readTextList(std::string_view text, float* p, int n, int* nread = nullptr, bool* firstNull = nullptr);
+RdStat readTextList(std::string_view text, double* p, int n, int* nread = nullptr, bool* firstNull = nullptr);
+RdStat readTextList(std::string_view text, std::int32_t* p, int n, int* nread = nullptr,
+                    bool* firstNull = nullptr);
 
 // Field reads.
 std::string fieldA(std::string_view text, int n);        // (A) into n characters
@@ -153,6 +163,9 @@ class Files {
   // The console line of an output another program holds, and the message of an output that
   // cannot be opened, with the system's reason.
   static std::string inUseLine(const std::string& name);
+  // The console line of an output whose name is a symbolic link: no output is written through
+  // one (it could lead to any file), so such an output is refused.
+  static std::string linkLine(const std::string& name);
   static std::string openFailure(const std::string& name, int err);
 
   // The console text since the last write to `unit` is kept from here on, so that a stop can
@@ -173,11 +186,20 @@ class Files {
   void flushAll();
   void closeAll();
 
-  // Writes. A write to a unit that is not open goes to "unit<n>.dat" in the working directory.
+  // Writes. A write to a unit that is not open is kept and written when the unit opens (held
+  // or opened for writing); what is kept for a unit that never opens is dropped by closeAll.
   // A failed write throws IoFailure.
   void put(int unit, std::string_view text);               // raw text (whole lines)
   void list(int unit, Items items) { put(unit, listFormat(items)); }
   void fmt(int unit, std::string_view layout, Items items) { put(unit, fixedFormat(layout, items)); }
+  // fmt when every number fits its field; otherwise nothing is written and false is returned
+  // with the first number that does not fit in `misfit`.
+  bool fmtFits(int unit, std::string_view layout, Items items, FieldMisfit& misfit) {
+    std::string text = fixedFormat(layout, items, &misfit);
+    if (misfit.at != 0) return false;
+    put(unit, text);
+    return true;
+  }
 
   // Reads. The status-returning forms leave the decision to the caller; the checked forms
   // throw IoFailure (naming the file, the line and what was expected) on anything but OK.
@@ -191,8 +213,6 @@ class Files {
 
   // Tests: send console output to a string instead of standard output.
   void captureConsole(std::string* sink) { capture_ = sink; }
-  // Directory for default unit files (tests); empty = working directory.
-  void setDefaultDir(const std::string& d) { defaultDir_ = d; }
 
   // Ends the run through the text layer: throws IoFailure with one line naming the unit's
   // file, its line number and what failed (with the offending text or the end of file when
@@ -200,7 +220,6 @@ class Files {
   [[noreturn]] void ioFail(int unit, const std::string& what);
 
  private:
-  OutFile* defaultOut(int unit);
   std::string describe(int unit) const;
   int takeClaim(const std::string& path);  // the claim's locked descriptor, or -1
   struct Claim {
@@ -214,12 +233,11 @@ class Files {
   std::string kept_;
   std::map<int, std::unique_ptr<InFile>> in_;
   std::map<int, std::unique_ptr<OutFile>> out_;
-  std::map<int, std::unique_ptr<OutFile>> dflt_;  // unit<n>.dat of units written before an open
-  std::set<int> dfltStarted_;                      // default files already emptied once
+  std::map<int, std::string> early_;  // writes to units not open yet
   std::map<int, std::pair<std::string, std::string>> held_;  // name and writes of held units
   std::map<std::string, std::string> mem_;       // texts given by provide(), by file name
   std::string* capture_ = nullptr;
-  std::string defaultDir_;
+  bool consoleGone_ = false;  // standard output's reader has gone: the console is written no more
   bool discard_ = false;
 };
 

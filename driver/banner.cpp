@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "driver/fieldfit.h"
+
 namespace tv {
 
 namespace {
@@ -70,12 +72,12 @@ void INECHO(Model& m) {
 
   if (s.NGRO > 0) {
     io.list(IUPRT, {" GROIN X-COORDINATES"});
-    io.fmt(IUPRT, "(10I7)", {s.IXG.span(1, s.NGRO)});
+    printFmt(m, "(10I7)", {s.IXG.span(1, s.NGRO)});
     io.list(IUPRT, {" DISTANCE TO GROIN TIPS FROM X-AXIS"});
     for (int k = 1; k <= s.NGRO; ++k) row(k) = s.YG(k) / unitf;
-    io.fmt(IUPRT, "((10F11.2))", {row.span(1, s.NGRO)});
+    printFmt(m, "((10F11.2))", {row.span(1, s.NGRO)});
     io.list(IUPRT, {" GROIN PERMEABILITIES"});
-    io.fmt(IUPRT, "((10F11.2))", {s.PG.span(1, s.NGRO)});
+    printFmt(m, "((10F11.2))", {s.PG.span(1, s.NGRO)});
     io.list(IUPRT, {});
   }
 
@@ -84,29 +86,29 @@ void INECHO(Model& m) {
     const int first = (s.NTIP >= 1 && s.IDBT(1) == -1) ? 2 : 1;
     const int last = (s.NTIP >= 1 && s.IDBT(s.NTIP) == -2) ? s.NTIP - 1 : s.NTIP;
     io.list(IUPRT, {" X-COORDINATES OF DETACHED BREAKWATER TIPS"});
-    io.fmt(IUPRT, "(10I7)", {s.IDBT.span(first, last)});
+    printFmt(m, "(10I7)", {s.IDBT.span(first, last)});
     io.list(IUPRT, {" DISTANCE TO BREAKWATER TIPS FROM X-AXIS"});
     int k2 = 0;
     for (int k = first; k <= last; ++k) row(++k2) = s.YDBT(k) / unitf;
-    io.fmt(IUPRT, "((10F11.2))", {row.span(1, k2)});
+    printFmt(m, "((10F11.2))", {row.span(1, k2)});
     io.list(IUPRT, {" DETACHED BREAKWATER TRANSMISSION COEFFICIENTS"});
     if (s.IKTMET == 1)
       io.list(IUPRT, {" VARIABLE"});
     else
-      io.fmt(IUPRT, "((10F11.2))", {s.KTDB.span(1, s.NDB)});
+      printFmt(m, "((10F11.2))", {s.KTDB.span(1, s.NDB)});
     io.list(IUPRT, {});
   }
 
   if (m.ev.IBFFLAG == 1) {
     const EVENTS& e = m.ev;
     io.list(IUPRT, {" DATES OR TIME STEPS WHEN FILLS START"});
-    io.fmt(IUPRT, "(10I10)", {e.BFDATS.span(1, e.NBF)});
+    printFmt(m, "(10I10)", {e.BFDATS.span(1, e.NBF)});
     io.list(IUPRT, {" DATES OR TIME STEPS WHEN FILLS END"});
-    io.fmt(IUPRT, "(10I10)", {e.BFDATE.span(1, e.NBF)});
+    printFmt(m, "(10I10)", {e.BFDATE.span(1, e.NBF)});
     io.list(IUPRT, {" CELL INDEX WHERE FILLS START"});
-    io.fmt(IUPRT, "(10I7)", {e.IBFS.span(1, e.NBF)});
+    printFmt(m, "(10I7)", {e.IBFS.span(1, e.NBF)});
     io.list(IUPRT, {" CELL INDEX WHERE FILLS END"});
-    io.fmt(IUPRT, "(10I7)", {e.IBFE.span(1, e.NBF)});
+    printFmt(m, "(10I7)", {e.IBFE.span(1, e.NBF)});
     io.list(IUPRT, {});
   }
 
@@ -128,7 +130,7 @@ void INECHO(Model& m) {
   const CELLPAR& p = m.cell;
   auto block = [&](const char* heading, std::span<const float> v) {
     io.list(IUPRT, {heading});
-    io.fmt(IUPRT, "((10F11.2))", {v});
+    printFmt(m, "((10F11.2))", {v});
     io.list(IUPRT, {});
   };
   block(" Wave Height Amplification Factor (HAMP or HCNGF) =", p.HAMP.span(1, nx));
@@ -148,7 +150,7 @@ void INIPRT(Model& m) {
   m.io.list(IUPRT, {m.cfg.UNITF < 0.5f ? " INITIAL SHORELINE POSITION (FT)" : " INITIAL SHORELINE POSITION (M)"});
   for (int i = 1; i <= n; ++i)
     m.acc.ROWD(i) = (static_cast<double>(m.sh.YR(i)) + m.sh.Y(i)) / m.cfg.UNITF;
-  m.io.fmt(IUPRT, "((10F11.2))", {m.acc.ROWD.span(1, n)});
+  printFmt(m, "((10F11.2))", {m.acc.ROWD.span(1, n)});
 }
 
 }  // namespace tv

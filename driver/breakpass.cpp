@@ -16,6 +16,7 @@
 #include "driver/groinpass.h"
 #include "driver/resultfiles.h"
 #include "driver/stability.h"
+#include "physics/fills.h"
 #include "physics/qstep.h"
 
 namespace tv {
@@ -131,6 +132,9 @@ void SHORESTEP(Model& m) {
   int is0 = m.clk.IS0;
   QSTEP(m, is0, m.bc.LMOVE, m.bc.RMOVE);
   m.clk.IS0 = is0;
+  // The bypassing operations are booked now that the shoreline update has applied them, with
+  // the DT it used (the stability check may have changed it).
+  if (m.ev.NBP > 0) QQBOOK(m, m.clk.IDSTEPBP);
   // Inlet rows of a save step, written once the step's results are checked (stepResults).
   if (m.inl.INLETF == 1 && isSaveStep(m)) m.acc.IRVDUE = true;
 }

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "common/wavtrn.h"
+#include "driver/fieldfit.h"
 #include "driver/transmission.h"
 #include "input/series.h"
 #include "physics/brkang.h"
@@ -72,25 +73,89 @@ void clearInletWalls(Model& m) {
   for (int k = 1; k <= m.sst.NINLW; ++k) m.dw.HBD(m.sst.INLWALL(k)) = 0.0f;
 }
 
-// The source that bounds compartment `slot` on the right: its right source, or when that is
-// passed the next source to the right in play (the right grid-end marker at the latest).
-int rightSource(const DIFFSRC& ds, int slot) {
+}  // namespace
+
+void compartmentStart(Model& m, int lo, int hi) {
+  for (int i = lo; i <= hi; ++i) m.dw.HBD(i) = m.wb.HB(i);
+  for (int i = lo; i <= hi; ++i) m.dw.THBD(i) = m.wb.THB(i);
+}
+
+int sideSource(const DIFFSRC& ds, int slot, int side) {
+  if (side == 1) return slot;
+  // A passed structure on the right hands its role to the next source to the right in play
+  // (the right grid-end marker at the latest).
   int J = slot + 1;
   while (J < ds.NSRC && ds.SRCOFF(J) == 1) ++J;
   return std::min(J, ds.NSRC);
 }
 
-// The compartments diffracted from their sources and combined. Returns 0 when IERR was set.
-int diffractCompartments(Model& m, int nact) {
-  const int N = m.grid.N;
-  const int NW = N + 1;
+void compartmentWalls(const Model& m, int slot, int& lo, int& hi) {
+  const int N = m.grid.N, NW = N + 1;
+  kdCompartmentRange(m, sideSource(m.ds, slot, 1), sideSource(m.ds, slot, 2), lo, hi);
+  for (int side = 1; side <= 2; ++side) {
+    const int w = m.ds.ISRC(sideSource(m.ds, slot, side));
+    if (w >= 1) {
+      lo = std::min(lo, w - 1);
+      hi = std::max(hi, w + 1);
+    } else if (w == -2) {
+      lo = std::min(lo, N);
+      hi = NW;
+    }
+  }
+  lo = std::max(lo, 1);
+  hi = std::min(hi, NW);
+}
+
+KDARGS kdSideArgs(Model& m, int slot, int side, TIPWAVE& tw) {
   const DIFFSRC& ds = m.ds;
   const Arr<float>& KT = m.scfg.KT;
   const Arr<int>& CW = m.sst.CWTYPE;
-  DIFFWK& dw = m.dw;
-  const WAVEBRK& b = m.wb;
-  float KTIP = m.wp.OMEGA2G, KTIP1 = KTIP, HTIP = 0.0f, THTIP = 0.0f, CGTIP = 0.0f;
+  const float KTC = KT(slot);
+  const int J = sideSource(ds, slot, side);
+  const int jl = sideSource(ds, slot, 1);
+  KDARGS a;
+  a.MSIDE = side;
+  a.JSRC = J;
+  a.JOTHER = sideSource(ds, slot, 3 - side);
+  a.KTSLOT = slot;
+  a.IS0 = 1;
+  a.KTC = KTC;
+  a.BATCH = m.kdw.BATCH;
+  a.DTIP = ds.DSRC(J);
+  a.DPREV = side == 2 ? ds.DSRC(jl) : J > 1 ? ds.DSRC(J - 1) : 0.0f;
+  const int w = ds.ISRC(J);
+  if (w <= 0) {
+    a.SMAX = 1.0f;
+    a.CKD = 1.0f;
+    tw.K = m.wp.OMEGA2G;
+  } else {
+    tipWave(m, w, a.DTIP, tw.K, tw.H, tw.TH, tw.CG);
+    SMAXD(m, a.DTIP, a.SMAX, a.CKD);
+  }
+  a.THTIP = tw.TH;
+  a.BYPG = (w > 0 && (CW(w) == 1 || CW(w) == 3)) ? groinBypass(m, J, w, tw.TH, tw.H) : 0.0f;
+  // The neighbour's transmission value on the side of this source.
+  const int nb = side == 1 ? slot - 1 : slot + 1;
+  const float nv = (w <= 0 || nb < 1 || nb > ds.NCOMP) ? KTC : KT(nb);
+  a.KTL = nv;
+  if (w > 0 && CW(w) == 1 && nv < 0.0f) a.KTL = -groinPermeability(m, w);
+  a.KTFLAG = KTC > nv ? 1 : 0;
+  return a;
+}
+
+namespace {
+
+// The compartments diffracted from their sources and combined. Returns 0 when IERR was set.
+int diffractCompartments(Model& m, int nact) {
+  const int NW = m.grid.N + 1;
+  const DIFFSRC& ds = m.ds;
+  const Arr<float>& KT = m.scfg.KT;
+  TIPWAVE tw{m.wp.OMEGA2G, 0.0f, 0.0f, 0.0f};
+  float KTIP1 = tw.K;
   int icomp = 0;
+  // Each compartment works on its own walls only (else on the whole grid).
+  const bool ranged = (m.kdw.NOSKIP & kdSkipRange) == 0;
+  int last1 = 1, last2 = NW;
   // A groin joined to a breakwater takes full height once per step (also when the first
   // compartment, whose first call clears the marks, is not treated).
   for (int i = 1; i <= NW; ++i) m.kdw.JGDONE(i) = 0;
@@ -102,66 +167,43 @@ int diffractCompartments(Model& m, int nact) {
     if (ds.SRCOFF(slot) == 1) {
       // The compartment's left source is passed: the compartment left of it reaches over this
       // one to the next source in play, so this one adds no wave.
-      WAVMIX(m, icomp, nact, 1, 0);
+      WAVMIX(m, icomp, nact, 1, 0, true);
       continue;
     }
     KDSIDE1 s1;
     s1.IRIGHT = NW;
     s1.KTR = KTC;
     float ktl2 = KTC;
-    // The compartment's sources: its left one is in play (else the compartment was passed
-    // over above); a passed structure on the right hands its role to the next source to the
-    // right, and each side is told the other's source.
-    const int jsrc[2] = {slot, rightSource(ds, slot)};
+    // The walls the compartment's two calls and BRKANG read the working wave on.
+    int lo = 1, hi = NW;
+    if (ranged) compartmentWalls(m, slot, lo, hi);
     for (int side = 1; side <= 2; ++side) {
-      const int J = jsrc[side - 1];
-      KDARGS a;
-      a.MSIDE = side;
-      a.JSRC = J;
-      a.JOTHER = jsrc[2 - side];
-      a.KTSLOT = slot;
-      a.IS0 = 1;
-      a.KTC = KTC;
-      a.BATCH = m.kdw.BATCH;
-      a.DTIP = ds.DSRC(J);
-      a.DPREV = side == 2 ? ds.DSRC(jsrc[0]) : J > 1 ? ds.DSRC(J - 1) : 0.0f;
-      const int w = ds.ISRC(J);
-      if (w <= 0) {
-        a.SMAX = 1.0f;
-        a.CKD = 1.0f;
-        KTIP = m.wp.OMEGA2G;
-      } else {
-        tipWave(m, w, a.DTIP, KTIP, HTIP, THTIP, CGTIP);
-        SMAXD(m, a.DTIP, a.SMAX, a.CKD);
-      }
-      a.THTIP = THTIP;
-      a.BYPG = (w > 0 && (CW(w) == 1 || CW(w) == 3)) ? groinBypass(m, J, w, THTIP, HTIP) : 0.0f;
-
-      if (side == 1) {
-        for (int i = 1; i <= NW; ++i) dw.HBD(i) = b.HB(i);
-        for (int i = 1; i <= NW; ++i) dw.THBD(i) = b.THB(i);
-      }
+      KDARGS a = kdSideArgs(m, slot, side, tw);
+      if (side == 1) compartmentStart(m, lo, hi);
       clearInletWalls(m);
-
-      // The neighbour's transmission value on the side of this source.
-      const int nb = side == 1 ? slot - 1 : slot + 1;
-      const float nv = (w <= 0 || nb < 1 || nb > ds.NCOMP) ? KTC : KT(nb);
-      a.KTL = nv;
-      if (w > 0 && CW(w) == 1 && nv < 0.0f) a.KTL = -groinPermeability(m, w);
-      a.KTFLAG = KTC > nv ? 1 : 0;
       if (side == 2) a.S1 = s1;
       KDGODA(m, a);
       if (m.IERR == 1) return 0;
       if (side == 1) {
         s1 = a.S1;
-        KTIP1 = KTIP;
+        KTIP1 = tw.K;
       } else {
         ktl2 = a.KTL;
       }
     }
-    BRKANG(m, KTIP, KTIP1, slot, s1.ILEFT, s1.IRIGHT, ktl2, s1.KTR);
+    BRKANG(m, tw.K, KTIP1, slot, s1.ILEFT, s1.IRIGHT, ktl2, s1.KTR);
     if (m.IERR == 1) return 0;
-    WAVMIX(m, icomp, nact, s1.ILEFT, s1.IRIGHT);
+    WAVMIX(m, icomp, nact, s1.ILEFT, s1.IRIGHT, true);
+    last1 = std::max(s1.ILEFT, 1);
+    last2 = std::min(s1.IRIGHT, NW);
+  }
+  // The working wave of the last compartment, with no height or direction outside its walls.
+  if (ranged && icomp > 0) {
+    for (int i = 1; i <= NW; ++i) {
+      if (i >= last1 && i <= last2) continue;
+      m.dw.HBD(i) = 0.0f;
+      m.dw.THBD(i) = 0.0f;
+    }
   }
   return 1;
 }
@@ -220,15 +262,13 @@ int activeCompartments(const Model& m) {
 int combinedWave(Model& m, int nact) {
   const int nw = m.grid.N + 1;
   WAVEBRK& b = m.wb;
-  DIFFWK& dw = m.dw;
   if (m.ds.NODIFF == 0) TIPPASS(m);
   if (nact > 0 && m.ds.NODIFF == 0) {
     if (diffractCompartments(m, nact) == 0) return 0;
   } else if (nact > 0) {
-    for (int i = 1; i <= nw; ++i) dw.HBD(i) = b.HB(i);
-    for (int i = 1; i <= nw; ++i) dw.THBD(i) = b.THB(i);
+    compartmentStart(m, 1, nw);
     clearInletWalls(m);
-    WAVMIX(m, 1, 1, 1, nw);
+    WAVMIX(m, 1, 1, 1, nw, false);
   } else {
     for (int i = 1; i <= nw; ++i) b.HBF(i) = 0.0f;
     for (int i = 1; i <= nw; ++i) b.THBF(i) = 0.0f;
@@ -313,11 +353,11 @@ void printLastStep(Model& m) {
   const float wf = m.cfg.WAVUNITF > 0.0f ? m.cfg.WAVUNITF : 1.0f;
   Arr<float>& row = m.lw.ROW;
   for (int i = 1; i <= nw; ++i) row(i) = b.HBF(i) / wf;
-  io.fmt(IUPRT, "(/,1X,'BREAKING WAVE HEIGHT ',A,' DATE IS ',I8,/,(10F7.2))",
-         {m.cfg.WAVUNITS, m.clk.INXDATE, row.span(1, nw)});
+  printFmt(m, "(/,1X,'BREAKING WAVE HEIGHT ',A,' DATE IS ',I8,/,(10F7.2))",
+           {m.cfg.WAVUNITS, m.clk.INXDATE, row.span(1, nw)});
   for (int i = 1; i <= nw; ++i) row(i) = b.THBF(i) * 180.0f / m.pc.PI;
-  io.fmt(IUPRT, "(/,1X,'BREAKING WAVE ANGLE TO X-AXIS (Deg). DATE IS ',I8,/,(10F7.2))",
-         {m.clk.INXDATE, row.span(1, nw)});
+  printFmt(m, "(/,1X,'BREAKING WAVE ANGLE TO X-AXIS (Deg). DATE IS ',I8,/,(10F7.2))",
+           {m.clk.INXDATE, row.span(1, nw)});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "driver/resultfiles.h"
 #include "driver/breakpass.h"
+#include "driver/fieldfit.h"
 
 namespace tv {
 
@@ -52,7 +53,7 @@ void meanAnnualBlocks(Model& m) {
     io.list(IUPRT, {});
     io.list(IUPRT, {metric ? b.metricHead : b.feetHead});
     for (int i = 1; i <= nw; ++i) a.ROWD(i) = (*b.v)(i) / 1000.0;
-    io.fmt(IUPRT, "(10F7.0)", {a.ROWD.span(1, nw)});
+    printFmt(m, "(10F7.0)", {a.ROWD.span(1, nw)});
     if (a.RESOPEN) writeRateRow(m, b.unit, b.v->span(1, nw));
   }
 }
@@ -78,18 +79,17 @@ void lastStepWave(Model& m) {
 
 // The transport of the last step, x 100.
 void lastStepTransport(Model& m) {
-  Files& io = m.io;
   RPTACC& a = m.acc;
   const int nw = m.grid.N + 1;
   if (m.cfg.IUNITS == 1) {
     for (int i = 1; i <= nw; ++i) a.ROWF(i) = m.tr.QNET(i) * 100.0f;
-    io.fmt(IUPRT, "(/,1X,'LONGSHORE TRANSPORT FOR LAST TIME STEP *100  (M3/SEC)',/,(10F7.2))",
-           {a.ROWF.span(1, nw)});
+    printFmt(m, "(/,1X,'LONGSHORE TRANSPORT FOR LAST TIME STEP *100  (M3/SEC)',/,(10F7.2))",
+             {a.ROWF.span(1, nw)});
   } else {
     const float uv3 = m.cfg.UNITV * m.cfg.UNITV * m.cfg.UNITV;
     for (int i = 1; i <= nw; ++i) a.ROWF(i) = m.tr.QNET(i) * 100.0f / uv3;
-    io.fmt(IUPRT, "(/,1X,'LONGSHORE TRANSPORT FOR LAST TIME STEP *100 (YARDS3/SEC)',/,(10F7.2))",
-           {a.ROWF.span(1, nw)});
+    printFmt(m, "(/,1X,'LONGSHORE TRANSPORT FOR LAST TIME STEP *100 (YARDS3/SEC)',/,(10F7.2))",
+             {a.ROWF.span(1, nw)});
   }
 }
 
@@ -104,22 +104,22 @@ void shorelineTables(Model& m) {
   io.list(IUPRT, {feet ? " CALCULATED FINAL SHORELINE POSITION (FT)" : " CALCULATED FINAL SHORELINE POSITION (M)"});
   for (int i = 1; i <= n; ++i)
     a.ROWD(i) = (static_cast<double>(m.sh.YR(i)) + m.sh.Y(i)) / unitf;
-  io.fmt(IUPRT, L3, {a.ROWD.span(1, n)});
+  printFmt(m, L3, {a.ROWD.span(1, n)});
   io.list(IUPRT, {});
   io.list(IUPRT, {feet ? " CALCULATED SEAWARDMOST SHORELINE POSITION (FT)"
                        : " CALCULATED SEAWARDMOST SHORELINE POSITION (M)"});
   for (int i = 1; i <= n; ++i) a.ROWF(i) = (a.YMAX(i) + m.sh.YR(i)) / unitf;
-  io.fmt(IUPRT, L3, {a.ROWF.span(1, n)});
+  printFmt(m, L3, {a.ROWF.span(1, n)});
   io.list(IUPRT, {});
   io.list(IUPRT, {feet ? " CALCULATED LANDWARDMOST SHORELINE POSITION (FT)"
                        : " CALCULATED LANDWARDMOST SHORELINE POSITION (M)"});
   for (int i = 1; i <= n; ++i) a.ROWF(i) = (a.YMIN(i) + m.sh.YR(i)) / unitf;
-  io.fmt(IUPRT, L3, {a.ROWF.span(1, n)});
+  printFmt(m, L3, {a.ROWF.span(1, n)});
   io.list(IUPRT, {});
   io.list(IUPRT, {" CALCULATED REPRESENTATIVE OFFSHORE CONTOUR", feet ? " POSITION (FT)" : " POSITION (M)"});
   for (int i = 1; i <= n; ++i)
     a.ROWF(i) = (m.sh.YOFF(i) + m.sh.YR(i)) / unitf;
-  io.fmt(IUPRT, L3, {a.ROWF.span(1, n)});
+  printFmt(m, L3, {a.ROWF.span(1, n)});
 }
 
 // The breakwater transmission statistics when the coefficient is computed (mean zero when
@@ -163,11 +163,11 @@ void volumeChangeTables(Model& m) {
   io.list(IUPRT, {});
   io.list(IUPRT, {feet ? " CALCULATED VOLUME CHANGE (CY PER GRID CELL) " : " CALCULATED VOLUME CHANGE (M3 PER GRID CELL) "});
   for (int i = 1; i <= n; ++i) a.ROWF(i) = a.DVCELL(i) / uv3;  // DVCELL / UNITV**3
-  io.fmt(IUPRT, L3, {a.ROWF.span(1, n)});
+  printFmt(m, L3, {a.ROWF.span(1, n)});
   io.list(IUPRT, {});
   io.list(IUPRT, {feet ? " CALCULATED VOLUME CHANGE (CY PER LINEAR FT) " : " CALCULATED VOLUME CHANGE (M3 PER LINEAR M) "});
   for (int i = 1; i <= n; ++i) a.ROWF(i) = a.DVLEN(i) * unitf / uv3;  // DVLEN UNITF / UNITV**3
-  io.fmt(IUPRT, L3, {a.ROWF.span(1, n)});
+  printFmt(m, L3, {a.ROWF.span(1, n)});
 }
 
 }  // namespace
@@ -197,10 +197,10 @@ void BRKTAB(Model& m) {
   const bool feet = m.cfg.UNITF < 0.5f;
   io.list(IUPRT, {feet ? " AVERAGE UNDIFFRACTED BREAKING WAVE HEIGHTS (FT)."
                        : " AVERAGE UNDIFFRACTED BREAKING WAVE HEIGHTS (M)."});
-  io.fmt(IUPRT, "(10F7.2)", {a.HBSUM.span(1, nw)});
+  printFmt(m, "(10F7.2)", {a.HBSUM.span(1, nw)});
   io.list(IUPRT, {});
   io.list(IUPRT, {" AVERAGE UNDIFFRACTED BREAKING WAVE ANGLE TO SHORELINE (DEG)"});
-  io.fmt(IUPRT, "(10F7.2)", {a.ABSUM.span(1, nw)});
+  printFmt(m, "(10F7.2)", {a.ABSUM.span(1, nw)});
   io.list(IUPRT, {});
   if (feet) {
     io.list(IUPRT, {" AVERAGE LONGSHORE TRANSPORT RATE BASED ON UNDIFFRACTED WAVES *100 (YARDS3/SEC)"});
@@ -210,7 +210,7 @@ void BRKTAB(Model& m) {
     io.list(IUPRT, {" AVERAGE LONGSHORE TRANSPORT RATE BASED ON UNDIFFRACTED WAVES *100 (M3/SEC)"});
     for (int i = 1; i <= nw; ++i) a.ROWF(i) = a.QBSUM(i) * 100.0f;
   }
-  io.fmt(IUPRT, "(10F7.2)", {a.ROWF.span(1, nw)});
+  printFmt(m, "(10F7.2)", {a.ROWF.span(1, nw)});
   io.list(IUPRT, {});
 }
 

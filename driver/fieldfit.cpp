@@ -35,6 +35,20 @@ void fits(Model& m, RowFile file, const char* what, std::span<const T> v, FieldR
 
 }  // namespace
 
+void printFmt(Model& m, std::string_view layout, Items items) {
+  FieldMisfit mis;
+  if (m.io.fmtFits(IUPRT, layout, items, mis)) return;
+  const std::string file = trimRight(m.io.name(IUPRT));
+  for (int unit : {CONSOLE, IUPRT}) {
+    m.io.list(unit, {kPrintMisfit});
+    m.io.list(unit, {" FILE " + file});
+    m.io.list(unit, {" VALUE NUMBER", mis.at, " OF ITS RECORD:", mis.value});
+    if (m.clk.INXDATE != 0) m.io.list(unit, {" AT DATE", m.clk.INXDATE});  // in the time loop
+    m.io.list(unit, {" PLEASE REDUCE DT OR CORRECT THE INPUT VALUES IN YOUR .cfg FILE."});
+  }
+  ERRSTOP(m.io, kPrintMisfit);
+}
+
 FieldRange fieldRange(int w, int d) {
   // w - d - 1 digits before the point, one fewer beside a minus sign; a value that rounds up to
   // the next power of ten needs one digit more.

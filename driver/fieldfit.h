@@ -5,6 +5,7 @@
 #pragma once
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "common/model.h"
 
@@ -34,5 +35,14 @@ void checkFits(Model& m, RowFile file, const char* what, std::span<const float> 
 void checkFits(Model& m, RowFile file, const char* what, std::span<const double> v, FieldRange r);
 
 constexpr const char* kResultMisfit = " ERROR. RESULT VALUE TOO LARGE FOR ITS FIELD.";
+
+// A record of a print-out table, written with its layout when every number fits its field.
+// Otherwise the run stops (ERRSTOP after the message on the console and the print-out, which
+// name the print-out, the number's place in the record, its value and, in the time loop, the
+// date), the record unwritten, so that in the print-out the message follows the table's title:
+// a field of asterisks tells no reader what the value was.
+void printFmt(Model& m, std::string_view layout, Items items);
+
+constexpr const char* kPrintMisfit = " ERROR. PRINT-OUT VALUE TOO LARGE FOR ITS FIELD.";
 
 }  // namespace tv

@@ -31,6 +31,8 @@ void catchInterrupts() {
   sigaction(SIGTERM, &sa, nullptr);
 }
 
+void ignoreBrokenPipe() { std::signal(SIGPIPE, SIG_IGN); }
+
 int interruptSignal() { return gInterrupt; }
 
 bool interruptStop(Model& m) {

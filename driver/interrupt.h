@@ -10,6 +10,11 @@ namespace tv {
 // Installs the handler of SIGINT and SIGTERM (the program's entry point does, once).
 void catchInterrupts();
 
+// A console whose reader has gone (`torvale run.tor | head`) must not end the run by SIGPIPE:
+// the signal is ignored, the write fails with EPIPE and the file table stops writing the
+// console (the print-out carries everything).
+void ignoreBrokenPipe();
+
 // The signal that asked the run to stop, 0 when none has.
 int interruptSignal();
 

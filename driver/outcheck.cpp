@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/outlocks.h"
 #include "driver/resultfiles.h"
 
 namespace tv {
@@ -34,11 +35,12 @@ std::vector<Output> outputsOf(const Model& m) {
   return out;
 }
 
-// Two names of one file, whether or not it exists yet.
+// Two names of one file, whether or not it exists yet: a dangling link at a name counts as
+// the file it would create.
 bool sameOutput(const std::string& a, const std::string& b) {
   std::error_code ec;
-  const auto pa = std::filesystem::weakly_canonical(a, ec);
-  const auto pb = std::filesystem::weakly_canonical(b, ec);
+  const auto pa = std::filesystem::weakly_canonical(followLinks(a), ec);
+  const auto pb = std::filesystem::weakly_canonical(followLinks(b), ec);
   return pa == pb || Files::sameFile(a, b);
 }
 
@@ -71,6 +73,13 @@ void checkOutputs(Model& m) {
       ERRSTOP(m.io, outs[k].what);
     }
   }
+  // No output is written through a link at its own name: it could lead to any file.
+  for (const Output& o : outs)
+    if (isLink(o.name)) {
+      m.io.drop(IUPRT);
+      m.io.list(CONSOLE, {Files::linkLine(o.name)});
+      ERRSTOP(m.io, o.what);
+    }
   // Every output is claimed (locked, or its creation made sure of) before the first is written.
   for (std::size_t k = 0; k < outs.size(); ++k) {
     const int err = m.io.claim(outs[k].name);

@@ -10,7 +10,8 @@
 namespace tv {
 
 // Runs after the input set-up. A clash stops with "Cannot not open prtfil file" or "Cannot
-// not open result file" / "Cannot not open inlet file" and the file's name; an output another
+// not open result file" / "Cannot not open inlet file" and the file's name, and so does an
+// output whose name is a symbolic link (after a console line naming it); an output another
 // program holds stops with a console line naming it and "Output file in use by another run";
 // a result or inlet file that cannot be opened ends the run as an I/O failure with the
 // system's reason, as its open would.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "driver/fieldfit.h"
 #include "driver/resultfiles.h"
 
 namespace tv {
@@ -72,7 +73,7 @@ void intermediatePrint(Model& m) {
   io.list(IUPRT, {});
   io.fmt(IUPRT, L1, {feet ? " SHORELINE POSITION (FT) AFTER " : " SHORELINE POSITION (M) AFTER ", m.clk.ITS,
                      " TIME STEPS. DATE IS ", date});
-  io.fmt(IUPRT, L3, {shorelineRow(m)});
+  printFmt(m, L3, {shorelineRow(m)});
   io.list(IUPRT, {});
 
   const bool thousands = a.GROSSMAX > 100000.0f;
@@ -89,9 +90,9 @@ void intermediatePrint(Model& m) {
   for (const Table& t : tables) {
     io.fmt(IUPRT, L2, {t.title, unit, a.PERSTART, " TO ", date});
     if (thousands)
-      io.fmt(IUPRT, L4, {scaled(m, *t.v, 0.001f)});
+      printFmt(m, L4, {scaled(m, *t.v, 0.001f)});
     else
-      io.fmt(IUPRT, L4, {t.v->span(1, nw)});
+      printFmt(m, L4, {t.v->span(1, nw)});
     writeRateRow(m, t.unit, t.v->span(1, nw));
     io.list(IUPRT, {});
   }
@@ -101,14 +102,14 @@ void intermediatePrint(Model& m) {
   else
     io.list(IUPRT, {" CALCULATED VOLUME CHANGE (M3 PER GRID", " CELL) "});
   for (int i = 1; i <= n; ++i) a.ROWF(i) = a.DVCELL(i) / uv3;  // DVCELL / UNITV**3
-  io.fmt(IUPRT, L3, {a.ROWF.span(1, n)});
+  printFmt(m, L3, {a.ROWF.span(1, n)});
   io.list(IUPRT, {});
   if (feet)
     io.list(IUPRT, {" CALCULATED VOLUME CHANGE (CY PER LINEAR", " FT) "});
   else
     io.list(IUPRT, {" CALCULATED VOLUME CHANGE (M3 PER LINEAR", " M) "});
   for (int i = 1; i <= n; ++i) a.ROWF(i) = a.DVLEN(i) * m.cfg.UNITF / uv3;  // DVLEN UNITF / UNITV**3
-  io.fmt(IUPRT, L3, {a.ROWF.span(1, n)});
+  printFmt(m, L3, {a.ROWF.span(1, n)});
   io.list(IUPRT, {});
   io.fmt(IUPRT, m.cfg.IUNITS == 2 ? L12 : L13, {a.DVSUM / uv3});
   io.list(IUPRT, {});
@@ -143,10 +144,10 @@ void anniversaryReport(Model& m) {
   const int yrs = (date - m.rl.IDATE0) / 10000;
 
   io.fmt(IUPRT, L5, {m.cfg.TORUNITS, yrs, its, date});
-  io.fmt(IUPRT, L3, {shorelineRow(m)});
+  printFmt(m, L3, {shorelineRow(m)});
   io.fmt(IUPRT, L6, {m.cfg.TORUNITS, yrs, its, date});
   for (int i = 1; i <= n; ++i) a.ROWF(i) = a.DY(i) / m.cfg.UNITF;
-  io.fmt(IUPRT, L3, {a.ROWF.span(1, n)});
+  printFmt(m, L3, {a.ROWF.span(1, n)});
 
   const std::string stars(63, '*');
   io.list(CONSOLE, {"", waveA(), waveB(), stars});
@@ -154,12 +155,12 @@ void anniversaryReport(Model& m) {
   io.list(CONSOLE, {std::string(46, ' '), stars, waveB(), waveC()});
 
   for (int i = 1; i <= nw; ++i) a.ROWF(i) = m.wb.THBF(i) * 180.0f / m.pc.PI;  // degrees
-  io.fmt(IUPRT, L8, {date, a.ROWF.span(1, nw)});
-  io.fmt(IUPRT, L9, {date, m.wav.ZRFPRTOUT.span(1, nw)});
+  printFmt(m, L8, {date, a.ROWF.span(1, nw)});
+  printFmt(m, L9, {date, m.wav.ZRFPRTOUT.span(1, nw)});
   for (int i = 1; i <= nw; ++i) a.ROWF(i) = m.wb.HBF(i) / m.cfg.WAVUNITF;
-  io.fmt(IUPRT, L10, {m.cfg.WAVUNITS, date, a.ROWF.span(1, nw)});
+  printFmt(m, L10, {m.cfg.WAVUNITS, date, a.ROWF.span(1, nw)});
   for (int i = 1; i <= nw; ++i) a.ROWF(i) = m.wav.HRF(i) / m.cfg.WAVUNITF;
-  io.fmt(IUPRT, L11, {m.cfg.WAVUNITS, date, a.ROWF.span(1, nw)});
+  printFmt(m, L11, {m.cfg.WAVUNITS, date, a.ROWF.span(1, nw)});
 
   float gmax = 0.0f;
   for (int i = 1; i <= nw; ++i) gmax = std::max(gmax, a.PERGROSS(i));
@@ -201,7 +202,7 @@ void anniversaryReport(Model& m) {
   const int units[4] = {0, IUMQN, IUMQL, IUMQR};
   for (int k = 0; k < 4; ++k) {
     io.fmt(IUPRT, L2, {heads[k][col][0], heads[k][col][1], a.PERSTART, " TO ", date});
-    io.fmt(IUPRT, L4, {vols[k]->span(1, nw)});
+    printFmt(m, L4, {vols[k]->span(1, nw)});
     if (units[k] != 0) {
       // the result files always get full units
       if (thousands)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "driver/timeloop.h"
 #include "driver/wavepass.h"
@@ -21,11 +22,11 @@ namespace {
 // Largest stability parameter of a stable explicit step.
 constexpr float STABLIMIT = 0.5f;
 
-const std::string kStars63(63, '*');
-const std::string kDash63(63, '-');
-const std::string kBlank63(63, ' ');
-const std::string kBlank44(44, ' ');
-const std::string kBlank40(40, ' ');
+constexpr std::string_view kStars63 = "***************************************************************";
+constexpr std::string_view kDash63 = "---------------------------------------------------------------";
+constexpr std::string_view kBlank63 = "                                                               ";
+constexpr std::string_view kBlank44 = "                                            ";
+constexpr std::string_view kBlank40 = "                                        ";
 
 // NINT of a single-precision quotient: nearest integer, halves away from zero.
 int nint(float x) {
@@ -84,6 +85,18 @@ void increaseNotice(Model& m, int unit, float s) {
                    "          .................NEW STABILITY PARAMETER = ", s, kStars63, kBlank63});
 }
 
+// A reduction that gives the run more steps than the start-up allows (a DTMIN so small that the
+// run could not end) stops the run, on the console and in the print-out.
+[[noreturn]] void stepLimitStop(Model& m) {
+  const char* first = " ERROR. TOO MANY TIME STEPS IN THE RUN.";
+  for (int unit : {CONSOLE, IUPRT}) {
+    m.io.list(unit, {first});
+    m.io.list(unit, {" AFTER THE TIME STEP WAS REDUCED TO", m.cfg.DT, " AT DATE", m.clk.INXDATE});
+    m.io.list(unit, {" PLEASE RAISE \"DTMIN\" IN YOUR .cfg FILE."});
+  }
+  ERRSTOP(m.io, first);
+}
+
 // A step whose parameter stays above the limit after the adaptive step had its say is counted
 // for the summary at the end of the run.
 void noteUnstable(Model& m, float s) {
@@ -127,6 +140,7 @@ void DTREDERIVE(Model& m, float dtOld) {
   } else {
     runSteps = static_cast<float>(rl.NDAYS) * rl.STEPDAY;
   }
+  if (!(runSteps < 2.0e9f)) stepLimitStop(m);
   rl.NTS = nint(runSteps);
 
   // The step is renumbered at once from the hours covered, so that the end test and the
@@ -206,11 +220,21 @@ void STABCHK(Model& m) {
   if (s > cfg.STABMIN) {
     // Reduction: halve DT until the step is stable or DT stands at its floor DTMIN (compared
     // in single precision, the precision DT is held in).
-    reductionBanner(m, CONSOLE, s);
-    reductionBanner(m, IUPRT, s);
     const double dtmin = cfg.DTMIN > 0.0 ? cfg.DTMIN : 0.0001;
     const float floorDt = static_cast<float>(dtmin);
     const float dtOld = cfg.DT;
+    // A step held at the floor writes the banner once per stretch of such steps (the first
+    // stretch only with PRWARN: F), so that no setting writes it on every step.
+    const bool held = cfg.DT <= floorDt;
+    const bool banner = !held || (!m.lw.FLOORHELD && (cfg.IPRWARN == 1 || !m.lw.FLOORNOTED));
+    if (held) {
+      m.lw.FLOORHELD = true;
+      m.lw.FLOORNOTED = m.lw.FLOORNOTED || banner;
+    }
+    if (banner) {
+      reductionBanner(m, CONSOLE, s);
+      reductionBanner(m, IUPRT, s);
+    }
     for (;;) {
       if (cfg.DT <= floorDt) break;  // at the floor already: the step runs with DTMIN
       float nd = static_cast<float>(std::max(dtmin, 0.5 * static_cast<double>(cfg.DT)));
@@ -220,8 +244,10 @@ void STABCHK(Model& m) {
       if (s <= cfg.STABMIN || cfg.DT <= floorDt) break;
     }
     m.lw.S = s;
-    newDtLines(m, CONSOLE, s);
-    newDtLines(m, IUPRT, s);
+    if (banner) {
+      newDtLines(m, CONSOLE, s);
+      newDtLines(m, IUPRT, s);
+    }
     // Every reduction re-derives, also one that finds DT at its floor already.
     DTREDERIVE(m, dtOld);
     return noteUnstable(m, s);
@@ -242,6 +268,7 @@ void STABCHK(Model& m) {
       increaseNotice(m, CONSOLE, s);
       increaseNotice(m, IUPRT, s);
       DTREDERIVE(m, dtOld);
+      m.lw.FLOORHELD = false;  // off the floor: a later stretch there has its banner again
     }
     cfg.NSTABOK = 0;
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/capacity.h"
+#include "input/chkinp.h"
 #include "input/setupstops.h"
 #include "physics/fills.h"
 
@@ -180,16 +181,14 @@ void FILLSTEP(Model& m) {
   for (int k = 1; k <= e.NBF; ++k) {
     const int s = e.BFDATS(k), en = e.BFDATE(k);
     if (dated) {
-      const int y1 = s / 10000, m1 = (s % 10000) / 100, dd1 = s % 100;
-      const int y2 = en / 10000, m2 = (en % 10000) / 100, dd2 = en % 100;
+      const int m1 = (s % 10000) / 100, dd1 = s % 100;
+      const int m2 = (en % 10000) / 100, dd2 = en % 100;
       if (m1 < 1 || m1 > 12 || m2 < 1 || m2 > 12 || dd1 > 31 || dd2 > 31)
         prtStop(m, {" ERROR. INCORRECT FORMAT ON BEACH FILL DATES.", fix},
                 "ERROR. Incorrect format on beach fill dates.");
-      // days = 365 (y2 - y1) + (d2 - d1) + M, M the month lengths between the two months
-      int M = 0;
-      for (int mo = m1; mo < m2; ++mo) M += static_cast<int>(m.pc.MONDAYS[mo]);
-      for (int mo = m2; mo < m1; ++mo) M -= static_cast<int>(m.pc.MONDAYS[mo]);
-      const int days = 365 * (y2 - y1) + (dd2 - dd1) + M;
+      // The days the fill is active on (its end day not counted), 29 February included: the
+      // calendar of the run has it, so the fill is applied on that day too.
+      const int days = daysBetween(m, s, en);
       if (days <= 0)
         prtStop(m, {" ERROR. BEACH FILL MUST END AFTER THE DAY IT STARTS.", fix},
                 "ERROR. Beach fill ends on or before its start.");
@@ -260,10 +259,13 @@ void BYPCHK(Model& m) {
       m.io.list(IUPRT, {});
       ERRSTOP(m.io, "ERROR. Bypass start coordinate is greater than end coordinate.");
     }
-    // QBP = QBP UNITV^3 / (DX(IBPS) + ... + DX(IBPE))
+    // QBP = QBP UNITV^3 / (DX(IBPS) + ... + DX(IBPE)), over the beach cells of the range: an
+    // inlet cell takes no sand, so the operation's volume goes to the others (a range on the
+    // inlet alone places nothing).
     float len = 0.0f;
-    for (int i = e.IBPS(k); i <= e.IBPE(k); ++i) len = len + m.grid.DX(i);
-    e.QBP(k) = e.QBP(k) * static_cast<double>(u3) / static_cast<double>(len);
+    for (int i = e.IBPS(k); i <= e.IBPE(k); ++i)
+      if (m.sst.INLCELL(i) != 1) len = len + m.grid.DX(i);
+    e.QBP(k) = len > 0.0f ? e.QBP(k) * static_cast<double>(u3) / static_cast<double>(len) : 0.0;
   }
 }
 

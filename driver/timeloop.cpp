@@ -150,6 +150,7 @@ void STEPSCHED(Model& m) {
   for (int i = 1; i <= n + 1; ++i) q(i) = 0.0;
   if (m.ev.NBP > 0) {
     m.clk.IDSTEP = (m.ev.BPDATS(1) > 18000000) ? m.clk.IDATE : m.clk.ITS;
+    m.clk.IDSTEPBP = m.clk.IDSTEP;  // the step books the operations once it has applied them
     QQAPP(m, m.clk.IDSTEP);
   }
   // Water-level record of the step (only when transmission is computed by a method) and

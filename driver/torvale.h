@@ -18,4 +18,12 @@ constexpr int EXIT_UNSTABLE = 4;   // completed, but with steps the explicit sch
 // runMain with the stops mapped to the exit statuses above and every file flushed and closed.
 int runProgram(int argc, char** argv, Model& m);
 
+// Makes a terminate of the C++ library (an exception with no memory left to raise it) end the
+// program with EXIT_INTERNAL and its message on standard error (the entry point does, once).
+void endTerminatedRunsAsInternalErrors();
+
+// runProgram on a model made here, inside the error handling: a model that cannot be allocated
+// ends with the internal error's message and EXIT_INTERNAL, as any later allocation failure.
+int runNewModel(int argc, char** argv);
+
 }  // namespace tv

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "driver/breakpass.h"
 #include "driver/geometry.h"
@@ -20,8 +21,8 @@ namespace tv {
 
 namespace {
 
-const std::string kStars63(63, '*');
-const std::string kBlank44(44, ' ');
+constexpr std::string_view kStars63 = "***************************************************************";
+constexpr std::string_view kBlank44 = "                                            ";
 
 // Date of wave event IWEVT as pre-scanned, 0 when the counter names no pre-scanned record
 // (a constant-condition wave file has none).
@@ -136,6 +137,29 @@ void DREDGE(Model& m) {
   for (int j = 1; j <= m.inl.NINL && j <= MAXINL; ++j) DREDINL(m, j);
 }
 
+// A moving boundary on a calm step: the sand that moves the end cell by `move` crosses the end
+// wall, and the wall's transport totals carry it as a step with waves would (there the boundary
+// wall takes Q = DX YMOV / DTDEP): the rate q at the wall, times DTV, into every total of the
+// wall. `sign` is +1 at wall 1 (sand coming in moves rightward) and -1 at wall N+1.
+static void calmBoundaryFlux(Model& m, int wall, int cell, float move, float sign) {
+  if (move == 0.0f) return;
+  const float dtdep = 3600.0f * m.cfg.DT / (m.cell.DCLOS(cell) + m.cell.BERMHT(cell));
+  if (!(dtdep > 0.0f)) return;
+  const float q = sign * m.grid.DX(cell) * move / dtdep;  // Q = DX YMOV / DTDEP
+  const float v = m.clk.DTV;
+  RPTACC& a = m.acc;
+  a.PERNET(wall) += v * q;
+  a.RUNNET(wall) += v * q;
+  if (q > 0.0f) {
+    a.PERRIGHT(wall) += v * q;
+    a.RUNRIGHT(wall) += v * q;
+  } else {
+    a.PERLEFT(wall) += v * q;
+    a.RUNLEFT(wall) += v * q;
+  }
+  a.PERGROSS(wall) += v * std::abs(q);
+}
+
 void CALMPASS(Model& m) {
   const int nx = m.grid.NX;
   Arr<double>& y = m.sh.Y;
@@ -149,9 +173,13 @@ void CALMPASS(Model& m) {
     if (h > 0.0f) y(i) = y(i) + q(i) * static_cast<double>(f) / static_cast<double>(h);
   }
   if (m.grid.N >= 1) {
+    const int n = m.grid.N;
     y(1) = y(1) + static_cast<double>(m.bc.YMOVL);
-    y(m.grid.N) = y(m.grid.N) + static_cast<double>(m.bc.YMOVR);
+    y(n) = y(n) + static_cast<double>(m.bc.YMOVR);
+    calmBoundaryFlux(m, 1, 1, m.bc.YMOVL, 1.0f);
+    calmBoundaryFlux(m, n + 1, n, m.bc.YMOVR, -1.0f);
   }
+  if (m.ev.NBP > 0) QQBOOK(m, m.clk.IDSTEPBP);  // the source/sink rates are applied
   DREDGE(m);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/infile.h"
+#include "common/outlocks.h"
 #include "input/keywords.h"
 #include "input/openfail.h"
 #include "input/textcase.h"
@@ -143,7 +144,8 @@ bool isInput(const Model& m, const std::string& name) {
 // every output of the run is known to be safe to write (see driver/outcheck.h); what the set-up
 // writes to it meanwhile is kept.
 void openPrint(Model& m, const std::string& name, const char* fail) {
-  if (name.empty() || isInput(m, name) || !m.io.writable(name)) {
+  // A link is refused by the checks of the outputs, after those of the clashes between them.
+  if (name.empty() || isInput(m, name) || (!isLink(name) && !m.io.writable(name))) {
     std::string why = "is an input file of the run";
     if (Files::sameFile(name, m.iof.CFGFILE)) why = "is the configuration file";
     else if (!isInput(m, name)) why = writeFailure(name);
@@ -175,14 +177,15 @@ template <class T>
 void readValue(Model& m, const KeyRow& r, T& x) {
   const std::string& v = m.crd.CFGVAL;
   RdStat st = RdStat::OK;
+  bool null = false;  // a null first item (",", "/", "1*", an open quote) reads no value
   if constexpr (std::is_same_v<T, bool>) {
     st = readL7(v, x);
   } else if constexpr (std::is_same_v<T, int>) {
-    st = r.form == KForm::I8 ? readI8(v, x) : readText(v, {Target(x)});
+    st = r.form == KForm::I8 ? readI8(v, x) : readText(v, {Target(x)}, &null);
   } else {
-    st = readText(v, {Target(x)});
+    st = readText(v, {Target(x)}, &null);
   }
-  if (st == RdStat::BAD || (st == RdStat::END && r.form != KForm::FREE)) invalidLine(m);
+  if (st == RdStat::BAD || null || (st == RdStat::END && r.form != KForm::FREE)) invalidLine(m);
 }
 
 // Value of a number for the row's post action.
@@ -231,9 +234,11 @@ void applyRow(Model& m, int row) {
   }
   if (r.rule == KRule::LIST) {
     RdStat st = RdStat::OK;
-    if (auto* a = std::get_if<ArrF>(&r.target)) st = readTextList(w.CFGVAL, (*a)(m).data(), r.cap);
-    else if (auto* b = std::get_if<ArrI>(&r.target)) st = readTextList(w.CFGVAL, (*b)(m).data(), r.cap);
-    if (st == RdStat::BAD) invalidLine(m);
+    bool null = false;
+    if (auto* a = std::get_if<ArrF>(&r.target)) st = readTextList(w.CFGVAL, (*a)(m).data(), r.cap, nullptr, &null);
+    else if (auto* b = std::get_if<ArrI>(&r.target))
+      st = readTextList(w.CFGVAL, (*b)(m).data(), r.cap, nullptr, &null);
+    if (st == RdStat::BAD || null) invalidLine(m);
     if (r.post) r.post(m, 0, 0.0);
     return;
   }
@@ -664,8 +669,9 @@ int CFGIN(Model& m, const std::string& cfgfile) {
   }
   // Alongshore parameters onto the grid points.
   for (const AlongParam& a : kAlong) expand(m, a);
-  // Print-out file and warning mode.
-  if (m.cfg.PRTOUT && (m.iof.PRFILE.empty() || m.iof.PRFILE[0] == ' ')) {
+  // Print-out file and warning mode. Every run needs its print-out, PRTOUT: F too: the result
+  // files are named after it, and no output is written under a name of its own.
+  if (m.iof.PRFILE.empty() || m.iof.PRFILE[0] == ' ') {
     m.io.list(CONSOLE, {"NO PRINT-OUT FILE: NAME IT ON A \"PRFILE\" LINE"});
     stopWith(m, "PRTFILE filename omitted in config file");
   }

@@ -12,6 +12,7 @@
 #include "common/units.h"
 #include "input/boundaries.h"
 #include "input/cfgin.h"
+#include "input/chkranges.h"
 #include "input/chkvalues.h"
 #include "input/setupstops.h"
 #include "input/structlists.h"
@@ -62,6 +63,11 @@ void checkGridInputs(Model& m, bool dxFromFile, float dxIn) {
   const RUNCFG& c = m.cfg;
   // Halving DT stops at DTMIN, so a DTMIN above DT would raise the step instead. DT is held in
   // single precision, so the two are compared in single precision (DTMIN = DT = 0.7 passes).
+  // A DTMIN of 0 stands for 0.0001 here already; one that is not above 0 in single precision
+  // would halve DT to 0.
+  if (c.DTADAPT == 1 && !(static_cast<float>(c.DTMIN) > 0.0f))
+    setupStop(m, {" ERROR. MINIMUM TIME STEP \"DTMIN\" MUST BE GREATER THAN ZERO.",
+                  " PLEASE CORRECT YOUR .cfg FILE."});
   if (c.DTADAPT == 1 && static_cast<float>(c.DTMIN) > c.DT)
     setupStop(m, {" ERROR. MINIMUM TIME STEP \"DTMIN\" IS LARGER THAN \"DT\".",
                   " PLEASE CORRECT YOUR .cfg FILE."});
@@ -148,15 +154,15 @@ void checkRunInputs(Model& m) {
 }
 
 // The budget cells must lie within cells 1..NX (a reversed range, last cell below the first, is
-// kept and sums to nothing) and the walls of the flux arrows within walls 1..NX+1.
+// kept and sums to nothing, but its first cell lies on the grid too) and the walls of the flux arrows within walls 1..NX+1.
 void checkBudgetInputs(Model& m) {
   const KLEMCFG& k = m.klem;
   const int nx = m.grid.NX;
   for (int i = 1; i <= k.NVKLEM && i <= MAXKLEM; ++i)
-    if (k.IKLEMV2(i) >= k.IKLEMV1(i) && (k.IKLEMV1(i) < 1 || k.IKLEMV2(i) > nx))
+    if (k.IKLEMV1(i) < 1 || k.IKLEMV1(i) > nx || (k.IKLEMV2(i) >= k.IKLEMV1(i) && k.IKLEMV2(i) > nx))
       setupStopWith(m, {" ERROR. KLEM BUDGET CELL OUTSIDE CALCULATION GRID.",
                         " PLEASE CHANGE \"IKLEMV1\" OR \"IKLEMV2\" IN YOUR .cfg FILE."},
-                    k.IKLEMV1(i) < 1 ? offGridLine("BUDGET CELL", i, "IKLEMV1", "CELL", k.IKLEMV1(i), 1, nx)
+                    k.IKLEMV1(i) < 1 || k.IKLEMV1(i) > nx ? offGridLine("BUDGET CELL", i, "IKLEMV1", "CELL", k.IKLEMV1(i), 1, nx)
                                      : offGridLine("BUDGET CELL", i, "IKLEMV2", "CELL", k.IKLEMV2(i), 1, nx));
   for (int i = 1; i <= k.NQKLEM && i <= MAXKLEM; ++i) {
     const bool first = k.IKLEMQ1(i) < 1 || k.IKLEMQ1(i) > nx + 1;
@@ -321,9 +327,17 @@ void unusableValues(Model& m, float tsteps, float dxIn) {
   checkBudgetInputs(m);
   SWINLCHK(m);
   CHKVALUES(m);
+  CHKRANGES(m);
 }
 
 }  // namespace
+
+int daysBetween(const Model& m, int d1, int d2) {
+  int y1, m1, dd1, y2, m2, dd2;
+  splitDate(d1, y1, m1, dd1);
+  splitDate(d2, y2, m2, dd2);
+  return runDays(m, y1, m1, dd1, y2, m2, dd2);
+}
 
 float runStepsForMovement(const Model& m) {
   if (m.rl.NDAYS > 0) return static_cast<float>(m.rl.NDAYS) * m.rl.STEPDAY;

@@ -27,4 +27,8 @@ float boundaryMovePerStep(const Model& m, float movy, int movper, float runsteps
 // (unrounded) for a run given by dates, NTS for a run given as a number of steps.
 float runStepsForMovement(const Model& m);
 
+// Days from the date d1 to the date d2 (both yyyymmdd) on the program's calendar, every
+// 29 February between them counted; negative when d2 lies before d1.
+int daysBetween(const Model& m, int d1, int d2);
+
 }  // namespace tv

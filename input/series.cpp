@@ -27,6 +27,20 @@ namespace {
   ERRSTOP(m.io, summary);
 }
 
+// Values no coast has: a water level beyond 30 m of its datum, a tidal current beyond 10 m/s.
+// A record cut in two reads the next record's date as its value; the screen stops it.
+constexpr float WLMAX = 30.0f;
+constexpr float TCMAX = 10.0f;
+
+// A value outside -limit..limit (a NaN too) stops the run naming the file, the line and the value.
+void screen(Model& m, int unit, float v, float limit, const char* first, const char* what, const char* fix) {
+  if (std::fabs(v) <= limit) return;
+  m.io.list(CONSOLE, {first});
+  m.io.list(CONSOLE, {" FILE " + trimRight(m.io.name(unit)) + ", LINE", m.io.lineNo(unit), what, v});
+  m.io.list(CONSOLE, {fix});
+  ERRSTOP(m.io, first);
+}
+
 // NINT: nearest integer, halves away from zero.
 int nint(float x) {
   if (!(x == x)) return 0;
@@ -138,6 +152,8 @@ int WLIN(Model& m) {
       w.WLEV.grow(cap, 0.0f);
     }
     m.io.readChecked(IUWL, {w.IWLDATE(k), w.IWLTIME(k), w.WLEV(k)}, "water level record: date, time, level");
+    screen(m, IUWL, w.WLEV(k) * m.cfg.UNITF, WLMAX, " ERROR. WATER LEVEL BEYOND 30 M OF ITS DATUM: NO COAST HAS IT.",
+           " LEVEL", " PLEASE REVIEW AND REVISE YOUR INPUT WATER LEVEL FILE.");
   }
   // Levels in metres.
   for (int k = 1; k <= nrec; ++k) w.WLEV(k) = w.WLEV(k) * m.cfg.UNITF;
@@ -190,6 +206,9 @@ int TCIN(Model& m) {
     for (int n = 1; n <= nst; ++n)
       m.io.readChecked(unitTide(n), {tc.ITIDDATE(k), tc.ITIDTIME(k), tc.TIDSTA(n)},
                        "tidal current record: date, time, current");
+    for (int n = 1; n <= nst; ++n)
+      screen(m, unitTide(n), tc.TIDSTA(n), TCMAX, " ERROR. TIDAL CURRENT BEYOND 10 M/S: NO COAST HAS IT.",
+             " CURRENT", " PLEASE REVIEW AND REVISE YOUR INPUT TIDAL CURRENT FILES.");
     // Spread over the walls: linear in the position between the two stations around the wall,
     // the outermost station's value outside them.
     StationSpread spread(g, tc.TIDEPT, nst);

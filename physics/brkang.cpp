@@ -33,12 +33,17 @@ void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT
   const float wLeft = groinLeft ? std::pow(-KTR, 0.2f) : 0.0f;
   const float wRight = groinRight ? std::pow(-KTL, 0.2f) : 0.0f;
   const int lo = std::max(ILEFT, 1), hi = std::min(IRIGHT, NW);
-  // The compartment's waves reach only its walls: no height or direction outside them.
-  for (int i = 1; i <= NW; ++i) {
-    if (i >= lo && i <= hi) continue;
-    dw.HBD(i) = 0.0f;
-    dw.THBD(i) = 0.0f;
+  // The compartment's waves reach only its walls: no height or direction outside them (cleared
+  // here, or by the diffraction pass after its last compartment, when only each compartment's
+  // own walls are worked on).
+  if ((m.kdw.NOSKIP & kdSkipRange) != 0) {
+    for (int i = 1; i <= NW; ++i) {
+      if (i >= lo && i <= hi) continue;
+      dw.HBD(i) = 0.0f;
+      dw.THBD(i) = 0.0f;
+    }
   }
+  m.kdw.RGH.add(lo, hi);
   // Pass 1: the walls that carry a wave, each with the direction S and wave number K it takes
   // (in a shadow region blended with the undiffracted wave by the source's near-shore weight,
   // and beside a permeable groin by its permeability).
@@ -48,6 +53,7 @@ void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT
   Arr<float>& KBD = dw.BRKB;
   int n = 0;
   for (int i = lo; i <= hi; ++i) {
+    // IREGN and TDIF are read only past this test: KDCOMBINE forms them for these walls alone.
     if (dw.HBD(i) <= 0.01f) {
       dw.HBD(i) = 0.0f;
       dw.THBD(i) = 0.0f;

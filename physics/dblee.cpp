@@ -249,8 +249,11 @@ void DBLEE(Model& m, int IS0, int I1, int I2, const Arr<float>& QBYDB, Arr<float
   // changed, and an inlet cell keeps its place, as in the plain update.
   const int c0 = std::max(L.IS0, L.lo - 1);
   const int c1 = std::min(N, L.hi);
-  for (int j = c0; j <= c1; ++j)
-    if (L.IC(j) != 1) m.sh.Y(j) = L.plain(j);
+  for (int j = c0; j <= c1; ++j) {
+    if (L.IC(j) == 1) continue;
+    m.sh.Y(j) = L.plain(j);
+    m.tr.QSNKREST(j) = 0.0f;  // the cell takes its whole source/sink again
+  }
 }
 
 }  // namespace tv

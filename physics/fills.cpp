@@ -17,30 +17,56 @@ void FILLAPP(Model& m, int IDSTEP) {
     const float yadd = ev.YADD(i);
     const int j1 = std::max(ev.IBFS(i), 1), j2 = std::min(ev.IBFE(i), N);
     for (int j = j1; j <= j2; ++j) {
-      m.sh.Y(j) = m.sh.Y(j) + static_cast<double>(yadd);
+      // An excavation digs down to the seawall line and no further: the seawall holds the beach
+      // behind it, so only the sand in front of it can be taken (and booked).
+      float adv = yadd;
+      const double ysw = m.sst.YSW(j);
+      if (yadd < 0.0f && m.sh.Y(j) + static_cast<double>(yadd) < ysw)
+        adv = m.sh.Y(j) > ysw ? static_cast<float>(ysw - m.sh.Y(j)) : 0.0f;
+      m.sh.Y(j) = m.sh.Y(j) + static_cast<double>(adv);
       // Volume = DX * advance * (DCLOS + BERMHT).
-      const float v = m.grid.DX(j) * yadd * (m.cell.DCLOS(j) + m.cell.BERMHT(j));
+      const float v = m.grid.DX(j) * adv * (m.cell.DCLOS(j) + m.cell.BERMHT(j));
       if (yadd > 0.0f) m.acc.VFILL(j) += v;
       else m.acc.VEXCAV(j) += v;
     }
   }
 }
 
+// The active operations of a step: start <= clock < end, last cell not below the first.
+static bool bypassActive(const EVENTS& ev, int i, int IDSTEP) {
+  return ev.BPDATS(i) <= IDSTEP && IDSTEP < ev.BPDATE(i) && ev.IBPE(i) >= ev.IBPS(i);
+}
+
+// Inlet cells are no beach: the shoreline update never moves them, so an operation places no
+// sand there (the start-up spreads its volume over the beach cells of its range).
+static bool onBeach(const Model& m, int j) { return m.sst.INLCELL(j) != 1; }
+
 void QQAPP(Model& m, int IDSTEP) {
   const EVENTS& ev = m.ev;
   const int N = m.grid.N;
   const int nw = std::max(m.cfg.NWAVES, 1);
-  const double DT = m.cfg.DT;
   for (int i = 1; i <= ev.NBP; ++i) {
-    if (!(ev.BPDATS(i) <= IDSTEP && IDSTEP < ev.BPDATE(i))) continue;
-    if (ev.IBPE(i) < ev.IBPS(i)) continue;
+    if (!bypassActive(ev, i, IDSTEP)) continue;
     const double qbp = ev.QBP(i);
     const int j1 = std::max(ev.IBPS(i), 1), j2 = std::min(ev.IBPE(i), N);
     // Rate per second: QBP / 3600 / NWAVES.
-    for (int j = j1; j <= j2; ++j) m.tr.QRATE(j) = m.tr.QRATE(j) + qbp / 3600.0 / nw;
+    for (int j = j1; j <= j2; ++j)
+      if (onBeach(m, j)) m.tr.QRATE(j) = m.tr.QRATE(j) + qbp / 3600.0 / nw;
+  }
+}
+
+void QQBOOK(Model& m, int IDSTEP) {
+  const EVENTS& ev = m.ev;
+  const int N = m.grid.N;
+  const double DT = m.cfg.DT;
+  for (int i = 1; i <= ev.NBP; ++i) {
+    if (!bypassActive(ev, i, IDSTEP)) continue;
+    const double qbp = ev.QBP(i);
+    const int j1 = std::max(ev.IBPS(i), 1), j2 = std::min(ev.IBPE(i), N);
     // Volume of the step over the cell: DT * QBP * DX, a double-precision volume added to the
     // single-precision total in double precision and stored rounded once.
     for (int j = j1; j <= j2; ++j) {
+      if (!onBeach(m, j)) continue;
       const double v = DT * qbp * m.grid.DX(j);
       float& acc = qbp > 0.0 ? m.acc.VBYSRC(j) : m.acc.VBYSNK(j);
       acc = static_cast<float>(static_cast<double>(acc) + v);

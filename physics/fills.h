@@ -13,10 +13,15 @@ namespace tv {
 // a dated fill (end day not counted). Use FILLPERSTEP for the step-number case.
 void FILLAPP(Model& m, int IDSTEP);
 
-// Adds QBP(i)/3600/NWAVES to QRATE of the cells of every active operation (same window rule as
-// the fills) and books DT*QBP*DX into m.acc.VBYSRC / VBYSNK. QBP must already be the rate in
-// cubic metres per hour per metre of placement reach. QRATE is not cleared here.
+// Adds QBP(i)/3600/NWAVES to QRATE of the beach cells (not inlet cells) of every active
+// operation (same window rule as the fills). QBP must already be the rate in cubic metres per
+// hour per metre of placement reach. QRATE is not cleared here.
 void QQAPP(Model& m, int IDSTEP);
+
+// Books the step's volume DT*QBP*DX of every active operation into m.acc.VBYSRC / VBYSNK, on
+// the cells QQAPP gave a rate. Called once the step has applied the rates, with the DT it
+// applied them with; a step that applies none (waves from behind the coast) books none.
+void QQBOOK(Model& m, int IDSTEP);
 
 // Number of steps a fill given by step numbers s..e is applied on: e - s (0 or less: never).
 int FILLNSTEPS(int s, int e);

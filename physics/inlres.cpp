@@ -81,14 +81,39 @@ Receiving receiving(INLETS& in, INLFLUX& fx, int k, bool fromLeft) {
 
 }  // namespace
 
+void INLPLACE(Model& m, int k, int IDIR, float Qo, Arr<double>& Y) {
+  const int N = m.grid.N;
+  const INLETS& in = m.inl;
+  const Arr<float>& W = m.ifx.WTRI;
+  const Arr<float>& DTDEP = m.tr.DTDEP;
+  const Arr<float>& DX = m.grid.DX;
+  const bool fromLeft = IDIR > 0;
+  const int ib1 = fromLeft ? in.IBYPR1(k) : in.IBYPL1(k);
+  const int ib2 = fromLeft ? in.IBYPR2(k) : in.IBYPL2(k);
+  if (ib2 < ib1) return;
+  const int c = fromLeft ? in.IINLE(k) + 1 : in.IINLS(k) - 1;  // the beach cell beside the inlet
+  const bool besideOk = c >= 1 && c <= N;
+  const float fc = besideOk ? DTDEP(c) / DX(c) : 0.0f;
+  float s = 0.0f;
+  bool uniform = true;  // every cell of the range has the beside cell's DTDEP / DX
+  for (int j = ib1; j <= ib2; ++j) {
+    if (j < 1 || j > N) continue;
+    // Y(j) += DTDEP(j) 0.9 Qo WTRI(j) / DX(j)
+    Y(j) = Y(j) + static_cast<double>(DTDEP(j) * 0.9f * Qo * W(j) / DX(j));
+    s += W(j) * DTDEP(j) / DX(j);
+    uniform = uniform && DTDEP(j) / DX(j) == fc;
+  }
+  // The beside cell takes 0.1 Qo DTS as a volume, so its advance is 0.1 Qo DTDEP(c) / DX(c),
+  // from its own profile height and length. Where the range has the same factor the weighted
+  // sum sum(WTRI DTDEP / DX) of the range is that factor, and it is the one used.
+  if (besideOk) Y(c) = Y(c) + static_cast<double>(0.1f * Qo * (uniform ? s : fc));
+}
+
 void INLRES(Model& m, int IDIR, float& QIN, int KINL, float DTS, float& QOUT) {
   const int N = m.grid.N;
   INLETS& in = m.inl;
   INLFLUX& fx = m.ifx;
   Arr<float>& W = fx.WTRI;
-  const Arr<float>& DTDEP = m.tr.DTDEP;
-  const Arr<float>& DX = m.grid.DX;
-  Arr<double>& Y = m.sh.Y;
   const int k = KINL;
   const float dt = DTS;
 
@@ -144,20 +169,8 @@ void INLRES(Model& m, int IDIR, float& QIN, int KINL, float DTS, float& QOUT) {
   fx.VOUTLET(k) = fx.VOUTLET(k) + Qo * dt;
 
   // 9. Beach: 90 % over the receiving range, 10 % in the beach cell beside the inlet.
-  const int ib1 = side.ib1, ib2 = side.ib2;
-  if (ib2 >= ib1) {
-    TRIWGT(m, ib1, ib2, ib2 - ib1 + 1);
-    float s = 0.0f;
-    for (int j = ib1; j <= ib2; ++j) {
-      if (j < 1 || j > N) continue;
-      // Y(j) += DTDEP(j) 0.9 Qo WTRI(j) / DX(j)
-      Y(j) = Y(j) + static_cast<double>(DTDEP(j) * 0.9f * Qo * W(j) / DX(j));
-      s += W(j) * DTDEP(j) / DX(j);
-    }
-    // Y(c) += 0.1 Qo sum(WTRI DTDEP / DX)
-    const int c = side.beside;
-    if (c >= 1 && c <= N) Y(c) = Y(c) + static_cast<double>(0.1f * Qo * s);
-  }
+  TRIWGT(m, side.ib1, side.ib2, side.ib2 - side.ib1 + 1);
+  INLPLACE(m, k, IDIR, Qo, m.sh.Y);
 
   // 10. Rates of this call and run totals of the receiving side.
   fx.Qce(k) = P * Qc;

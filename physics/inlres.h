@@ -17,6 +17,12 @@ namespace tv {
 // passes sand through ends it within [0, its equilibrium volume], and no sand is made or lost.
 void INLRES(Model& m, int IDIR, float& QIN, int KINL, float DTS, float& QOUT);
 
+// The attachment-bar output Qo (m3/s) of the latest INLRES call for inlet k and direction IDIR
+// placed on the shoreline Y: 90 % over the receiving range by the weights WTRI of that call,
+// 10 % in the beach cell beside the inlet (an advance from that cell's own DTDEP / DX). INLRES
+// places on m.sh.Y; a second call puts the same placement on another copy of the shoreline.
+void INLPLACE(Model& m, int k, int IDIR, float Qo, Arr<double>& Y);
+
 // The state of an inlet that both of its edges share: the ebb and flood shoals, the run totals
 // into and out of the inlet and the rates of the last call from ebb to flood shoal.
 struct SHOALST {

@@ -77,13 +77,67 @@ void nearShoreBlend(Model& m, const KdCall& c, int nit) {
   }
 }
 
+// The walls of the list whose gap is proved clamped for every working coefficient (gapClamped)
+// are marked in ITSET and not iterated: their corrected coefficient is 1 or 0 whatever the
+// iteration gives. The others are gathered into IQX, IQYS (their place in IQK). Returns their
+// count, or -1 when the gap correction is off and the list is iterated as it stands.
+int gapPrePass(Model& m, KdCall& c, float dtip, int nit) {
+  KDGWK& kw = m.kdw;
+  c.gapPre = c.gapOn && c.B > 0.0f && (kw.NOSKIP & kdSkipGapClamp) == 0;
+  if (!c.gapPre) return -1;
+  int nq = 0;
+  for (int k = 1; k <= nit; ++k) {
+    const float dy0 = iterDy(c.ysrc, kw.ITYS(k), c.HT, 0.0f, c.GAMMA, dtip);
+    const float dy1 = iterDy(c.ysrc, kw.ITYS(k), c.HT, 1.0f, c.GAMMA, dtip);
+    const int s = gapClamped(kw.ITX(k), dy0, dy1, c.tanTip, c.B, c.side);
+    kw.ITSET(k) = s;
+    if (s != 0) {
+      kw.ITOK(k) = 1;
+      kw.ITKD(k) = 1.0f;
+      kw.ITDY(k) = dy1;
+      kw.ITANG(k) = 0.0f;
+      continue;
+    }
+    ++nq;
+    kw.IQK(nq) = k;
+    kw.IQX(nq) = kw.ITX(k);
+    kw.IQYS(nq) = kw.ITYS(k);
+  }
+  return nq;
+}
+
+// The iteration of the list's walls, or of those the gap pre-pass left, whose results then go
+// back to their places.
+void iterateList(Model& m, const KdIterSetUp& it, int nit, int nq, int batch) {
+  KDGWK& kw = m.kdw;
+  if (nq < 0) {
+    kdIterate(it, nit, kw.ITX.data(), kw.ITYS.data(), kw.ITKD.data(), kw.ITDY.data(), kw.ITANG.data(),
+              kw.ITOK.data(), batch);
+    return;
+  }
+  kdIterate(it, nq, kw.IQX.data(), kw.IQYS.data(), kw.IQKD.data(), kw.IQDY.data(), kw.IQANG.data(),
+            kw.IQOK.data(), batch);
+  for (int q = 1; q <= nq; ++q) {
+    const int k = kw.IQK(q);
+    kw.ITKD(k) = kw.IQKD(q);
+    kw.ITDY(k) = kw.IQDY(q);
+    kw.ITANG(k) = kw.IQANG(q);
+    kw.ITOK(k) = kw.IQOK(q);
+  }
+}
+
 // Gap correction between the source and the far end of its structure, from the last DY and ray
 // angle of the iteration; the tangent of the angle is formed only where the ratio X / DY leaves
-// the clamped gap, or whether it changes the coefficient, open.
+// the clamped gap, or whether it changes the coefficient, open. A wall the pre-pass proved
+// clamped takes gapCorrected(+-1, kd), which is 1 or 0 for every kd in [0, 1].
 void gapCorrection(Model& m, const KdCall& c, int nit) {
   if (!c.gapOn) return;
   KDGWK& kw = m.kdw;
   for (int k = 1; k <= nit; ++k) {
+    if (c.gapPre && kw.ITSET(k) != 0) {
+      kw.ITKD(k) = gapCorrected(static_cast<float>(kw.ITSET(k)), 1.0f);
+      continue;
+    }
     const float dy = kw.ITDY(k), ang = kw.ITANG(k);
     if (!(dy > 0.0f)) continue;
     float G = 0.0f;
@@ -195,8 +249,8 @@ void KDGODA(Model& m, KDARGS& a) {
 
   KDGWK& kw = m.kdw;
   const KdIterSetUp it{c.side, c.hp, c.ysrc, c.HT, c.GAMMA, a.DTIP, c.R, c.THTIP, c.groinPass, c.T};
-  kdIterate(it, nit, kw.ITX.data(), kw.ITYS.data(), kw.ITKD.data(), kw.ITDY.data(), kw.ITANG.data(),
-            kw.ITOK.data(), a.BATCH > 0 ? a.BATCH : kKdBatch);
+  const int nq = gapPrePass(m, c, a.DTIP, nit);
+  iterateList(m, it, nit, nq, a.BATCH > 0 ? a.BATCH : kKdBatch);
   // The sweep ends at the first wall whose iteration failed: the walls before it are done.
   int fail = 0;
   for (int k = 1; k <= nit && fail == 0; ++k)
@@ -215,8 +269,9 @@ void KDGODA(Model& m, KDARGS& a) {
     m.IERR = 1;
     return;
   }
-  // The compartment's waves reach only the walls between the nearest diffracting groins.
-  if (c.side == 2) {
+  // The compartment's waves reach only the walls between the nearest diffracting groins (cleared
+  // by BRKANG, or at the end of the pass, when only the compartment's own walls are worked on).
+  if (c.side == 2 && (kw.NOSKIP & kdSkipRange) != 0) {
     for (int i = 1; i <= a.S1.ILEFT - 1; ++i) m.dw.HBD(i) = 0.0f;
     for (int i = a.S1.IRIGHT + 1; i <= c.NW; ++i) m.dw.HBD(i) = 0.0f;
   }

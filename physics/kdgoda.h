@@ -44,7 +44,19 @@ void SMAXD(const Model& m, float DTIP, float& SMAX, float& CKD);
 // at start-up after the source table is complete (KDGODA sizes it itself if it was not).
 void KDSIZE(Model& m);
 
-// One side of a compartment. Reads m.ds (ISRC, YSRC, NSRC, NCOMP, IJOIN), m.scfg (KT per
+// The reach lo..hi of source J at side 1 (from its wall to the wall of JO, the compartment's
+// right source) or side 2 (from the wall of JO, its left source, to its own), within the grid's
+// walls.
+void kdReach(const Model& m, int side, int J, int JO, int& lo, int& hi);
+// The wall range ILEFT..IRIGHT of the compartment whose left source is J and right source JO:
+// the nearest diffracting-groin walls at or before the start of the left source's reach and at
+// or beyond its end (the grid's ends when there is none).
+void kdCompartmentRange(const Model& m, int J, int JO, int& ILEFT, int& IRIGHT);
+
+// One side of a compartment. What it reads and writes of m.dw HBD, THBD lies in the compartment's
+// walls ILEFT..IRIGHT and the walls next to its two sources (diffractCompartments copies them);
+// the walls outside ILEFT..IRIGHT take no height from it (BRKANG and the diffraction pass clear
+// them). Reads m.ds (ISRC, YSRC, NSRC, NCOMP, IJOIN), m.scfg (KT per
 // compartment, IXG, NGRO), m.sst (CWTYPE, IDBZ, SLIM, INLCELL, IGDB), m.sh.Y, m.grid.DX,
 // m.cfg.GAMMA, m.dw (THTIPW, LTIP). Writes m.dw (HBD, TDIF, IREGN, WGTL, WGTR), m.kdw, and the
 // out fields of a. Sets m.IERR = 1 (after its two print-out lines) when the iteration fails; the

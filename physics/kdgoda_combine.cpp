@@ -141,9 +141,15 @@ void shadowRegions(Model& m, const KDCOMB& c, int k) {
 
 void KDCOMBINE(Model& m, const KDCOMB& c, const Arr<int>& WALLS, int n) {
   Arr<int>& reg = m.kdw.REGW;
+  const Arr<float>& HBD = m.dw.HBD;
+  // BRKANG reads a wall's shadow region only where its combined height is above 0.01; the
+  // others keep the set-up's "no region".
+  const bool all = (m.kdw.NOSKIP & kdSkipRegions) != 0;
   int nr = 0;
-  for (int k = 1; k <= n; ++k)
-    if (combineWall(m, c, WALLS(k))) reg(++nr) = WALLS(k);
+  for (int k = 1; k <= n; ++k) {
+    const int i = WALLS(k);
+    if (combineWall(m, c, i) && (all || !(HBD(i) <= 0.01f))) reg(++nr) = i;
+  }
   shadowRays(m, c, nr);
   for (int k = 1; k <= nr; ++k) shadowRegions(m, c, k);
 }

@@ -35,7 +35,7 @@ template <int L>
 void tryAll(const KdIterSetUp& s, Lanes<L>& ah) {
   constexpr int cnt = L;
   const float ysrc = s.ysrc, HT = s.HT, GAMMA = s.GAMMA, dtip = s.DTIP, R = s.R, T = s.T, THTIP = s.THTIP;
-  for (int k = 0; k < cnt; ++k) ah.dyt[k] = clampDy((ysrc - ah.YS[k]) * depthShare(HT * ah.kdit[k], GAMMA, dtip));
+  for (int k = 0; k < cnt; ++k) ah.dyt[k] = iterDy(ysrc, ah.YS[k], HT, ah.kdit[k], GAMMA, dtip);
   for (int k = 0; k < cnt; ++k)
     if (ah.state[k] == 0) ah.angt[k] = rayAngle(ah.X[k], ah.dyt[k], s.side, s.hp);
   for (int k = 0; k < cnt; ++k) {

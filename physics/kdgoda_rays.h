@@ -98,6 +98,13 @@ inline float gapOf(float dy, float ang, float tanTip, float B, int side) {
   return std::min(1.0f, std::max(-1.0f, G));
 }
 
+// DY of one try of the iteration: from the distance ysrc - ys of the tip seaward of the wall's
+// shoreline, by the share of the tip depth seaward of the breaking depth of HT times the working
+// coefficient kdit.
+inline float iterDy(float ysrc, float ys, float HT, float kdit, float gamma, float dtip) {
+  return clampDy((ysrc - ys) * depthShare(HT * kdit, gamma, dtip));
+}
+
 // The coefficient kd corrected for the gap G.
 inline float gapCorrected(float G, float kd) {
   if (G < 0.0f) {
@@ -143,6 +150,36 @@ inline int gapSettled(float x, float dy, float ang, float tanTip, float B, int s
   const bool inside = g - slack >= -0.3 && g + slack <= 0.3 && (g + slack <= 0.0 || g - slack >= 1e-15);
   if (!(kd >= 0.0f && kd <= 1.0f && inside)) return -1;
   G = 0.0f;
+  return 0;
+}
+
+// The gap of a wall proved clamped before its iteration. The wall's iterated DY is formed from a
+// working coefficient that stays in [0, 1] (it starts at 1 and moves towards coefficients in
+// [0, 1]); each operation of DY rounds monotonically in it, so DY lies between dyA and dyB, the DYs
+// of the working coefficients 0 and 1. When both are at least 0.01, clampDy leaves every DY
+// between them as formed and DY > 0, so the gap correction applies, the ray angle is the plain
+// arctangent of the ratio, and the unrounded G = (x - DY tan(tip)) / B (side 1; its negative at
+// side 2) is linear in DY: its extremes are those of the two ends. gapSettled's slack, with the
+// angle bounded by pi/2, is convex in DY (DY q**2 = x**2 / DY, DY |q| = |x|, |G|), so its largest
+// value on the range is that of an end; the ratio's own rounding adds at most |x| 2**-24 / B.
+// Returns 1 when G is certainly at least 1 on the whole range (gapOf then gives +1 and the
+// corrected coefficient is 1 whatever the iteration gives), -1 when it is at most -1 (coefficient
+// 0), 0 when this is not proved (the wall is iterated).
+inline int gapClamped(float x, float dyA, float dyB, float tanTip, float B, int side) {
+  const float lo = std::min(dyA, dyB), hi = std::max(dyA, dyB);
+  if (!(lo >= 0.01f && hi <= 1e30f && B > 0.0f && std::isfinite(x) && std::isfinite(tanTip))) return 0;
+  if (!(std::fabs(x / lo) <= 1e4f)) return 0;  // the ratios gapSettled's margins hold for
+  const double xd = x, tt = tanTip, bd = B;
+  auto gAt = [&](double dy) { return (side == 1 ? xd - dy * tt : dy * tt - xd) / bd; };
+  auto slackAt = [&](double dy) {
+    const double q = xd / dy;
+    const double et = 0x1p-20 * (1.5707964 * (1.0 + q * q) + 2.0 * std::fabs(q)) + 1e-30;
+    return dy * (et + 0x1p-18 * (std::fabs(q) + std::fabs(tt) + et)) / bd + 0x1p-20 * std::fabs(gAt(dy)) + 1e-30;
+  };
+  const double slack = std::max(slackAt(lo), slackAt(hi)) + 0x1p-23 * std::fabs(xd) / bd;
+  const double gmin = std::min(gAt(lo), gAt(hi)), gmax = std::max(gAt(lo), gAt(hi));
+  if (gmin - slack >= 1.0) return 1;
+  if (gmax + slack <= -1.0) return -1;
   return 0;
 }
 

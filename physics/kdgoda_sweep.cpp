@@ -120,32 +120,91 @@ KdTake sweepWall(const Model& m, const KDARGS& a, const KdCall& c, int i, int pa
 
 }  // namespace
 
+void kdReach(const Model& m, int side, int J, int JO, int& lo, int& hi) {
+  const DIFFSRC& ds = m.ds;
+  const int NW = m.grid.N + 1;
+  const int IW = ds.ISRC(J);
+  auto wallOf = [NW](int e) { return e == -2 ? NW : e; };
+  if (side == 1) {
+    lo = std::max(1, IW);
+    hi = (JO <= ds.NSRC) ? wallOf(ds.ISRC(JO)) : NW;
+  } else {
+    lo = (JO >= 1) ? std::max(1, ds.ISRC(JO)) : 1;
+    hi = wallOf(IW);
+  }
+  lo = std::min(lo, NW);
+  hi = std::max(1, std::min(hi, NW));
+}
+
+void kdCompartmentRange(const Model& m, int J, int JO, int& ILEFT, int& IRIGHT) {
+  const Arr<int>& CW = m.sst.CWTYPE;
+  const int NW = m.grid.N + 1;
+  int lo = 1, hi = 1;
+  kdReach(m, 1, J, JO, lo, hi);
+  int il = 0, ir = 0;
+  for (int i = lo; i >= 1; --i) {
+    if (isGroinCode(CW(i))) {
+      il = i;
+      break;
+    }
+  }
+  for (int i = hi; i <= NW; ++i) {
+    if (isGroinCode(CW(i))) {
+      ir = i;
+      break;
+    }
+  }
+  ILEFT = il > 0 ? il : 1;
+  IRIGHT = ir > 0 ? ir : NW;
+}
+
+namespace {
+
+// The walls of a hull within lo..hi (the whole of lo..hi when the compartment's range skip is
+// off), then the hull emptied of them.
+void hullRange(const Model& m, WALLHULL& h, int lo, int hi, int& a, int& b) {
+  a = lo;
+  b = hi;
+  if ((m.kdw.NOSKIP & kdSkipRange) == 0) {
+    a = std::max(lo, h.lo);
+    b = std::min(hi, h.hi);
+  }
+  if (lo <= h.lo) h.reset();
+  else h.hi = std::min(h.hi, lo - 1);
+}
+
+}  // namespace
+
 void kdSetUp(Model& m, KDARGS& a, KdCall& c) {
   KDGWK& kw = m.kdw;
   DIFFWK& dw = m.dw;
-  const DIFFSRC& ds = m.ds;
   const int NW = c.NW;
   c.R = a.SMAX / a.CKD;
+  int i1 = 1, i2 = 0;
   if (c.side == 1) {
     a.S1.ILEFT = 0;
     a.S1.IRIGHT = 0;
-    for (int i = 1; i <= NW; ++i) kw.KDS1(i) = 0.0f;
-    for (int i = 1; i <= NW; ++i) kw.KDS2(i) = 0.0f;
-    for (int i = 1; i <= NW; ++i) kw.KDMARK(i) = 0;
+    // Every wall is 0 (and unmarked) but those of the hull.
+    hullRange(m, kw.KDH, 1, NW, i1, i2);
+    for (int i = i1; i <= i2; ++i) kw.KDS1(i) = 0.0f;
+    for (int i = i1; i <= i2; ++i) kw.KDS2(i) = 0.0f;
+    for (int i = i1; i <= i2; ++i) kw.KDMARK(i) = 0;
     a.S1.THSV1 = a.THTIP;
     a.S1.KTR = a.KTL;
   } else {
     // Walls this call does not combine (a groin wall keeping its height past a stop) carry no
     // shadow region left by another compartment or step.
-    for (int i = 1; i <= NW; ++i) dw.IREGN(i) = 0;
-    for (int i = 1; i <= NW; ++i) dw.TDIF(i) = -99.0f;
+    hullRange(m, kw.RGH, 1, NW, i1, i2);
+    for (int i = i1; i <= i2; ++i) dw.IREGN(i) = 0;
+    for (int i = i1; i <= i2; ++i) dw.TDIF(i) = -99.0f;
   }
   if (c.J == 1) {
     for (int i = 1; i <= NW; ++i) kw.JGDONE(i) = 0;
   }
   // Every wall the source can reach starts unblended, the end walls alike.
   Arr<float>& WGT = c.side == 1 ? dw.WGTL : dw.WGTR;
-  for (int i = c.IS0; i <= NW; ++i) WGT(i) = 1.0f;
+  hullRange(m, c.side == 1 ? kw.WLH : kw.WRH, c.IS0, NW, i1, i2);
+  for (int i = i1; i <= i2; ++i) WGT(i) = 1.0f;
 
   c.HT = 0.0f;
   if (c.IW > 0) {
@@ -160,34 +219,8 @@ void kdSetUp(Model& m, KDARGS& a, KdCall& c) {
     }
   }
 
-  if (c.side == 1) {
-    c.lo = std::max(1, c.IW);
-    c.hi = (c.JO <= ds.NSRC) ? c.wallOf(ds.ISRC(c.JO)) : NW;
-  } else {
-    c.lo = (c.JO >= 1) ? std::max(1, ds.ISRC(c.JO)) : 1;
-    c.hi = c.wallOf(c.IW);
-  }
-  c.lo = std::min(c.lo, NW);
-  c.hi = std::max(1, std::min(c.hi, NW));
-
-  if (c.side == 1) {
-    const Arr<int>& CW = m.sst.CWTYPE;
-    int il = 0, ir = 0;
-    for (int i = c.lo; i >= 1; --i) {
-      if (isGroinCode(CW(i))) {
-        il = i;
-        break;
-      }
-    }
-    for (int i = c.hi; i <= NW; ++i) {
-      if (isGroinCode(CW(i))) {
-        ir = i;
-        break;
-      }
-    }
-    a.S1.ILEFT = il > 0 ? il : c.IS0;
-    a.S1.IRIGHT = ir > 0 ? ir : NW;
-  }
+  kdReach(m, c.side, c.J, c.JO, c.lo, c.hi);
+  if (c.side == 1) kdCompartmentRange(m, c.J, c.JO, a.S1.ILEFT, a.S1.IRIGHT);
 }
 
 // A side without a tip passes the waves undiffracted: the left grid end (and a right grid end
@@ -199,12 +232,14 @@ bool kdGridEndMarkers(Model& m, KDARGS& a, KdCall& c) {
   KDGWK& kw = m.kdw;
   if (c.IW == -1 || (c.side == 1 && c.IW == -2)) {
     const int top = c.IW == -1 ? a.S1.IRIGHT : c.NW;
+    kw.KDH.add(1, top);
     for (int i = 1; i <= top; ++i) kw.KDS1(i) = 1.0f;
     a.S1.THSV1 = -999.0f;
     return true;
   }
   c.gridEnd = c.IW == -2;
   if (c.gridEnd) {
+    kw.KDH.add(std::max(1, std::min(a.S1.ILEFT, c.lo)), c.NW);
     for (int i = std::max(1, std::min(a.S1.ILEFT, c.lo)); i <= c.NW; ++i) kw.KDS2(i) = 1.0f;
     a.THTIP = 999.0f;
   }
@@ -224,6 +259,7 @@ bool kdAttachedEndMarkers(Model& m, KDARGS& a, KdCall& c) {
   if (c.side == 1) {
     if (a.THTIP <= 0.0f) {
       // Stored as the right source's marked walls are, for the lees that take the complement.
+      kw.KDH.add(c.IW, a.S1.IRIGHT);
       for (int i = c.IW; i <= a.S1.IRIGHT; ++i) kw.KDS1(i) = 1.0f;
       if (a.KTFLAG == 1)
         for (int i = c.IW; i <= a.S1.IRIGHT; ++i) kw.KDSRC(c.J, i) = 1.0f;
@@ -231,6 +267,7 @@ bool kdAttachedEndMarkers(Model& m, KDARGS& a, KdCall& c) {
       return true;
     }
   } else if (a.THTIP >= 0.0f) {
+    kw.KDH.add(c.lo, std::min(c.IW, c.NW));
     for (int i = c.lo; i <= std::min(c.IW, c.NW); ++i) kw.KDMARK(i) = 1;
     a.THTIP = 999.0f;
     c.attached = true;
@@ -252,6 +289,12 @@ void kdSweepSetUp(Model& m, const KDARGS& a, KdCall& c) {
   const int jl = c.side == 2 ? c.JO : c.J - 1;
   c.WL = jl >= 1 ? ds.ISRC(jl) : -1;
   const int rlo = std::min(a.S1.ILEFT, c.start), rhi = std::max(a.S1.IRIGHT, c.start);
+  // The walk's walls, the only ones whose coefficients, regions and weights the call writes.
+  c.wlo = std::max(1, rlo);
+  c.whi = std::min(NW, rhi);
+  kw.KDH.add(c.wlo, c.whi);
+  (c.side == 1 ? kw.WLH : kw.WRH).add(c.wlo, c.whi);
+  if (c.side == 2) kw.RGH.add(c.wlo, c.whi);
   if (c.IW >= 1) distances(m, c.IW, rlo, rhi, kw.XS);
   if (c.side == 2 && c.WL >= 1) distances(m, c.WL, rlo, rhi, kw.XLS);
 

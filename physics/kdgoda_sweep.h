@@ -26,6 +26,8 @@ struct KdCall {
   bool groinPass = false;   // the coefficient is raised by the groin's pass
   float T = 0.0f;       // bypassed plus permeable share at a groin source
   bool gapOn = false;   // the gap correction applies
+  bool gapPre = false;  // ITSET marks the walls the gap pre-pass proved clamped
+  int wlo = 1, whi = 0;   // the walls the walk visits lie in wlo..whi
   float B = 0.0f;       // length of the structure beyond the source
   float ysrc = 0.0f;    // YSRC(J)
   float THTIP = 0.0f;   // tip direction of the sweep (999 marks a side without tip)

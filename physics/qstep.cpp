@@ -22,51 +22,106 @@ namespace {
 // Is this wall code a diffracting groin reaching beyond the shoreline or its tip at the shoreline?
 inline bool diffGroin(int c) { return c == 1 || c == 3; }
 
-// Inlet edges before the shoreline update: the dredging of the step, then the sand arriving at
-// either edge enters the shoal reservoirs (the edge wall takes its updrift neighbour's transport
-// unless a structure stands on it); an edge at which no sand arrives carries none.
-void inletEdges(Model& m, Arr<float>& Q, int N) {
-  const INLETS& inl = m.inl;
+// Is cell c held by a seawall of the configuration?
+bool seawallCell(const Model& m, int c) {
+  const STRUCTCFG& sc = m.scfg;
+  if (sc.ISWFLAG != 1) return false;
+  for (int k = 1; k <= sc.NSW && k <= MAXSW; ++k)
+    if (sc.ISWBEG(k) <= c && c <= sc.ISWEND(k)) return true;
+  return false;
+}
+
+// An inlet whose beach cell beside either edge is held by a seawall: the seawall cut of that
+// cell changes the transport over the edge wall, so the reservoirs take the sand at the edges
+// after the shoreline update, with the transport the cells really gave.
+bool takesAfterUpdate(const Model& m, int k) {
+  return seawallCell(m, m.inl.IINLS(k) - 1) || seawallCell(m, m.inl.IINLE(k) + 1);
+}
+
+// The edge walls of an inlet: the edge wall takes its updrift neighbour's transport when sand
+// arrives there (unless a structure stands on it) and carries none otherwise. Returns whether
+// sand arrives at the left and at the right edge.
+void edgeWalls(Model& m, Arr<float>& Q, int N, int k, bool& left, bool& right) {
   const Arr<int>& CW = m.sst.CWTYPE;
+  const int L = m.inl.IINLS(k);
+  left = right = false;
+  if (L - 1 >= 1 && L <= N + 1) {
+    if (Q(L - 1) > 0.0f) {
+      if (CW(L) == 0 || CW(L) == 4) Q(L) = Q(L - 1);
+      // A structure wall whose own transport points out of the inlet passes none: the
+      // reservoirs take sand in at their edges and cannot give it out there.
+      if (Q(L) < 0.0f) Q(L) = 0.0f;
+      left = true;
+    } else {
+      Q(L) = 0.0f;
+    }
+  }
+  const int R = m.inl.IINLE(k) + 1;
+  if (R >= 1 && R + 1 <= N + 1) {
+    if (Q(R + 1) < 0.0f) {
+      if (CW(R) == 0 || CW(R) == 4) Q(R) = Q(R + 1);
+      if (Q(R) > 0.0f) Q(R) = 0.0f;  // out of the inlet: none, as at the left edge
+      right = true;
+    } else {
+      Q(R) = 0.0f;
+    }
+  }
+}
+
+// The sand arriving at the edges enters the shoal reservoirs, the left edge first. The
+// reservoir takes the arriving rate as a positive quantity; the right edge wall keeps its
+// leftward transport, so the cell right of the inlet loses what the inlet receives instead of
+// gaining it a second time. With `also` the attachment-bar output is placed on that copy of the
+// shoreline too.
+void edgeTakes(Model& m, Arr<float>& Q, int k, bool left, bool right, Arr<double>* also) {
   const float DTS = 3600.0f * m.cfg.DT;
   float qout = 0.0f;
-  for (int k = 1; k <= inl.NINL && k <= MAXINL; ++k) {
-    if (inl.IDREDGE == 1) DREDINL(m, k);
-    const int L = inl.IINLS(k);
-    const int R = inl.IINLE(k) + 1;
-    // Sand reaching both edges in the step: both are taken from the same state of the shoals.
-    const bool both = L - 1 >= 1 && L <= N + 1 && Q(L - 1) > 0.0f && R >= 1 && R + 1 <= N + 1 && Q(R + 1) < 0.0f;
-    const SHOALST s0 = shoalState(m, k);
-    SHOALST left;
-    if (L - 1 >= 1 && L <= N + 1) {
-      if (Q(L - 1) > 0.0f) {
-        if (CW(L) == 0 || CW(L) == 4) Q(L) = Q(L - 1);
-        // A structure wall whose own transport points out of the inlet passes none: the
-        // reservoirs take sand in at their edges and cannot give it out there.
-        if (Q(L) < 0.0f) Q(L) = 0.0f;
-        INLRES(m, +1, Q(L), k, DTS, qout);
-      } else {
-        Q(L) = 0.0f;
-      }
-    }
-    if (both) {
-      left = shoalState(m, k);
-      setShoalState(m, k, s0);
-    }
-    if (R >= 1 && R + 1 <= N + 1) {
-      if (Q(R + 1) < 0.0f) {
-        if (CW(R) == 0 || CW(R) == 4) Q(R) = Q(R + 1);
-        if (Q(R) > 0.0f) Q(R) = 0.0f;  // out of the inlet: none, as at the left edge
-        // The reservoir takes the arriving rate as a positive quantity; the edge wall keeps its
-        // leftward transport, so the cell right of the inlet loses what the inlet receives
-        // instead of gaining it a second time.
-        float qarr = Q(R);
-        INLRES(m, -1, qarr, k, DTS, qout);
-      } else {
-        Q(R) = 0.0f;
-      }
-    }
-    if (both) joinEdges(m, k, s0, left);
+  // Sand reaching both edges in the step: both are taken from the same state of the shoals.
+  const bool both = left && right;
+  const SHOALST s0 = shoalState(m, k);
+  SHOALST fromLeft;
+  if (left) {
+    INLRES(m, +1, Q(m.inl.IINLS(k)), k, DTS, qout);
+    if (also != nullptr) INLPLACE(m, k, +1, qout, *also);
+  }
+  if (both) {
+    fromLeft = shoalState(m, k);
+    setShoalState(m, k, s0);
+  }
+  if (right) {
+    float qarr = Q(m.inl.IINLE(k) + 1);
+    INLRES(m, -1, qarr, k, DTS, qout);
+    if (also != nullptr) INLPLACE(m, k, -1, qout, *also);
+  }
+  if (both) joinEdges(m, k, s0, fromLeft);
+}
+
+// Inlet edges before the shoreline update: the dredging of the step, the edge walls, and the
+// reservoirs' take of the sand arriving at either edge, except for the inlets that take it after
+// the update. Returns whether any inlet does.
+bool inletEdges(Model& m, Arr<float>& Q, int N) {
+  bool after = false;
+  for (int k = 1; k <= m.inl.NINL && k <= MAXINL; ++k) {
+    if (m.inl.IDREDGE == 1) DREDINL(m, k);
+    bool left = false, right = false;
+    edgeWalls(m, Q, N, k, left, right);
+    if (takesAfterUpdate(m, k)) after = true;
+    else edgeTakes(m, Q, k, left, right, nullptr);
+  }
+  return after;
+}
+
+// The inlets that take the sand after the shoreline update: the edge walls as the update left
+// them. The lee update recomputes its cells from the start-of-step shoreline, so that shoreline
+// takes the placements too.
+void inletEdgesAfterUpdate(Model& m, Arr<float>& Q, int N) {
+  Arr<double>* also = m.scfg.NDB > 0 ? &m.tr.YOLD : nullptr;
+  for (int k = 1; k <= m.inl.NINL && k <= MAXINL; ++k) {
+    if (!takesAfterUpdate(m, k)) continue;
+    const int L = m.inl.IINLS(k), R = m.inl.IINLE(k) + 1;
+    const bool left = L - 1 >= 1 && L <= N + 1 && Q(L) > 0.0f;
+    const bool right = R >= 1 && R + 1 <= N + 1 && Q(R) < 0.0f;
+    edgeTakes(m, Q, k, left, right, also);
   }
 }
 
@@ -101,6 +156,16 @@ void startOfStep(Model& m, int N) {
     tr.UM(i) = std::sqrt(ugg * m.wb.HBF(i) / 1.416f);
   }
   for (int i = 1; i <= N; ++i) tr.YOLD(i) = m.sh.Y(i);
+  for (int i = 1; i <= N; ++i) tr.QSNKREST(i) = 0.0f;
+}
+
+// The part of a bypassing removal that a seawall-held cell could not take in the shoreline
+// update never left the beach: it is taken back from the booked removals (as a volume of the
+// step). A cell the lee update recomputed took its whole removal again and has none left here.
+void untakenRemovals(Model& m, int N) {
+  const float DTS = 3600.0f * m.cfg.DT;
+  for (int i = 1; i <= N; ++i)
+    if (m.tr.QSNKREST(i) != 0.0f) m.acc.VBYSNK(i) = m.acc.VBYSNK(i) + m.tr.QSNKREST(i) * DTS;
 }
 
 // Gradient difference D of U = UM**2 at every wall, and half the distance it spans, DXG (D / (2
@@ -307,8 +372,9 @@ void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE) {
   waveTransport(m, N);
   wallRules(m, N);
   lateralBoundaries(m, N, LMOVE, RMOVE);
+  bool inletsAfter = false;
   if (m.inl.INLETF == 1) {
-    inletEdges(m, m.tr.QNET, N);
+    inletsAfter = inletEdges(m, m.tr.QNET, N);
     // The reservoirs have placed sand on their receiving cells. The lee update recomputes its
     // cells from the start-of-step shoreline, so that shoreline takes the placements in: the lee
     // then keeps them and its breakwater line is a ceiling for them too.
@@ -316,7 +382,9 @@ void QSTEP(Model& m, int& IS0, int LMOVE, int RMOVE) {
       for (int i = 1; i <= N; ++i) m.tr.YOLD(i) = m.sh.Y(i);
   }
   UPDSW(m, IS0);  // shoreline update with the seawall floor
+  if (inletsAfter) inletEdgesAfterUpdate(m, m.tr.QNET, N);
   leeUpdates(m, IS0);
+  if (m.ev.NBP > 0) untakenRemovals(m, N);
   if (m.inl.INLETF == 1) inletReport(m, m.tr.QNET, N);
   reportedTransport(m, N);
 }

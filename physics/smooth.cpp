@@ -53,10 +53,16 @@ void SMOOTH(Model& m) {
       for (int k = 1; k <= N; ++k) YOFF(k) = flat;
       break;
     }
-    // Centre cells: the mean of the W cells centred on the cell. Each window is summed afresh
-    // from both ends inward: a running sum carried from the left end would round differently
-    // from the same coast numbered from the other end.
-    for (int c = h + 1; c <= N - h; ++c) YOFF(c) = pairSum(A, c - h, c + h) / Wf;
+    // Centre cells: the mean of the W cells centred on the cell. Each window is summed from
+    // both ends inward, as pairSum adds them: a running sum carried from the left end would
+    // round differently from the same coast numbered from the other end. The sums of all
+    // windows go forward together, pair by pair (each window takes the same additions in the
+    // same order), so that each step is one loop over the cells.
+    const int c1 = h + 1, c2 = N - h;
+    for (int c = c1; c <= c2; ++c) YOFF(c) = 0.0f;
+    for (int j = 0; j < h; ++j)
+      for (int c = c1; c <= c2; ++c) YOFF(c) = YOFF(c) + (A(c - h + j) + A(c + h - j));
+    for (int c = c1; c <= c2; ++c) YOFF(c) = (YOFF(c) + A(c)) / Wf;
     // Left end: the straight line from A(1) at cell 1 to YOFF(h+1) at cell h+1.
     const float yl = YOFF(h + 1), a1 = A(1);
     for (int k = 1; k <= h; ++k)

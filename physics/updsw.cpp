@@ -20,6 +20,17 @@ struct Upd {
   const Arr<double>& QRATE;
   const Arr<double>& YSW;
   const Arr<int>& INLCELL;
+  Arr<float>& REST;  // the removal a held cell could not take, per cell (m3/s)
+
+  // The source/sink of a held cell enters its cut: the cell gives what it holds above its
+  // seawall plus what its source adds, or less what its removal takes. A removal larger than
+  // what the cell has to give would turn the cut transport around; it takes what there is and
+  // the rest, which never left the beach, is noted in QSNKREST: the transport step takes it
+  // back from the cell's booked removals unless the lee update recomputes the cell.
+  // Returns DX QRATE, the cell's source/sink as a transport (0 without one).
+  float source(int m) const { return QRATE(m) != 0.0 ? static_cast<float>(DX(m) * QRATE(m)) : 0.0f; }
+  // Gives back the part `rest` (m3/s, > 0) of cell m's removal that the cut could not take.
+  void unbook(int m, float rest) { REST(m) = REST(m) + rest; }
 
   // Yp = Y - (DTDEP/DX)(Q(m+1) - Q(m)) + DTDEP QRATE: the divergence term in single precision,
   // the source/sink term in double precision.
@@ -36,7 +47,20 @@ struct Upd {
     Y(m) = yp;
     if (yp < YSW(m)) {
       Y(m) = YSW(m);
-      Q(m + 1) = Q(m) - DX(m) * (static_cast<float>(YSW(m)) - y0) / DTDEP(m);
+      const float give = DX(m) * (static_cast<float>(YSW(m)) - y0) / DTDEP(m);
+      const float src = source(m);
+      if (src == 0.0f) {
+        Q(m + 1) = Q(m) - give;
+        return;
+      }
+      // Q(m+1) = Q(m) + DX QRATE - DX (YSW - Y0) / DTDEP, not below 0 through a removal
+      float q = Q(m) + src - give;
+      if (src < 0.0f && q < 0.0f) {
+        const float rest = std::min(-q, -src);
+        unbook(m, rest);
+        q += rest;
+      }
+      Q(m + 1) = q;
     }
   }
 
@@ -49,7 +73,20 @@ struct Upd {
     Y(e) = yp;
     if (yp < YSW(e)) {
       Y(e) = YSW(e);
-      const float s = DX(e) * (y0 - static_cast<float>(YSW(e))) / (DTDEP(e) * (Q(e + 1) - Q(e)));
+      const float src = source(e);
+      float s;
+      if (src == 0.0f) {
+        s = DX(e) * (y0 - static_cast<float>(YSW(e))) / (DTDEP(e) * (Q(e + 1) - Q(e)));
+      } else {
+        // s = (DX (Y0 - YSW) / DTDEP + DX QRATE) / (Q(e+1) - Q(e)), not below 0 through a removal
+        float avail = DX(e) * (y0 - static_cast<float>(YSW(e))) / DTDEP(e) + src;
+        if (src < 0.0f && avail < 0.0f) {
+          const float rest = std::min(-avail, -src);
+          unbook(e, rest);
+          avail += rest;
+        }
+        s = avail / (Q(e + 1) - Q(e));
+      }
       Q(e) = s * Q(e);
       Q(e + 1) = s * Q(e + 1);
     }
@@ -63,7 +100,20 @@ struct Upd {
     Y(j) = yp;
     if (yp < YSW(j)) {
       Y(j) = YSW(j);
-      Q(j) = Q(j + 1) + DX(j) * (static_cast<float>(YSW(j)) - y0) / DTDEP(j);
+      const float give = DX(j) * (static_cast<float>(YSW(j)) - y0) / DTDEP(j);
+      const float src = source(j);
+      if (src == 0.0f) {
+        Q(j) = Q(j + 1) + give;
+        return;
+      }
+      // Q(j) = Q(j+1) + DX (YSW - Y0) / DTDEP - DX QRATE, not above 0 through a removal
+      float q = Q(j + 1) + give - src;
+      if (src < 0.0f && q > 0.0f) {
+        const float rest = std::min(q, -src);
+        unbook(j, rest);
+        q -= rest;
+      }
+      Q(j) = q;
     }
   }
 };
@@ -75,7 +125,8 @@ void UPDSW(Model& m, int IS0) {
   const int lo = std::max({IS0, m.grid.ISWLO, 1});
   const int hi = std::min(m.grid.ISWHI, N);
   if (lo > hi) return;
-  Upd u{m.sh.Y, m.tr.QNET, m.tr.DTDEP, m.grid.DX, m.tr.QRATE, m.sst.YSW, m.sst.INLCELL};
+  Upd u{m.sh.Y,  m.tr.QNET,    m.tr.DTDEP,  m.grid.DX, m.tr.QRATE,
+        m.sst.YSW, m.sst.INLCELL, m.tr.QSNKREST};
 
   // Common case: nothing crosses its seawall and no inlet lies in the reach.
   bool ordered = false;

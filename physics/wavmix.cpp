@@ -11,7 +11,7 @@ namespace {
 inline float clamp1(float x) { return std::min(1.0f, std::max(-1.0f, x)); }
 }  // namespace
 
-void WAVMIX(Model& m, int ICOMP, int NACT, int ILEFT, int IRIGHT) {
+void WAVMIX(Model& m, int ICOMP, int NACT, int ILEFT, int IRIGHT, bool diffracted) {
   const int N = m.grid.N;
   Arr<float>& HBF = m.wb.HBF;
   Arr<float>& THBF = m.wb.THBF;
@@ -24,10 +24,12 @@ void WAVMIX(Model& m, int ICOMP, int NACT, int ILEFT, int IRIGHT) {
     }
   }
   const int i1 = std::max(ILEFT, 1), i2 = std::min(IRIGHT, N + 1);
+  // A diffracted compartment's wall without a height has direction 0 (BRKANG), so its term
+  // 0 sin 0 adds nothing to the sum: the sine is formed where there is a height.
   for (int i = i1; i <= i2; ++i) {
     const float h2 = m.dw.HBD(i) * m.dw.HBD(i);
     HBF(i) = HBF(i) + h2;
-    SS2(i) = SS2(i) + h2 * std::sin(2.0f * m.dw.THBD(i));
+    if (!diffracted || m.dw.HBD(i) != 0.0f) SS2(i) = SS2(i) + h2 * std::sin(2.0f * m.dw.THBD(i));
   }
   if (ICOMP == NACT) {
     for (int i = 1; i <= N + 1; ++i) {

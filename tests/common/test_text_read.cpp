@@ -384,21 +384,29 @@ TEST(TextFiles, OpensForWriting) {
   EXPECT_FALSE(io.isOpen(tv::IUQTR));
 }
 
-TEST(TextFiles, DefaultUnitFiles) {
+TEST(TextFiles, WritesBeforeAnOpenGoToTheFileWhenItOpens) {
   TmpDir d;
   std::string old = "old contents\n";
   d.file("unit2.dat", &old);
-  tv::Files io;
-  io.setDefaultDir(d.p.string());
-  io.list(tv::IUPRT, {"first"});
-  io.list(tv::unitWave1(3), {"wave"});
-  io.flushAll();
-  EXPECT_EQ(readFile(d.file("unit2.dat")), " first\n");
-  EXPECT_EQ(readFile(d.file("unit103.dat")), " wave\n");
-  io.close(tv::IUPRT);
-  io.list(tv::IUPRT, {"second"});  // added to, not emptied again
-  io.closeAll();
-  EXPECT_EQ(readFile(d.file("unit2.dat")), " first\n second\n");
+  const std::filesystem::path cwd0 = std::filesystem::current_path();
+  std::filesystem::current_path(d.p);
+  {
+    tv::Files io;
+    io.list(tv::IUPRT, {"first"});
+    io.list(tv::unitWave1(3), {"wave"});  // a unit that never opens: its text goes nowhere
+    io.flushAll();
+    io.hold(tv::IUPRT, d.file("held.out"));
+    io.list(tv::IUPRT, {"second"});
+    io.list(tv::IUQTR, {"early"});
+    ASSERT_TRUE(io.openOut(tv::IUQTR, d.file("run.qtr")));
+    io.list(tv::IUQTR, {"late"});
+    io.closeAll();
+  }
+  std::filesystem::current_path(cwd0);
+  EXPECT_EQ(readFile(d.file("held.out")), " first\n second\n");
+  EXPECT_EQ(readFile(d.file("run.qtr")), " early\n late\n");
+  EXPECT_EQ(readFile(d.file("unit2.dat")), old);  // no file of its own for a unit not open
+  EXPECT_FALSE(std::filesystem::exists(d.p / "unit103.dat"));
 }
 
 TEST(TextFiles, ConsoleCapture) {

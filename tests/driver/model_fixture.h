@@ -23,7 +23,6 @@ struct ModelFixture : ::testing::Test {
     dir = freshDir("t");
     prt = dir + "/run.out";
     m.io.captureConsole(&console);
-    m.io.setDefaultDir(dir);
     ASSERT_TRUE(m.io.openOut(tv::IUPRT, prt));
   }
   void TearDown() override {

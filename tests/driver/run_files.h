@@ -13,6 +13,14 @@
 
 namespace tvtest {
 
+// Address sanitizer reserves far more address space than any limit a test could set: the tests
+// of memory limits are skipped under it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // The suffixes of the eight result files, in their opening order.
 inline const char* const kResultSuffixes[] = {"slo", "qtr", "off", "mqn", "mqr", "mql", "vcc", "vcx"};
 

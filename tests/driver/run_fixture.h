@@ -173,7 +173,6 @@ inline int runInFolder(tv::Model& m, const std::string& where, std::string& cons
   const std::filesystem::path cwd0 = std::filesystem::current_path();
   std::filesystem::current_path(where);
   m.io.captureConsole(&console);
-  m.io.setDefaultDir(where);
   const int rc = runProgramOn(m);
   std::filesystem::current_path(cwd0);
   return rc;
@@ -212,7 +211,6 @@ struct RunFolderOf : Base {
     if (prepare) prepare(*mp);
     console.clear();
     mp->io.captureConsole(&console);
-    mp->io.setDefaultDir(std::filesystem::current_path().string());
     writeFile("shore.dat", shoreFile(shore));
     writeFile("waves.dat", waves);
     writeFile("run.tor", config);

@@ -21,7 +21,6 @@ struct EndFixture : tvtest::PrintoutModel {
   std::string console;
   explicit EndFixture(bool withResults = true) {
     m->io.captureConsole(&console);
-    m->io.setDefaultDir(dir);
     openPrintout();
     m->iof.OUTBASE = dir + "/r.";
     if (withResults) openResults();

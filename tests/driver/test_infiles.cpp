@@ -67,15 +67,8 @@ TEST_F(InFiles, OnlyRegularFilesOpenForReading) {
   EXPECT_FALSE(std::filesystem::exists("absent.dat"));  // never created
 }
 
-// Address sanitizer reserves far more address space than any limit a test could set.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
 TEST_F(InFiles, ReadingMemoryFollowsTheDataNotTheFile) {
-  if (kSanitized) GTEST_SKIP() << "no memory limit under the address sanitizer";
+  if (tvtest::kSanitized) GTEST_SKIP() << "no memory limit under the address sanitizer";
   const long limitKiB = 512 * 1024;  // far below the 2 GB of the file and the 1.6 GB of the count
   // A sparse file of 2 GB without a line end: one runaway line, refused at its first 4 MiB.
   prepare("", 20, "sparse.dat");

@@ -54,18 +54,22 @@ struct OutFiles : tvtest::RunFolder {
   }
 };
 
-TEST_F(OutFiles, AFullDeviceUnderAnOutputEndsTheRunAsAnIoFailure) {
-  for (const char* name : {"run.out", "run.slo", "run.vcx"}) {
-    SCOPED_TRACE(name);
-    for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove_all(e.path());
-    std::filesystem::create_symlink("/dev/full", name);
-    std::string err;
-    EXPECT_EQ(runCapturing(err), 2);
-    EXPECT_EQ(console.find("Model run completed"), std::string::npos) << console;
-    EXPECT_EQ(tvtest::lines(err).size(), 1u) << err;
-    EXPECT_NE(err.find(std::string("file ") + name), std::string::npos) << err;
-    EXPECT_NE(err.find("No space left on device"), std::string::npos) << err;
-  }
+// An output that can take no more (a file-size limit, as a full disk) ends the run as an I/O
+// failure naming the file and the system's reason, on one line of standard error.
+TEST_F(OutFiles, AnOutputThatCannotGrowEndsTheRunAsAnIoFailure) {
+  writeFile("shore.dat", tvtest::shoreFile(std::vector<double>(20, 100.0)));
+  writeFile("waves.dat", "1.0 8.0 15.0\n");
+  writeFile("run.tor", config());
+  // SIGXFSZ ignored: the write past the limit fails with EFBIG instead of ending the program.
+  const std::string cmd = std::string("trap '' XFSZ; ulimit -f 8 && '") + TORVALE_BINARY +
+                          "' run.tor >/dev/null 2>err.txt";
+  const int st = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(st));
+  EXPECT_EQ(WEXITSTATUS(st), 2);
+  const std::string err = readFile("err.txt");
+  EXPECT_EQ(tvtest::lines(err).size(), 1u) << err;
+  EXPECT_NE(err.find("I/O error: cannot write file run."), std::string::npos) << err;
+  EXPECT_NE(err.find("File too large"), std::string::npos) << err;
 }
 
 TEST_F(OutFiles, AFullConsoleEndsTheRunAsAnIoFailure) {

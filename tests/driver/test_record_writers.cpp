@@ -139,7 +139,6 @@ struct RecordWriters : tvtest::RunFolder {
     tvtest::writeFile("waves.dat", "2.0 8.0 10.0\n");
     tvtest::writeFile("run.tor", c.text());
     m.io.captureConsole(&console);
-    m.io.setDefaultDir(fs::current_path().string());
     std::string prog = "torvale", arg = "run.tor";
     char* argv[] = {prog.data(), arg.data(), nullptr};
     tv::STARTRUN(2, argv, m);

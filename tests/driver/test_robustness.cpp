@@ -58,6 +58,7 @@ TEST_P(RobustRuns, StopsWithAMessageAndWritesNoNonFiniteNumber) {
 }
 
 const std::string kFinite = " ERROR. SHORELINE OR TRANSPORT NO LONGER A FINITE NUMBER.";
+const std::string kPrintMisfit = " ERROR. PRINT-OUT VALUE TOO LARGE FOR ITS FIELD.";
 const std::string kInletFinite = " ERROR. INLET SHOAL VOLUME OR TRANSPORT NO LONGER A FINITE NUMBER.";
 // The inlet South with one dredging event, 5 to 8 January, of the given volume (negative: a
 // placement).
@@ -68,27 +69,28 @@ std::string dredging(const std::string& volume) {
 INSTANTIATE_TEST_SUITE_P(
     Robustness, RobustRuns,
     ::testing::Values(
-        // Tidal currents of 1e30 m/s scaled by a factor of 1e30 overflow on the first step.
-        Case{"HugeTidalCurrent", "TIDEFILE: 5 3 tide.dat\nKTIDE: 1e30\n",
-             {{"tide.dat", "20000101 0000 1e30\n20000101 0600 -1e30\n20000101 1200 1e30\n"}}, kFinite},
-        // A transport coefficient at the top of the single-precision range overflows the
-        // annualised transport.
-        Case{"HugeTransportCoefficient", "K1: 3.4e38\n", {}, kFinite},
-        // A second transport coefficient at the top of the range overflows the stability
-        // parameter while the transport itself stays finite.
-        Case{"HugeSecondCoefficient", "K2: 3.4e38\n", {},
-             " ERROR. STABILITY PARAMETER NO LONGER A FINITE NUMBER."},
+        // Tidal currents of 1 m/s scaled by a factor at the top of the single-precision range
+        // overflow on the first step.
+        Case{"HugeTidalCurrent", "TIDEFILE: 5 3 tide.dat\nKTIDE: 3.4e38\n",
+             {{"tide.dat", "20000101 0000 1.0\n20000101 0600 -1.0\n20000101 1200 1.0\n"}}, kFinite},
+        // A transport coefficient at the top of the single-precision range, which would overflow
+        // the annualised transport, cannot be shown in the print-out's echo of the alongshore
+        // values: the run stops there, before the loop.
+        Case{"HugeTransportCoefficient", "K1: 3.4e38\n", {}, kPrintMisfit},
+        // A second transport coefficient at the top of the range, which would overflow the
+        // stability parameter, stops at its echo too.
+        Case{"HugeSecondCoefficient", "K2: 3.4e38\n", {}, kPrintMisfit},
         // A one-step run whose undiffracted transport overflows: the end-of-run breaking table,
-        // written on that same step, must not show it.
-        Case{"OverflowOnTheLastStep", "SIMDATE: 20000102\nDT: 24.0\nD50: 1e6\nK1: 3.4e38\n", {}, kFinite},
-        // A berm height at the top of the range overflows the volume of the first fill.
+        // written on that same step, must not show it (here the echo of K1 stops it first).
+        Case{"OverflowOnTheLastStep", "SIMDATE: 20000102\nDT: 24.0\nD50: 1e6\nK1: 3.4e38\n", {}, kPrintMisfit},
+        // A berm height at the top of the range, which would overflow the volume of the first
+        // fill, stops at its echo.
         Case{"HugeBermHeightWithFill",
              "BERMHT: 3.4e38\nBFDATS: 20000103\nBFDATE: 20000105\nIBFS: 3\nIBFE: 6\nYADD: 10.0\n", {},
-             kFinite},
-        // The fill overflows on a save step of a run with an inlet whose values stay finite.
+             kPrintMisfit},
         Case{"HugeBermHeightWithFillBesideAnInlet",
              tvtest::inletLines() + "BERMHT: 3.4e38\nBFDATS: 20000103\nBFDATE: 20000105\nIBFS: 3\nIBFE: 6\nYADD: 10.0\n",
-             {}, kFinite},
+             {}, kPrintMisfit},
         // A volume at the top of the range placed on the ebb shoal overflows the inlet rows (a removal
         // takes no more than the shoal holds, so only a placement can).
         Case{"HugeDredgedVolume", dredging("-3e38"), {}, kInletFinite},

@@ -134,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         StartupStop{"MistypedInputFile", "INIFILE: shroe.dat\n", ""}),
     [](const ::testing::TestParamInfo<StartupStop>& i) { return std::string(i.param.name); });
 
-// A result file that is a link into a folder that does not exist is found before anything is
-// written: the run ends as an I/O failure naming the file and the system's reason.
+// A result file that is a link (here into a folder that does not exist) is refused before
+// anything is written, naming it: no output is written through a link.
 TEST_F(RunOutputs, ADanglingLinkAsAResultFileStopsBeforeAnyOutputIsWritten) {
   ASSERT_EQ(run(tenDays(), std::vector<double>(20, 100.0), tvtest::swingingWaves()), 0);
   fs::remove("run.vcc");
@@ -144,13 +144,17 @@ TEST_F(RunOutputs, ADanglingLinkAsAResultFileStopsBeforeAnyOutputIsWritten) {
   ::testing::internal::CaptureStderr();
   const int rc = run(tenDays(), std::vector<double>(20, 100.0), tvtest::swingingWaves());
   const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(rc, 2);
-  EXPECT_EQ(err, "I/O error: cannot open file run.vcc for writing: No such file or directory\n");
+  EXPECT_EQ(rc, 1);
+  EXPECT_EQ(err, "");
+  EXPECT_NE(console.find(tv::listFormat({tv::Files::linkLine("run.vcc")}) +
+                         tvtest::errLine("Cannot not open result file run.vcc")),
+            std::string::npos)
+      << console;
   EXPECT_EQ(filesIn(dir), before);
 }
 
-// Steps of 6 hours on cells of 100 m with K1 = 50: the explicit scheme's parameter stands far
-// above 0.5 on every step with waves.
+// Steps of 6 hours on cells of 100 m with K1 = 10: the explicit scheme's parameter stands far
+// above 0.5 on every step with waves (and the transport within the print-out's fields).
 struct Unstable {
   const char* name;
   std::string extra;
@@ -164,7 +168,7 @@ struct UnstableRuns : tvtest::RunFolderOf<::testing::TestWithParam<Unstable>> {
 
 TEST_P(UnstableRuns, EndWithStatusFourAndASummary) {
   const Unstable& u = GetParam();
-  const std::string cfg = tenDays().set("K1", "50.0").text() + u.extra;
+  const std::string cfg = tenDays().set("K1", "10.0").text() + u.extra;
   ASSERT_EQ(run(cfg, tvtest::turnedBeach(), tvtest::swingingWaves()), u.status) << console;
   expectCompleted();
   const tv::Model& m = *mp;
@@ -208,6 +212,7 @@ struct Misfit {
   const char* name;
   std::string extra;
   std::string shore;  // far.dat, the initial shoreline when the case names it
+  std::string head;   // the message's first line
   std::string lines;  // the message lines naming the file, the place and the value
 };
 
@@ -215,31 +220,42 @@ struct MisfitRuns : tvtest::RunFolderOf<::testing::TestWithParam<Misfit>> {
   MisfitRuns() : RunFolderOf("misfit") {}
 };
 
+const std::string kResultHead = " ERROR. RESULT VALUE TOO LARGE FOR ITS FIELD.";
+const std::string kPrintHead = " ERROR. PRINT-OUT VALUE TOO LARGE FOR ITS FIELD.";
+
 // A finite value that does not fit its field stops the run before its row is written: no result
-// file ever holds a run of '*'.
+// file and no table of the print-out ever holds a run of '*'.
 TEST_P(MisfitRuns, StopBeforeARowOfStars) {
   const Misfit& c = GetParam();
   tvtest::writeFile("far.dat", c.shore);
   ASSERT_EQ(run(tenDays().text() + c.extra, std::vector<double>(20, 100.0), tvtest::swingingWaves()), 1) << console;
-  const std::string head = tv::listFormat({" ERROR. RESULT VALUE TOO LARGE FOR ITS FIELD."});
+  const std::string head = tv::listFormat({c.head});
   EXPECT_NE(console.find(head + c.lines), std::string::npos) << console;
   EXPECT_NE(file("run.out").find(head + c.lines), std::string::npos);
-  EXPECT_NE(console.find(tvtest::errLine(" ERROR. RESULT VALUE TOO LARGE FOR ITS FIELD.")), std::string::npos);
+  EXPECT_NE(console.find(tvtest::errLine(c.head)), std::string::npos);
   for (const char* suffix : tvtest::kResultSuffixes) EXPECT_EQ(file(std::string("run.") + suffix).find('*'), std::string::npos);
+  EXPECT_EQ(file("run.out").find("*******"), std::string::npos);
 }
 
-// Straight at 100 m but for cell 5, at 1e11 m (ten to a line): F14.2 holds below 1e11 - 0.005.
-std::string farShore() {
+// Straight at 100 m but for cell 5 (ten to a line), far out: F14.2 of the result files holds
+// below 1e11 - 0.005, F11.2 of the print-out below 1e8 - 0.005.
+std::string farShore(const char* far) {
   std::string s = "shoreline\nmetres\nfrom the baseline\n\n";
-  for (int i = 1; i <= 20; ++i) s += std::string(i == 5 ? " 1.0E11" : " 100.0") + (i % 10 == 0 ? "\n" : "");
+  for (int i = 1; i <= 20; ++i) s += std::string(i == 5 ? far : " 100.0") + (i % 10 == 0 ? "\n" : "");
   return s;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, MisfitRuns,
-    ::testing::Values(Misfit{"ShorelineOf1e11", "INIFILE: far.dat\n", farShore(),
- tv::listFormat({" FILE run.slo"}) + tv::listFormat({" CELL", 5, " VALUE", 1.0e11}) +
-                                 tv::listFormat({" AT DATE", 20000101})}),
+    ::testing::Values(
+        // The print-out's table of the initial shoreline cannot show it: the run stops at start-up.
+        Misfit{"ShorelineOf1e8", "INIFILE: far.dat\n", farShore(" 1.0E8"), kPrintHead,
+               tv::listFormat({" FILE run.out"}) + tv::listFormat({" VALUE NUMBER", 5, " OF ITS RECORD:", 1.0e8}) +
+                   tv::listFormat({" PLEASE REDUCE DT OR CORRECT THE INPUT VALUES IN YOUR .cfg FILE."})},
+        // A fill advancing 1e9 m a day gives a cell a volume change beyond F14.2 on the first save
+        // step of the fill, before any table of the print-out shows it.
+        Misfit{"FillOf1e9MetresADay", "BFDATS: 20000103\nBFDATE: 20000105\nIBFS: 3\nIBFE: 6\nYADD: 1e9\n", "",
+               kResultHead, tv::listFormat({" FILE run.vcc"}) + "  CELL           3 VALUE"}),
     [](const ::testing::TestParamInfo<Misfit>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -155,11 +155,44 @@ TEST_F(StabilityHalving, UnstableAtFloorRunsWithFloorEveryStep) {
   step();
   EXPECT_EQ(m.cfg.DT, 0.3f);
   EXPECT_EQ(m.rl.NTS, nts);
-  // each reduction re-derives (DT unchanged at the floor) and the steps stay numbered 1, 2, 3
+  // each reduction re-derives (DT unchanged at the floor) and the steps stay numbered 1, 2, 3;
+  // the banner of the steps held at the floor is written once, on the first of them
   EXPECT_TRUE(m.clk.LDTCHG);
   EXPECT_EQ(m.clk.ITS, 3);
-  EXPECT_EQ(count(console, "NEW DT = "), 3);
-  EXPECT_EQ(count(console, " ACTION:  Commence adaptive time-step (DT) reduction!!!"), 3);
+  EXPECT_EQ(count(console, "NEW DT = "), 2);
+  EXPECT_EQ(count(console, " ACTION:  Commence adaptive time-step (DT) reduction!!!"), 2);
+}
+
+// Two stretches of steps held at the floor, with a doubling between them: each stretch writes
+// the banner on its first held step (besides the banner of the halving that reached the floor),
+// with PRWARN F only the first stretch.
+TEST_F(StabilityHalving, HeldAtTheFloorTheBannerIsWrittenOncePerStretch) {
+  for (const bool prwarn : {true, false}) {
+    SCOPED_TRACE(prwarn);
+    console.clear();
+    build(0.9f, 1.0f);  // S = 1.8 DT: halved to the floor 0.5 h, where S = 0.9 stays above 0.5
+    adaptive();
+    m.cfg.IPRWARN = prwarn ? 1 : 0;
+    m.cfg.DTMIN = 0.5;
+    m.cfg.NSTABDTMIN = 0.0f;
+    m.lw.FLOORHELD = m.lw.FLOORNOTED = false;
+    tv::LOOPINIT(m);
+    auto alpha = [&](float a) {
+      for (int i = 1; i <= 5; ++i) m.tr.ALPHA1(i) = a;
+    };
+    const char* banner = " ACTION:  Commence adaptive time-step (DT) reduction!!!";
+    for (int k = 0; k < 4; ++k) step();  // halved, then held three times
+    EXPECT_EQ(m.cfg.DT, 0.5f);
+    EXPECT_EQ(count(console, banner), 2);
+    alpha(0.1f);  // stable: DT doubles back to 1 h
+    step();
+    EXPECT_EQ(m.cfg.DT, 1.0f);
+    alpha(0.9f);
+    for (int k = 0; k < 4; ++k) step();
+    EXPECT_EQ(m.cfg.DT, 0.5f);
+    EXPECT_EQ(count(console, banner), prwarn ? 4 : 3);
+    EXPECT_EQ(count(console, "NEW DT = "), (prwarn ? 4 : 3) + 1);  // and the doubling's notice
+  }
 }
 
 TEST_F(StabilityGrowth, DoublesAfterStableRunOfSteps) {

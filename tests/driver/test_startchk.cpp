@@ -267,13 +267,19 @@ struct StartchkFillTest : StartchkTest {
   }
 };
 
-TEST_F(StartchkFillTest, DatedFillCountsDaysWithoutLeapDay) {
+TEST_F(StartchkFillTest, DatedFillCountsTheLeapDay) {
   runDt(1.0f);  // STEPDAY 24
-  fill(1, 20000115, 20000315, 1416.0f);  // 31 + 28 days = 59, 59 x 24 = 1416 steps
+  fill(1, 20000115, 20000315, 1440.0f);  // 31 + 29 days = 60 (2000 has 29 February), 1440 steps
   fill(2, 20001201, 20010201, 62.0f * 24.0f * 2.0f);  // across the year end: 62 days
+  fill(3, 20000228, 20000301, 48.0f * 3.0f);  // 28 and 29 February: 2 days
+  fill(4, 20010228, 20010301, 24.0f * 3.0f);  // 2001 has no 29 February: 1 day
+  fill(5, 19991201, 20010301, 456.0f * 24.0f);  // 31 + 366 + 59 = 456 days
   tv::FILLSTEP(m);
   EXPECT_EQ(m.ev.YADD(1), 1.0f);
   EXPECT_EQ(m.ev.YADD(2), 2.0f);
+  EXPECT_EQ(m.ev.YADD(3), 3.0f);
+  EXPECT_EQ(m.ev.YADD(4), 3.0f);
+  EXPECT_EQ(m.ev.YADD(5), 1.0f);
 }
 
 TEST_F(StartchkFillTest, StepFillDividesByStepsApplied) {
@@ -324,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartchkFillTest, DatedFillsAllowedWithAdaptiveStep) {
   runDt(1.0f);
   m.cfg.DTADAPT = 1;
-  fill(1, 20000115, 20000315, 1416.0f);
+  fill(1, 20000115, 20000315, 1440.0f);
   tv::FILLSTEP(m);
   EXPECT_EQ(m.ev.YADD(1), 1.0f);
 }

@@ -19,7 +19,6 @@ struct StartupArgs : ::testing::Test {
   void SetUp() override {
     dir = freshDir("args");
     mp->io.captureConsole(&console);
-    mp->io.setDefaultDir(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   int run(std::vector<std::string> args) {

@@ -19,7 +19,6 @@ struct StartupRun : RunFolder {
   void SetUp() override {
     RunFolder::SetUp();
     mp->io.captureConsole(&console);
-    mp->io.setDefaultDir(dir);
     const std::string hdr = "h1\nh2\nh3\nh4\n";
     writeFile("shore.dat", hdr + "100 100 100 100 100 100 100 100 100 100\n");
     writeFile("dx.dat", hdr + "50 50 50 50 50 100 100 100 100 100\n");

@@ -84,7 +84,6 @@ class ChkinpFixture : public ::testing::Test {
     m = std::make_unique<Model>();
     out.clear();
     m->io.captureConsole(&out);
-    m->io.setDefaultDir(dir);
     try {
       return CHKINP(*m, path) == 1 ? RunResult::OK : RunResult::ZERO;
     } catch (const RunStop&) {

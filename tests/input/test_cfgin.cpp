@@ -51,7 +51,6 @@ class CfginTest : public ::testing::Test {
     m = std::make_unique<tv::Model>();
     con.clear();
     m->io.captureConsole(&con);
-    m->io.setDefaultDir(dir);
   }
   std::string p(const std::string& name) const { return dir + "/" + name; }
   // A configuration that passes every check of the reader.

@@ -78,6 +78,47 @@ TEST_F(SeriesTest, WaterLevelsReadConvertedAndPointerSet) {
   EXPECT_EQ(m.wl.IWLREC, 1);
 }
 
+// Levels beyond 30 m of the datum and currents beyond 10 m/s, which no coast has (a record cut
+// in two reads the next date as its value), stop the run naming the file, the line and the value.
+TEST_F(SeriesTest, ImplausibleLevelsAndCurrentsStop) {
+  struct Case {
+    bool tide;
+    float unitf;
+    const char* second;  // the value of the second record
+    bool stops;
+  };
+  const Case cases[] = {
+      {false, 1.0f, "30.0", false},   {false, 1.0f, "30.5", true},   {false, 1.0f, "-31", true},
+      {false, 0.3048f, "98", false},  {false, 0.3048f, "99", true},  // 29.87 m and 30.18 m
+      {true, 1.0f, "10.0", false},    {true, 1.0f, "-10.5", true},   {true, 1.0f, "20000101", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.tide ? "current " : "level ") + c.second);
+    console.clear();
+    walls(10, 50.0f);
+    m.cfg.UNITF = c.unitf;
+    m.cfg.DT = 1.0f;
+    const std::string text = std::string("20000101 0000 0.5\n20000101 0100 ") + c.second + "\n20000101 0200 0.5\n";
+    const char* first = c.tide ? " ERROR. TIDAL CURRENT BEYOND 10 M/S: NO COAST HAS IT."
+                               : " ERROR. WATER LEVEL BEYOND 30 M OF ITS DATUM: NO COAST HAS IT.";
+    if (c.tide) tideFiles({{3, text}}, 3);
+    else wlFile(text, 3);
+    auto reader = [&] { return c.tide ? tv::TCIN(m) : tv::WLIN(m); };
+    if (!c.stops) {
+      EXPECT_EQ(reader(), 1);
+      continue;
+    }
+    EXPECT_THROW(reader(), tv::RunStop);
+    const std::string file = dir + (c.tide ? "/tc1.dat" : "/wl.dat");
+    const float value = std::stof(c.second);
+    EXPECT_NE(console.find(rec(first) + tv::listFormat({" FILE " + file + ", LINE", 2, c.tide ? " CURRENT" : " LEVEL",
+                                                        c.tide ? value : value * c.unitf})),
+              std::string::npos)
+        << console;
+    EXPECT_EQ(console.substr(console.size() - 81), errLine(first));
+  }
+}
+
 TEST_F(SeriesTest, WaterLevelIntervalFromClockTimes) {
   // DTWL = (t2 - t1 - 40 (h2 - h1)) / 60; NDTWL = NINT(DTWL / DT).
   struct Case { const char *t1, *t2; float dt, dtwl; int ndtwl; };

@@ -77,6 +77,7 @@ TEST(FillsBypass, RatesAndVolumes) {
   m->ev.BPDATS(2) = 1; m->ev.BPDATE(2) = 10; m->ev.IBPS(2) = 7; m->ev.IBPE(2) = 8; m->ev.QBP(2) = -0.36;
   m->tr.QRATE(3) = 0.125;  // left as given where nothing acts
   tv::QQAPP(*m, 3);
+  tv::QQBOOK(*m, 3);
   EXPECT_DOUBLE_EQ(m->tr.QRATE(5), 1.0 / 3600.0);
   EXPECT_DOUBLE_EQ(m->tr.QRATE(7), 1.0 / 3600.0 - 0.36 / 3600.0);
   EXPECT_DOUBLE_EQ(m->tr.QRATE(8), -0.0001);
@@ -98,11 +99,31 @@ TEST(FillsBypass, VolumeAccumulatesInDoublePrecision) {
   float expect = 0.0f;
   for (int step = 1; step <= 5; ++step) {
     tv::QQAPP(*m, step);
+    tv::QQBOOK(*m, step);
     expect = static_cast<float>(static_cast<double>(expect) + 1.0 * 0.1233 * 50.0);
   }
   // Rounding each step's volume to single precision first would give 30.8250008.
   EXPECT_EQ(m->acc.VBYSRC(2), expect);
   EXPECT_EQ(m->acc.VBYSRC(2), 30.8250027f);
+}
+
+// An excavation in front of a seawall digs down to the seawall line and books what it took; a
+// cell already on its seawall gives nothing.
+TEST(FillsApply, ExcavationStopsAtTheSeawall) {
+  auto m = makeBeach(6, 50.0f);
+  m->ev.NBF = 1;
+  m->ev.IBFFLAG = 1;
+  m->ev.BFDATS(1) = 1; m->ev.BFDATE(1) = 5; m->ev.IBFS(1) = 2; m->ev.IBFE(1) = 4; m->ev.YADD(1) = -2.0f;
+  m->sst.YSW(2) = 99.5;   // 0.5 m to give
+  m->sst.YSW(3) = 100.0;  // nothing to give
+  tv::FILLAPP(*m, 1);
+  EXPECT_EQ(m->sh.Y(2), 99.5);
+  EXPECT_EQ(m->sh.Y(3), 100.0);
+  EXPECT_EQ(m->sh.Y(4), 98.0);
+  const float h = m->cell.DCLOS(2) + m->cell.BERMHT(2);
+  EXPECT_FLOAT_EQ(m->acc.VEXCAV(2), -0.5f * 50.0f * h);
+  EXPECT_EQ(m->acc.VEXCAV(3), 0.0f);
+  EXPECT_FLOAT_EQ(m->acc.VEXCAV(4), -2.0f * 50.0f * h);
 }
 
 }  // namespace

@@ -258,6 +258,9 @@ TEST_F(KdgodaTest, PartialLeeTakesTheComplementOfItsNeighbours) {
 // coefficient is raised to sqrt(T + (1 - T) Kd**2) with T = 0.3; the compartment's waves stop at
 // the groin, which gets no height when its tip wave points into the compartment's shadow.
 TEST_F(KdgodaTest, DiffractingGroinSource) {
+  // The call itself clears the walls beyond the compartment (else the diffraction pass does,
+  // after its last compartment).
+  m.kdw.NOSKIP = tv::kdSkipRange;
   sources({-1, 5, 5, -2}, {1.0f, -1.0f, 1.0f});
   m.sst.CWTYPE(4) = 2;
   m.sst.CWTYPE(5) = 1;
@@ -465,6 +468,7 @@ TEST_F(KdgodaTest, ShadowRegionTable) {
 // there that holds the breakwater's second tip takes full height once per step and the pass
 // resumes; any other diffracting groin past the stop gets none either.
 TEST_F(KdgodaTest, BreakwaterLineStopsAndTheJoinedGroinResumes) {
+  m.kdw.NOSKIP = tv::kdSkipRange;  // the call clears the walls beyond the compartment itself
   for (int igdb : {2, 0}) {
     sources({-1, 6, 16, -2}, {1.0f, 0.3f, 1.0f});
     for (int c = 6; c <= 15; ++c) m.sst.IDBZ(c) = -1;

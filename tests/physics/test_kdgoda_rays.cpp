@@ -5,6 +5,7 @@
 // Far from those bounds the decision must be taken, or the sweep gains nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -147,6 +148,96 @@ TEST(KdgodaRays, GapZonesLeaveEveryCoefficientOfTheUnitIntervalUnchanged) {
       if (bits(tv::gapCorrected(g, kd)) != bits(kd) && ++changed <= 3)
         ADD_FAILURE() << "gap " << g << " changes kd " << kd << " to " << tv::gapCorrected(g, kd);
     EXPECT_EQ(changed, 0) << "gap " << g;
+  }
+}
+
+// A wall proved clamped before its iteration: for every DY the iteration can reach (between the
+// DYs of the working coefficients 0 and 1) the library's tangent gives the same clamped gap, and
+// that gap turns every coefficient of [0, 1] into 1 (G = +1) or 0 (G = -1). The ratios are walked
+// float by float across the gap's bounds +-1 at both ends of the DY range.
+TEST(KdgodaRays, GapProvedClampedOverTheDyRangeIsTheTangentsAtEveryDy) {
+  struct Case {
+    float thtip, B, dyA, dyB;
+    int side;
+  };
+  const Case cases[] = {{0.0f, 2000.0f, 150.0f, 90.0f, 1}, {0.2f, 2000.0f, 60.0f, 150.0f, 2},
+                        {-0.35f, 400.0f, 80.0f, 80.0f, 1}, {1.2f, 50.0f, 300.0f, 120.0f, 2},
+                        {0.05f, 1e5f, 1.0f, 0.01f, 1},    {-1.4f, 900.0f, 0.02f, 3.0f, 2}};
+  for (const Case& c : cases) {
+    const float tt = std::tan(c.thtip);
+    const float s = c.side == 1 ? 1.0f : -1.0f;
+    const float lo = std::min(c.dyA, c.dyB), hi = std::max(c.dyA, c.dyB);
+    std::vector<float> dys;
+    for (int k = 0; k <= 100; ++k) dys.push_back(lo + (hi - lo) * static_cast<float>(k) / 100.0f);
+    for (const float d : {lo, hi}) {
+      const std::vector<float> a = around(d, 20);
+      for (const float v : a)
+        if (v >= lo && v <= hi) dys.push_back(v);
+    }
+    std::vector<float> xs;
+    for (const float dy : {lo, hi})
+      for (const float g : {-1.0f, 1.0f}) {
+        const std::vector<float> a = around(dy * tt + s * g * c.B, 2000);
+        xs.insert(xs.end(), a.begin(), a.end());
+      }
+    for (int k = -300; k <= 300; ++k) xs.push_back(lo * tt + s * (k / 100.0f) * c.B);
+    int proved = 0;
+    for (const float x : xs) {
+      const int r = tv::gapClamped(x, c.dyA, c.dyB, tt, c.B, c.side);
+      if (r == 0) continue;
+      ++proved;
+      for (const float dy : dys) {
+        const float ang = tv::rayAngle(x, dy, c.side, kHp);
+        ASSERT_EQ(tv::gapOf(dy, ang, tt, c.B, c.side), static_cast<float>(r))
+            << "tip " << c.thtip << " x " << x << " dy " << dy;
+      }
+    }
+    // Gaps well beyond +-1 over the whole range are proved where the ratio is not huge.
+    int far = 0, farProved = 0;
+    for (int k = -300; k <= 300; ++k) {
+      const float x = lo * tt + s * (k / 100.0f) * c.B;
+      const float g1 = s * (x - lo * tt) / c.B, g2 = s * (x - hi * tt) / c.B;
+      if (std::min(g1, g2) > 1.05f || std::max(g1, g2) < -1.05f) {
+        if (std::fabs(x / lo) > 1e3f) continue;
+        ++far;
+        if (tv::gapClamped(x, c.dyA, c.dyB, tt, c.B, c.side) != 0) ++farProved;
+      }
+    }
+    EXPECT_EQ(farProved, far) << "tip " << c.thtip;
+  }
+  // Not proved: a DY range reaching below the clamp of DY, a gap of no length, a tangent that is
+  // not a number.
+  EXPECT_EQ(tv::gapClamped(5000.0f, 0.005f, 100.0f, 0.0f, 100.0f, 1), 0);
+  EXPECT_EQ(tv::gapClamped(5000.0f, 50.0f, 100.0f, 0.0f, 0.0f, 1), 0);
+  EXPECT_EQ(tv::gapClamped(5000.0f, 50.0f, 100.0f, std::nanf(""), 100.0f, 1), 0);
+}
+
+// The bounds the pre-pass rests on, over a strided walk of the floats of [0, 1]: the gap +1
+// gives every coefficient 1 and the gap -1 gives 0; the iteration's DY for a working coefficient
+// lies between the DYs of the coefficients 0 and 1, in either direction of the depth share.
+TEST(KdgodaRays, ClampedGapAndIterationDyBoundsHoldOverTheUnitInterval) {
+  const std::uint32_t one = bits(1.0f);
+  for (std::uint32_t b = 0; b <= one; b += 997) {
+    const float kd = std::bit_cast<float>(b);
+    ASSERT_EQ(bits(tv::gapCorrected(1.0f, kd)), bits(1.0f)) << kd;
+    ASSERT_EQ(bits(tv::gapCorrected(-1.0f, kd)), bits(0.0f)) << kd;
+  }
+  ASSERT_EQ(bits(tv::gapCorrected(1.0f, 1.0f)), bits(1.0f));
+  ASSERT_EQ(bits(tv::gapCorrected(-1.0f, 1.0f)), bits(0.0f));
+  struct Dy {
+    float ysrc, ys, HT, gamma, dtip;
+  };
+  const Dy cases[] = {{330.0f, 205.3f, 1.7f, 0.78f, 3.0f}, {330.0f, 329.99f, 2.5f, 0.78f, 3.0f},
+                      {100.0f, 180.0f, 1.2f, 0.78f, 2.0f}, {400.0f, 210.0f, 3.0f, 0.78f, -1.0f}};
+  for (const Dy& d : cases) {
+    const float a = tv::iterDy(d.ysrc, d.ys, d.HT, 0.0f, d.gamma, d.dtip);
+    const float c = tv::iterDy(d.ysrc, d.ys, d.HT, 1.0f, d.gamma, d.dtip);
+    const float lo = std::min(a, c), hi = std::max(a, c);
+    if (!(lo >= 0.01f)) continue;  // the pre-pass proves nothing there
+    for (std::uint32_t b = 0; b <= one; b += 997) {
+      const float dy = tv::iterDy(d.ysrc, d.ys, d.HT, std::bit_cast<float>(b), d.gamma, d.dtip);
+      ASSERT_TRUE(dy >= lo && dy <= hi) << d.ys << " " << std::bit_cast<float>(b);
+    }
   }
 }
 

@@ -148,3 +148,43 @@ TEST(UpdswPlain, OrderedVisitWithoutCutsEqualsThePlainUpdate) {
 }
 
 }  // namespace
+
+// A held cell with a bypassing source or removal: the cell ends on its seawall and the sand
+// balance of the step closes, DX (Y - Y0) / DTDEP = Q(in) - Q(out) + DX QRATE_taken, where the
+// removal taken is what the cell had to give; the part it could not take is noted (QSNKREST,
+// m3/s) for the step to give back to the booked removals. Cells of 10 m, DTDEP 100 s/m.
+struct SourceCutCase {
+  const char* name;
+  std::vector<float> q;  // wall transports of cells 1..3
+  double qrate;          // QRATE of cell 2 (m3/s per m)
+  float qin, qout;       // the inflow and the (cut) outflow walls of cell 2 after the update
+  double untaken;        // the removal given back (m3)
+};
+
+TEST(UpdswSeawall, HeldCellPassesItsSourceAndTakesOnlyWhatItHas) {
+  const std::vector<SourceCutCase> cases = {
+      // rightward, source 1e-3: Q(3) = 0.05 + 10e-3 - 10 (99 - 100) / 100 = 0.16
+      {"RightwardSource", {0.05f, 0.05f, 0.3f, 0.3f}, 1.0e-3, 0.05f, 0.16f, 0.0},
+      // rightward, removal 2e-3 from a cell with 0.1 to give and 0.01 arriving: out 0.09
+      {"RightwardRemovalTaken", {0.01f, 0.01f, 0.3f, 0.3f}, -2.0e-3, 0.01f, 0.09f, 0.0},
+      // rightward, removal 0.02 per m (0.2 over the cell) from 0.01 + 0.1: 0.09 not taken
+      {"RightwardRemovalTooLarge", {0.01f, 0.01f, 0.3f, 0.3f}, -2.0e-2, 0.01f, 0.0f, 0.09 * 3600.0},
+      // leftward, source 1e-3: Q(2) = -0.05 + 10 (99 - 100) / 100 - 0.01 = -0.16
+      {"LeftwardSource", {-0.3f, -0.3f, -0.05f, -0.05f}, 1.0e-3, -0.05f, -0.16f, 0.0},
+      // leftward, removal too large: nothing leaves on the left, 0.09 not taken
+      {"LeftwardRemovalTooLarge", {-0.3f, -0.3f, -0.01f, -0.01f}, -2.0e-2, -0.01f, 0.0f, 0.09 * 3600.0},
+  };
+  for (const auto& c : cases) {
+    Fix f(3, c.q);
+    f.m->sst.YSW(2) = 99.0;
+    f.m->tr.QRATE(2) = c.qrate;
+    tv::UPDSW(*f.m, 1);
+    EXPECT_EQ(f.m->sh.Y(2), 99.0) << c.name;
+    const bool right = c.q[1] >= 0.0f;
+    const float in = right ? f.m->tr.QNET(2) : f.m->tr.QNET(3);
+    const float out = right ? f.m->tr.QNET(3) : f.m->tr.QNET(2);
+    EXPECT_FLOAT_EQ(in, c.qin) << c.name;
+    EXPECT_NEAR(out, c.qout, 1e-6) << c.name;
+    EXPECT_NEAR(f.m->tr.QSNKREST(2) * 3600.0, c.untaken, 1e-3) << c.name;
+  }
+}

@@ -21,7 +21,7 @@ TEST(WavmixCombine, OneCompartmentPassesThrough) {
     m->dw.THBD(i) = -0.3f + 0.1f * i;
   }
   m->wb.HBF(3) = 9.0f;  // cleared by the first compartment
-  tv::WAVMIX(*m, 1, 1, 1, 7);
+  tv::WAVMIX(*m, 1, 1, 1, 7, false);
   for (int i = 1; i <= 7; ++i) {
     EXPECT_NEAR(m->wb.HBF(i), m->dw.HBD(i), 1e-6) << i;
     EXPECT_NEAR(m->wb.THBF(i), m->dw.THBD(i), 1e-5) << i;
@@ -34,8 +34,8 @@ TEST(WavmixCombine, TwoCompartmentsAddEnergy) {
     m->dw.HBD(i) = 1.0f;
     m->dw.THBD(i) = 0.2f;
   }
-  tv::WAVMIX(*m, 1, 2, 1, 4);   // walls 1..4
-  tv::WAVMIX(*m, 2, 2, 3, 5);   // walls 3..5 overlap at 3, 4
+  tv::WAVMIX(*m, 1, 2, 1, 4, false);   // walls 1..4
+  tv::WAVMIX(*m, 2, 2, 3, 5, false);   // walls 3..5 overlap at 3, 4
   EXPECT_FLOAT_EQ(m->wb.HBF(2), 1.0f);
   EXPECT_FLOAT_EQ(m->wb.HBF(3), std::sqrt(2.0f));
   EXPECT_NEAR(m->wb.THBF(3), 0.2f, 1e-6);

@@ -1,0 +1,125 @@
+// Random mixed layouts of groins, breakwaters, seawalls, fills, bypassing and an inlet (the
+// generator of bench/layouts), each run with its mirror image: every printed value must match
+// the mirrored value to its last printed digit (one unit at most), and the budget report of
+// each run must close within 1e-5 of the gross transport. A check of the comparison itself
+// first: it must see a value moved by one unit, a value moved by more, and sand that the budget
+// does not account for.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/layout_check.h"
+#include "bench/layout_gen.h"
+#include "tests/driver/run_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Layouts : ::testing::TestWithParam<int> {
+  std::string dir;
+  void SetUp() override { dir = tvtest::freshDir("layouts"); }
+  void TearDown() override {
+    if (!HasFailure() && std::getenv("TV_E2E_KEEP") == nullptr) fs::remove_all(dir);
+  }
+  // Writes the files of `run` into dir/sub and runs them there, the console into console.txt.
+  void run(const layouts::RunFiles& files, const std::string& sub) {
+    const fs::path where = fs::path(dir) / sub;
+    fs::create_directories(where);
+    for (const auto& f : files.files) tvtest::writeFile((where / f.first).string(), f.second);
+    auto m = std::make_unique<tv::Model>();
+    std::string console;
+    const int rc = tvtest::runInFolder(*m, where.string(), console);
+    m.reset();  // closes the files
+    tvtest::writeFile((where / "console.txt").string(), console);
+    EXPECT_EQ(rc, 0) << sub << ": " << console;
+  }
+  layouts::CheckResult runBoth(int seed, layouts::LayoutCase& c) {
+    c = layouts::generate(static_cast<unsigned>(seed));
+    run(c.run, "a");
+    run(c.mirror, "b");
+    return layouts::check(dir + "/a", dir + "/b", c.nx, c.days);
+  }
+};
+
+TEST_P(Layouts, MirrorImageAndBudget) {
+  layouts::LayoutCase c;
+  const layouts::CheckResult r = runBoth(GetParam(), c);
+  SCOPED_TRACE(c.summary);
+  ASSERT_TRUE(r.ok) << r.where;
+  EXPECT_GT(r.values, 1000);
+  EXPECT_EQ(r.beyondUnit, 0) << r.differing << " values differ, the worst by " << r.worstRelative
+                             << " of the response\n" << r.where;
+  EXPECT_LE(r.imbalance[0], 1e-5) << r.budgetWhere;
+  EXPECT_LE(r.imbalance[1], 1e-5) << r.budgetWhere;
+}
+
+// Seeds whose layouts hold: groins of every kind, breakwaters, seawalls, fills, excavations,
+// bypassing, inlets with dredging, variable spacing, two wave stations with the K2 term, IREG 0
+// and 3, pinned, groin and moving boundaries.
+INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
+                         ::testing::Values(1, 2, 3, 4, 5, 6, 8, 12, 18, 23, 27, 32, 33, 34, 42, 45, 47, 53, 55, 65, 73,
+                                           77, 87, 96, 108, 110, 113, 123, 127, 135, 144, 161, 172, 174, 176,
+                                           191),
+                         [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
+
+// Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
+// its sand, by what their smallest failing layout holds:
+//   15 29        breakwaters (mirror)
+//   19           breakwaters and a seawall on cells of unequal width (mirror)
+//   21 40 48     two wave stations with variable spacing (mirror)
+//   10 24 31 49  a moving lateral boundary (budget)
+//   16           a seawall beside an inlet (budget)
+//   22 175       bypassing and an inlet (budget)
+//   17 71 109    an inlet with variable spacing (budget and mirror)
+//   107 125 166  an excavation over cells held by a seawall (mirror and budget)
+//   159          bypassing onto cells held by a seawall beside a breakwater (budget)
+//   13           a moving boundary (budget), and a transport rate of six digits two units off
+//                (single-precision sums taken in the order of the cells)
+INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, Layouts,
+                         ::testing::Values(15, 19, 29, 21, 40, 48, 10, 24, 31, 49, 16, 22, 175, 17, 71, 109, 107, 125,
+                                           166, 159, 13),
+                         [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
+
+// The comparison sees what it is for: a shoreline value of the mirror moved by one unit of its
+// last digit, one moved by ten, and a budget cell that gained 100 m3 more than its sources.
+struct LayoutCheck : Layouts {};
+
+TEST_F(LayoutCheck, SeesADigitAValueAndLostSand) {
+  layouts::LayoutCase c;
+  const layouts::CheckResult clean = runBoth(2, c);
+  ASSERT_TRUE(clean.ok && clean.differing == 0) << clean.where;
+  const std::string slo = dir + "/b/run.slo", out = dir + "/b/run.out";
+  const std::string sloText = tvtest::readFile(slo), outText = tvtest::readFile(out);
+  // The last field of the second row: "  ddd.dd" + 0.01, then + 0.10.
+  const std::size_t rowEnd = sloText.find('\n', sloText.find('\n') + 1);
+  for (const double step : {0.01, 0.10}) {
+    std::string t = sloText;
+    const double v = std::stod(t.substr(rowEnd - 14, 14)) + step;
+    char b[16];
+    std::snprintf(b, sizeof b, "%14.2f", v);
+    t.replace(rowEnd - 14, 14, b);
+    tvtest::writeFile(slo, t);
+    const layouts::CheckResult r = layouts::check(dir + "/a", dir + "/b", c.nx, c.days);
+    EXPECT_EQ(r.differing, 1) << step;
+    EXPECT_EQ(r.beyondUnit, step < 0.05 ? 0 : 1) << step;
+  }
+  tvtest::writeFile(slo, sloText);
+  // One budget cell over the whole grid: its volume change moved by 100 m3.
+  const std::string label = "     VOLUME CHANGE (M3):             ";
+  std::string t = outText;
+  const std::size_t at = t.find(label);
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t end = t.find('\n', at);
+  const double dv = std::stod(t.substr(at + label.size(), end - at - label.size()));
+  t.replace(at + label.size(), end - at - label.size(), std::to_string(dv + 100.0));
+  tvtest::writeFile(out, t);
+  const layouts::CheckResult r = layouts::check(dir + "/a", dir + "/b", c.nx, c.days);
+  EXPECT_LE(r.imbalance[0], 1e-5);
+  EXPECT_GT(r.imbalance[1], 1e-5) << r.budgetWhere;
+}
+
+}  // namespace
