@@ -190,7 +190,7 @@ void Dblee(benchmark::State& st, Setup s) {
       const int i1 = sst.DBSEG(1, kb);
       int i2 = sst.DBSEG(2, kb);
       while (kb + 1 <= ndb && sst.DBSEG(1, kb + 1) == i2 + 1) i2 = sst.DBSEG(2, ++kb);
-      tv::DBLEE(m, 1, i1, i2);
+      tv::DBLEE(m, 1, i1, i2, m.lw.QST.QBYDB, m.lw.QST.DBWK);
     }
     benchmark::DoNotOptimize(m.sh.Y.data());
     st.PauseTiming();

@@ -33,6 +33,7 @@ class Arr {
   }
   T* data() { return v_.data(); }  // entry 1
   const T* data() const { return v_.data(); }
+  bool operator==(const Arr&) const = default;
 
  private:
   std::size_t idx(int i) const {
@@ -67,6 +68,7 @@ class Arr2 {
   int ihi() const { return ilo_ + ni_ - 1; }
   int jlo() const { return jlo_; }
   int jhi() const { return jlo_ + nj_ - 1; }
+  bool operator==(const Arr2&) const = default;
 
  private:
   std::size_t idx(int i, int j) const {

@@ -1,6 +1,8 @@
 // The aggregate that owns every shared record of a run. Routines take it (or the records they
 // use) by reference; there is no global state, so a test can build a small model and call one
 // routine. Construct it on the heap: the per-wall arrays are sized at capacity here, once.
+// Every record compares equal member by member, so that a test can tell which records a part
+// of a step has changed.
 #pragma once
 #include "common/rec_clock.h"
 #include "common/rec_cfgrd.h"

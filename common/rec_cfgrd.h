@@ -14,6 +14,7 @@ namespace tv {
 constexpr int NCFGKEYS = 134;  // keywords of the configuration file
 
 struct CFGRD {
+  bool operator==(const CFGRD&) const = default;
   std::string CFGLINE, CFGKEY, CFGVAL, ERRMSG;
   // Segment lists: values, end points (from the keyword lines) and start points (expansion).
   Arr<float> K1SEG{MAXSEG}, K2SEG{MAXSEG}, HAMPSEG{MAXSEG}, THETAAMPSEG{MAXSEG},

@@ -5,6 +5,7 @@
 namespace tv {
 
 struct PHYSCON {
+  bool operator==(const PHYSCON&) const = default;
   float GRAV = 9.806f;
   float PI = 3.141593f;    // 3.14159298, one unit in the last place above the nearest single to pi
   // DISPC[1..9], the dispersion approximation
@@ -14,6 +15,7 @@ struct PHYSCON {
 };
 
 struct SIMCLK {
+  bool operator==(const SIMCLK&) const = default;
   int IDATE = 0, INXDATE = 0, ITS = 0, NSAVE = 0, NWSTEP = 0, IWEVT = 0;
   int IANNDONE = 0;
   int IS0 = 0;  // first wall of the transport step

@@ -7,6 +7,7 @@
 namespace tv {
 
 struct RUNCFG {
+  bool operator==(const RUNCFG&) const = default;
   std::string TITLE = std::string(64, ' ');
   std::string TORUNITS = "(ft)  ", WAVUNITS = "(m)   ";
   int IUNITS = 2;             // 1 metres, 2 feet
@@ -29,6 +30,7 @@ struct RUNCFG {
 };
 
 struct IOFILES {
+  bool operator==(const IOFILES&) const = default;
   std::string CFGFILE;
   // File names as configured, without trailing blanks ("" when not given).
   std::string INIFILE, REGFILE, WAVEINFILE, PRFILE, DXFILE, WLFILE, BYPFILE, TIDEFILE;
@@ -40,6 +42,7 @@ struct IOFILES {
 };
 
 struct RUNLEN {
+  bool operator==(const RUNLEN&) const = default;
   float STEPDAY = 0.0f;  // 24/DT
   int IDATE0 = 0, IDATEN = 0, NDAYS = 0, NTS = 0;
   int IYEAR = 0, IMONTH = 0;  // year and month of the calendar (before the loop: the start date's)

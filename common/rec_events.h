@@ -7,6 +7,7 @@
 namespace tv {
 
 struct EVENTS {
+  bool operator==(const EVENTS&) const = default;
   int IBFFLAG = 0;  // 1 when beach fills exist
   int NBF = 0;
   Arr<int> BFDATS{MAXBF}, BFDATE{MAXBF}, IBFS{MAXBF}, IBFE{MAXBF};
@@ -45,6 +46,7 @@ struct EVENTS {
 };
 
 struct INLETS {
+  bool operator==(const INLETS&) const = default;
   int NINL = 0, INLETF = 0, IDREDGE = 0;
   Arr<int> IINLS{MAXINL}, IINLE{MAXINL}, IBYPL1{MAXINL}, IBYPL2{MAXINL}, IBYPR1{MAXINL}, IBYPR2{MAXINL};
   Arr<std::string> INLNAME{MAXINL};  // blank-free name, "" when none
@@ -56,6 +58,7 @@ struct INLETS {
 };
 
 struct INLFLUX {
+  bool operator==(const INLFLUX&) const = default;
   // Rates of the latest reservoir call per inlet (m3/s): sand passed straight to the ebb shoal
   // (R_ for sand arriving from the left, L_ from the right), sand captured, captured sand sent
   // to the ebb shoal, flood-shoal overflow, ebb-shoal, bypass-bar and attachment-bar outputs.
@@ -71,6 +74,7 @@ struct INLFLUX {
 };
 
 struct KLEMCFG {
+  bool operator==(const KLEMCFG&) const = default;
   int NVKLEM = 0, NQKLEM = 0;
   Arr<int> IKLEMV1{MAXKLEM}, IKLEMV2{MAXKLEM}, IKLEMQ1{MAXKLEM}, IKLEMQ2{MAXKLEM};
   // Sums per budget cell (m3), filled by the budget report: volume change, fill, excavation,

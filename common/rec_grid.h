@@ -6,6 +6,7 @@
 namespace tv {
 
 struct GRID {
+  bool operator==(const GRID&) const = default;
   int NX = 0, N = 0;
   Arr<float> DX{MAXWALL};       // DX(N+1) = DX(N) when the spacing comes from its file
   float X0 = 0.0f, AZIMUTH = 0.0f;
@@ -16,6 +17,7 @@ struct GRID {
 };
 
 struct CELLPAR {
+  bool operator==(const CELLPAR&) const = default;
   Arr<float> K1{MAXWALL}, K2{MAXWALL}, HAMP{MAXWALL, 1.0f}, THETAAMP{MAXWALL, 1.0f}, THETADEL{MAXWALL};
   Arr<float> BERMHT{MAXWALL}, DCLOS{MAXWALL};  // per cell, room for N+1
 };

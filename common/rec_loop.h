@@ -11,21 +11,33 @@ namespace tv {
 // cosine, its sine and then the Snell sine at breaking, the phase speed and then the breaking
 // depth, the breaking parameter alpha and then lambda_a.
 struct BRKDIRWK {
+  bool operator==(const BRKDIRWK&) const = default;
   Arr<float> THETA{MAXWALL}, SINE{MAXWALL}, SPEED{MAXWALL}, ALPHA{MAXWALL};
 };
 
 // Scratch of BRKSTAT: the breaking angle to the shoreline and the sine of twice that angle.
 struct BRKSTATWK {
+  bool operator==(const BRKSTATWK&) const = default;
   Arr<float> ANGLE{MAXWALL}, SIN2A{MAXWALL};
 };
 
 // Scratch of the group velocity at the final breaking depth: the depth HBF / GAMMA, and the n
 // and wave number WAVEPAR gives beside the group velocity.
 struct CGBFWK {
+  bool operator==(const CGBFWK&) const = default;
   Arr<float> DEPTH{MAXWALL}, CN{MAXWALL}, K{MAXWALL};
 };
 
+// Scratch of QSTEP: the tip bypass per wall that its wall rules hand the lee update (DBLEE),
+// the factor on the neighbour's transport at a wall whose waves come from behind the shoreline,
+// and the lee update's cumulative placement shares per wall.
+struct QSTEPWK {
+  bool operator==(const QSTEPWK&) const = default;
+  Arr<float> QBYDB{MAXWALL}, QFB{MAXWALL}, DBWK{MAXWALL};
+};
+
 struct LOOPWK {
+  bool operator==(const LOOPWK&) const = default;
   // Held wave record (a copy of the record as WAVIN returned it).
   Arr<float> HRFH{MAXWALL}, ZRFH{MAXWALL};
   float THELD = 0.0f, HZHELD = 0.0f, ZZLASTHELD = 0.0f;
@@ -59,6 +71,7 @@ struct LOOPWK {
   BRKDIRWK BRKD;
   BRKSTATWK BRKS;
   CGBFWK CGBF;
+  QSTEPWK QST;
   Arr<float> SLOPE{MAXWALL};  // THSCALC: slope of the offshore contour between cells
   Arr<float> ROW{MAXWALL};    // DIFFPASS: a row of the last step's print-out in its units
 };

@@ -6,6 +6,7 @@
 namespace tv {
 
 struct STRUCTCFG {
+  bool operator==(const STRUCTCFG&) const = default;
   int NNDG = 0;
   Arr<int> IXNDG{MAXNDG};
   Arr<float> YNDG{MAXNDG}, PNDG{MAXNDG};
@@ -18,7 +19,8 @@ struct STRUCTCFG {
   int NDB = 0;
   Arr<int> DBI1{MAXDBLIST}, DBI2{MAXDBLIST};
   Arr<float> DBY1{MAXDBLIST}, DBY2{MAXDBLIST}, DBDEP1{MAXDBLIST}, DBDEP2{MAXDBLIST};
-  Arr<float> KT{MAXKT};  // as read; per compartment after start-up
+  Arr<float> KTDB{MAXKT};  // transmission coefficient per breakwater, as read (TRANDB)
+  Arr<float> KT{MAXKT};    // transmission coefficient per compartment, from SRCTAB on
   int IKTMET = 0, IDB1 = 0;
   // Breakwater transmission by a method, per breakwater as read (KTMETDB lines and companions).
   Arr<int> KTMETDB{MAXDBLIST};
@@ -36,11 +38,11 @@ struct STRUCTCFG {
   Arr<float> SWY1{MAXSW}, SWY2{MAXSW};
   // Start-up copies and derived breakwater values.
   Arr<float> YG0{MAXGRO}, YNDG0{MAXNDG};  // groin lengths from the baseline, before RELSTR
-  Arr<float> KT0{MAXDBLIST};              // breakwater coefficients before SRCTAB
   Arr<float> DEPDB{MAXDBLIST}, ATDB{MAXDBLIST};  // breakwater depth, cross-section area
 };
 
 struct BOUNDCFG {
+  bool operator==(const BOUNDCFG&) const = default;
   int LBCTYPE = 0, RBCTYPE = 0;  // 0 pinned, 1 groin, 2 groin with zero angle, 3 moving
   float LMOVY = 0.0f, RMOVY = 0.0f;
   int LMOVPER = 0, RMOVPER = 0;  // 1 per run, 2 per day, 3 per step
@@ -50,11 +52,14 @@ struct BOUNDCFG {
 };
 
 struct STRUCTST {
-  Arr<int> CWTYPE{MAXWALL}, IDBZ{MAXWALL}, IDIFF{MAXWALL};
+  bool operator==(const STRUCTST&) const = default;
+  Arr<int> CWTYPE{MAXWALL}, IDBZ{MAXWALL};
+  // Walls 2..N whose wave of the step is the one transmitted through a breakwater reached by the
+  // shoreline: set and cleared by DBTRANS alone, read by QSTEP's gradient differences.
+  Arr<int> IDIFF{MAXWALL};
   Arr<double> YSW{MAXCELL};      // seawall floor, -9999 = none
   Arr<double> SLIM{MAXCELL};     // breakwater ceiling, 99999.0 = none
   Arr<float> PASSG{MAXGRO};
-  Arr<float> QBYDB{MAXWALL};  // tip bypass per wall, set by QSTEP
   Arr<int> INLCELL{MAXWALL};
   Arr<int> INLWALL{MAXWALL};  // the walls between two inlet cells, 1..NINLW, listed at start-up
   int NINLW = 0;
@@ -70,7 +75,6 @@ struct STRUCTST {
   Arr<float> KBW{MAXDBLIST}, CGBW{MAXDBLIST};
   float CGZ = 0.0f;
   Arr<int> KTNCALC{MAXDBLIST};
-  Arr<float> DBWK{MAXWALL};  // lee update: cumulative placement shares per wall
 };
 
 }  // namespace tv

@@ -7,6 +7,7 @@
 namespace tv {
 
 struct SHORE {
+  bool operator==(const SHORE&) const = default;
   Arr<double> Y{MAXWALL}, YINIT{MAXWALL}, YWORK{MAXWALL};
   Arr<float> YR{MAXWALL}, YOFF{MAXWALL};  // regional contour, representative offshore contour
   Arr<float> THS{MAXWALL}, PSIB{MAXWALL};
@@ -14,6 +15,7 @@ struct SHORE {
 };
 
 struct TRANSP {
+  bool operator==(const TRANSP&) const = default;
   Arr<float> QNET{MAXWALL}, QLEFT{MAXWALL}, QRIGHT{MAXWALL}, QGROSS{MAXWALL};
   Arr<double> QRATE{MAXWALL};  // source/sink rate per cell, m3/s per m
   Arr<float> ALPHA1{MAXWALL}, ALPHA2{MAXWALL};
@@ -22,7 +24,7 @@ struct TRANSP {
   Arr<float> TANB{MAXWALL};  // mean profile slope at each wall, out to the wall's depth of closure
   Arr<float> DTDEP{MAXWALL}, UM{MAXWALL};
   Arr<double> YOLD{MAXWALL};  // shoreline at the start of the step, with the inlet placements of the step
-  Arr<float> DU{MAXWALL}, QFB{MAXWALL};  // QSTEP working arrays: gradient difference, behind factor
+  Arr<float> DU{MAXWALL};   // QSTEP working array: gradient difference
   Arr<float> DXG{MAXWALL};  // QSTEP working array: half the distance the gradient difference spans
   // Per cell, the part of a bypassing removal (m3/s over the cell) that a seawall-held cell could
   // not take in the step's shoreline update; the step gives it back to the booked removals.
@@ -30,6 +32,7 @@ struct TRANSP {
 };
 
 struct RPTACC {
+  bool operator==(const RPTACC&) const = default;
   // period and run totals, mean annual rates, volume changes, fill and bypass volumes per cell
   // Volumes per cell (m3) placed by fills / removed by excavations, placed / removed by bypassing.
   Arr<float> VFILL{MAXWALL}, VEXCAV{MAXWALL}, VBYSRC{MAXWALL}, VBYSNK{MAXWALL};

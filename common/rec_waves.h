@@ -7,6 +7,7 @@
 namespace tv {
 
 struct WAVEREC {
+  bool operator==(const WAVEREC&) const = default;
   int NUMWAVES = 0;
   Arr<int> IWAVCELL{MAXSTA};
   Arr<float> WMDEP{MAXSTA};
@@ -33,6 +34,7 @@ struct WAVEREC {
 };
 
 struct WLSERIES {
+  bool operator==(const WLSERIES&) const = default;
   int NWLREC = 0;  // water-level records to read (WLFILE line)
   // Records 1..NWLREC, sized from the data by WLIN; WLEV(1) = 0 exists without a series, so
   // that the level in use, WLEV(IWLREC - 1) with IWLREC = 2, reads 0.
@@ -52,6 +54,7 @@ inline float WLINUSE(const WLSERIES& w) {
 }
 
 struct TCSERIES {
+  bool operator==(const TCSERIES&) const = default;
   int NTIDE = 0, ITIDE = 0;  // tidal-current stations; 1 when tidal-current files are given
   Arr<int> TIDEPT{MAXSTA};   // wall of station n
   int NTIDREC = 0;           // records read from every station file
@@ -65,17 +68,20 @@ struct TCSERIES {
 };
 
 struct WAVEPROP {
+  bool operator==(const WAVEPROP&) const = default;
   Arr<float> KRF{MAXWALL}, CGRF{MAXWALL};
   float OMEGA = 0.0f, OMEGA2G = 0.0f;
   float ANGRAD = 0.0f;  // offshore direction (radians) of the latest step with wave action
 };
 
 struct WAVEBRK {
+  bool operator==(const WAVEBRK&) const = default;
   Arr<float> HB{MAXWALL}, THB{MAXWALL}, CGB{MAXWALL}, KB{MAXWALL};
   Arr<float> HBF{MAXWALL}, THBF{MAXWALL}, CGBF{MAXWALL};
 };
 
 struct DIFFSRC {
+  bool operator==(const DIFFSRC&) const = default;
   int NSRC = 0;
   Arr<int> ISRC{MAXSRC + 2};
   Arr<float> YSRC{MAXSRC + 2}, DSRC{MAXSRC + 2};
@@ -87,6 +93,7 @@ struct DIFFSRC {
 };
 
 struct DIFFWK {
+  bool operator==(const DIFFWK&) const = default;
   Arr<float> HBD{MAXWALL}, THBD{MAXWALL}, TDIF{MAXWALL};
   Arr<int> IREGN{MAXWALL};
   Arr<float> WGTL{MAXWALL}, WGTR{MAXWALL};
@@ -102,6 +109,7 @@ struct DIFFWK {
 // The walls lo..hi of a per-wall array that may hold other than its cleared value (empty when
 // lo > hi), so that a clear need run over them only. The whole grid to begin with.
 struct WALLHULL {
+  bool operator==(const WALLHULL&) const = default;
   int lo = 1, hi = MAXWALL;
   void add(int a, int b) {
     lo = a < lo ? a : lo;
@@ -115,7 +123,10 @@ struct WALLHULL {
 
 // Private storage of KDGODA, kept from call to call and from step to step.
 struct KDGWK {
+  bool operator==(const KDGWK&) const = default;
   Arr<float> KDS1{MAXWALL}, KDS2{MAXWALL};  // side-1 coefficient; working / side-2 coefficient
+  Arr<int> KDMARK{MAXWALL};                 // 1: wall an attached end marks to take 1 in the
+                                            // side-2 sweep (set by side 2, cleared by side 1)
   Arr2<float> KDSRC;                        // (source, wall): coefficient of the last computing call
   Arr<int> JGDONE{MAXWALL};                 // groin wall joined to a breakwater given full height
   Arr<float> XS{MAXWALL}, XLS{MAXWALL};     // alongshore distance of each wall from the source and

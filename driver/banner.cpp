@@ -95,7 +95,7 @@ void INECHO(Model& m) {
     if (s.IKTMET == 1)
       io.list(IUPRT, {" VARIABLE"});
     else
-      printFmt(m, "((10F11.2))", {s.KT.span(1, s.NDB)});
+      printFmt(m, "((10F11.2))", {s.KTDB.span(1, s.NDB)});
     io.list(IUPRT, {});
   }
 

@@ -18,7 +18,6 @@
 #include "driver/stability.h"
 #include "physics/fills.h"
 #include "physics/qstep.h"
-#include "physics/wavmix.h"
 
 namespace tv {
 
@@ -89,7 +88,7 @@ void REFWAVE(Model& m) {
   for (int i = 2; i <= nw; ++i) wp.KRF(i) = wp.KRF(1);
 }
 
-int BRKPASS(Model& m) {
+int UNDIFFBRK(Model& m) {
   const int nw = m.grid.N + 1;
   WAVEREC& w = m.wav;
   WAVEPROP& wp = m.wp;
@@ -99,7 +98,6 @@ int BRKPASS(Model& m) {
   const PHYSCON& pc = m.pc;
   const float gam = m.cfg.GAMMA;
 
-  // 1. Reference wave, waves from behind the offshore contour, undiffracted breaking.
   REFWAVE(m);
   const float zz = w.ZZREL;
   for (int i = 1; i <= nw; ++i) {
@@ -116,9 +114,37 @@ int BRKPASS(Model& m) {
   int waves = 0;
   for (int i = 1; i <= nw; ++i) waves |= (w.HRF(i) > 0.0f) ? 1 : 0;
   m.lw.WAVES = waves;
+  return 1;
+}
+
+void CGBFCALC(Model& m) {
+  const int nw = m.grid.N + 1;
+  WAVEBRK& b = m.wb;
+  CGBFWK& cw = m.lw.CGBF;
+  Arr<float>& dbf = cw.DEPTH;
+  const float gam = m.cfg.GAMMA;
+  for (int i = 1; i <= nw; ++i) dbf(i) = b.HBF(i) / gam;
+  WAVEPAR(m.pc, m.wav.T, dbf, b.CGBF, cw.CN, cw.K, 1, nw);
+  for (int i = 1; i <= nw; ++i) b.CGBF(i) = dbf(i) > 0.0f ? b.CGBF(i) : 0.0f;
+}
+
+void SHORESTEP(Model& m) {
+  int is0 = m.clk.IS0;
+  QSTEP(m, is0, m.bc.LMOVE, m.bc.RMOVE);
+  m.clk.IS0 = is0;
+  // The bypassing operations are booked now that the shoreline update has applied them, with
+  // the DT it used (the stability check may have changed it).
+  if (m.ev.NBP > 0) QQBOOK(m, m.clk.IDSTEPBP);
+  // Inlet rows of a save step, written once the step's results are checked (stepResults).
+  if (m.inl.INLETF == 1 && isSaveStep(m)) m.acc.IRVDUE = true;
+}
+
+int BRKPASS(Model& m) {
+  // 1. Reference wave, waves from behind the offshore contour, undiffracted breaking.
+  if (UNDIFFBRK(m) == 0) return 0;
 
   // 2. No wave anywhere: nothing moves and nothing is accumulated.
-  if (waves == 0) return 1;
+  if (m.lw.WAVES == 0) return 1;
 
   // 3. Undiffracted statistics on every step before the last.
   if (m.clk.ITS < m.rl.NTS) BRKSTAT(m);
@@ -127,13 +153,7 @@ int BRKPASS(Model& m) {
   if (DIFFPASS(m) == 0) return 0;
 
   // 5. Group velocity at the final breaking depth HBF / GAMMA (0 where there is none).
-  {
-    CGBFWK& cw = m.lw.CGBF;
-    Arr<float>& dbf = cw.DEPTH;
-    for (int i = 1; i <= nw; ++i) dbf(i) = b.HBF(i) / gam;
-    WAVEPAR(pc, w.T, dbf, b.CGBF, cw.CN, cw.K, 1, nw);
-    for (int i = 1; i <= nw; ++i) b.CGBF(i) = dbf(i) > 0.0f ? b.CGBF(i) : 0.0f;
-  }
+  CGBFCALC(m);
 
   // 6. Groins: re-coding, QGROIN and the pass factors PASSG at every groin wall.
   if (m.scfg.NGRO > 0) GROINPASS(m);
@@ -141,18 +161,10 @@ int BRKPASS(Model& m) {
   // 7. Stability check and adaptive time step (may change DT and DTV for the rest of the step).
   STABCHK(m);
 
-  // 8. Transport and shoreline step.
-  int is0 = m.clk.IS0;
-  QSTEP(m, is0, m.bc.LMOVE, m.bc.RMOVE);
-  m.clk.IS0 = is0;
-  // The bypassing operations are booked now that the shoreline update has applied them, with
-  // the DT it used (the stability check may have changed it).
-  if (m.ev.NBP > 0) QQBOOK(m, m.clk.IDSTEPBP);
+  // 8. Transport and shoreline step, with the inlet rows of a save step marked due.
+  SHORESTEP(m);
 
-  // 9. Inlet rows of a save step, written once the step's results are checked (stepResults).
-  if (m.inl.INLETF == 1 && isSaveStep(m)) m.acc.IRVDUE = true;
-
-  // 10. Transport volumes of the step.
+  // 9. Transport volumes of the step.
   ACCUMQ(m);
   return 1;
 }

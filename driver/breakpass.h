@@ -12,6 +12,17 @@ namespace tv {
 // ended the step.
 int BRKPASS(Model& m);
 
+// Its stages, in that order (BRKSTAT, DIFFPASS, GROINPASS and STABCHK between them):
+// The reference wave (REFWAVE), a zero angle where the waves come from behind the offshore
+// contour, and the undiffracted breaking wave at every wall (BRKDIR); WAVES marks a step with a
+// wave at some wall. Returns 0 when BRKDIR set IERR.
+int UNDIFFBRK(Model& m);
+// The group velocity CGBF at the final breaking depth HBF / GAMMA, 0 where there is none.
+void CGBFCALC(Model& m);
+// The transport and shoreline step (QSTEP, with its cell counter IS0), and on a save step with
+// inlets the inlet rows marked due (IRVDUE).
+void SHORESTEP(Model& m);
+
 // Reference wave of the step at every wall: KRF, CGRF (record WAVEPROP) and CNRF (LOOPWK) at
 // the period TRF and depth DRF of the wall, computed once when every wall has the same ones.
 void REFWAVE(Model& m);

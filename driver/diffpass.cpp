@@ -14,6 +14,7 @@
 #include "driver/fieldfit.h"
 #include "driver/transmission.h"
 #include "input/series.h"
+#include "physics/brkang.h"
 #include "physics/kdgoda.h"
 #include "physics/wavmix.h"
 
@@ -278,7 +279,7 @@ int combinedWave(Model& m, int nact) {
 // Alongshore smoothing of the combined wave into the working copies HSM, TSM (walls 1 and N+1
 // keep the combined values): 1/4, 1/2, 1/4 of the neighbours, one-sided beside a groin or a
 // breakwater line, none on a groin wall, within a line or between two such closures (a wall
-// closed on both sides takes neither neighbour); IDIFF cleared.
+// closed on both sides takes neither neighbour).
 void smoothAlongshore(Model& m) {
   const int n = m.grid.N;
   const int nw = n + 1;
@@ -286,10 +287,8 @@ void smoothAlongshore(Model& m) {
   const STRUCTST& st = m.sst;
   Arr<float>& hs = m.lw.HSM;
   Arr<float>& ts = m.lw.TSM;
-  Arr<int>& idiff = m.sst.IDIFF;
   for (int i = 1; i <= nw; ++i) hs(i) = b.HBF(i);
   for (int i = 1; i <= nw; ++i) ts(i) = b.THBF(i);
-  for (int i = 2; i <= n; ++i) idiff(i) = 0;
   const Arr<int>& cw = st.CWTYPE;
   const Arr<int>& dbz = st.IDBZ;
   const Arr<float>& h = b.HBF;

@@ -3,10 +3,11 @@
 // the coefficient ALPHA2 of the wave-height-gradient term, the shoreline orientation PSIB at
 // every wall, and the states of diffracting-groin tips, breakwater lees and sources.
 #include "driver/geometry.h"
-#include "driver/transmission.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "driver/breakwaters.h"
 
 namespace tv {
 

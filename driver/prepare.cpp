@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "driver/breakwaters.h"
+#include "driver/geometry.h"
 #include "driver/resultfiles.h"
+#include "driver/transmission.h"
 #include "physics/kdgoda.h"
 #include "physics/srctab.h"
-#include "driver/transmission.h"
 
 namespace tv {
 
@@ -77,7 +79,6 @@ void RELSTR(Model& m) {
     for (int k = 1; k <= m.ds.NSRC; ++k)
       if (m.ds.ISRC(k) > 0) m.ds.YSRC(k) = m.ds.YSRC(k) - contourAtWall(m, m.ds.ISRC(k));
   }
-  for (int k = 1; k <= s.NDB && k <= s.KT0.size(); ++k) s.KT0(k) = s.KT(k);
 }
 
 float AEQFROMD50(float d50) {
@@ -199,42 +200,18 @@ void ALPHANODIFF(Model& m) {
 }
 
 void STINIT(Model& m) {
-  const int N = m.grid.N;
-  auto& s = m.scfg;
-  auto& st = m.sst;
+  STRUCTST& st = m.sst;
 
-  // 1-3. Breakwater lines SLIM, DBSEG, IGDB and the wall codes WALLSTR.
+  // Breakwater lines: SLIM, DBSEG, IGDB and the wall codes WALLSTR.
   DBLINES(m);
 
-  // 4. Diffracting-groin states from the groin length against the shoreline beside it.
-  for (int k = 1; k <= m.ds.SRCOFF.size(); ++k) m.ds.SRCOFF(k) = 0;
-  for (int k = 1; k <= s.NDGS; ++k) {
-    const int w = s.IXDG(k);
-    double ys;
-    if (w <= 1) ys = m.sh.Y(1);
-    else if (w >= N + 1) ys = m.sh.Y(N);
-    else ys = std::max(m.sh.Y(w - 1), m.sh.Y(w));
-    const double d = s.YDG(k) - ys;
-    st.CWTYPE(w) = (d < -0.001) ? 4 : (d < 0.001 ? 3 : 1);
-  }
-
-  // 5. The breakwater line as drawn at start-up.
+  // The breakwater line as drawn at start-up.
   for (int i = 1; i <= st.SLIM.size() && i <= st.SLIM0.size(); ++i) st.SLIM0(i) = st.SLIM(i);
 
-  // 6. Lee states of the breakwaters.
-  DBSTATE(m);
+  // Diffracting-groin tips, lee states and passed sources, by the rules of every step.
+  STRSTATE(m);
 
-  // 7. Sources whose structure the shoreline has passed.
-  for (int k = 1; k <= m.ds.NSRC; ++k) {
-    const int w = m.ds.ISRC(k);
-    if (w <= 0) continue;
-    int off = 0;
-    if (st.CWTYPE(w) == 4 || st.IDBZ(w) == -2) off = 1;
-    if ((st.WALLSTR(w) == -2 || st.WALLSTR(w) == -3) && w > 1 && st.IDBZ(w - 1) == -2) off = 1;
-    m.ds.SRCOFF(k) = off;
-  }
-
-  // 8. DBMID, the middle cell of each breakwater.
+  // Middle walls: DBMID, the middle cell of each breakwater.
   DBMIDSET(m);
 }
 

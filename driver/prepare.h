@@ -11,7 +11,7 @@ namespace tv {
 void DBAREA(Model& m);
 // Breakwater depths DEPDB: mean of the two tip depths.
 void DBDEPTH(Model& m);
-// Copies YG, YNDG, KT into YG0, YNDG0, KT0 and makes structure distances relative to YR.
+// Copies YG, YNDG into YG0, YNDG0 and makes structure distances relative to YR.
 void RELSTR(Model& m);
 // Boundaries, groin codes, inlets, relative shoreline (YINIT, YMAX, YMIN), seawalls, inlet
 // cells, AEQ, then SRCTAB.

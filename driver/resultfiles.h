@@ -4,7 +4,8 @@
 // The inlet-shoal volume files (.irv) are declared in driver/inletfiles.h, included here.
 //
 // When to call (the start-up and time-loop owners):
-//   start-up, after INECHO and RELSTR ............ openResultFiles(m)
+//   start-up, after STINIT and test point 4, once every start-up check has passed
+//     (openOutputs, driver/outcheck.h) ............ openResultFiles(m)
 //   start-up, after INIPRT ........................ buildRowFormats(m)
 //   wave pass of step 1, right after YWORK := Y and before the straight line across the
 //     inlets and the smoothing ..................... writeFirstRows(m)

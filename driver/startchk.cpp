@@ -11,7 +11,7 @@
 
 #include "common/capacity.h"
 #include "input/chkinp.h"
-#include "input/structlists.h"
+#include "input/setupstops.h"
 #include "physics/fills.h"
 
 namespace tv {

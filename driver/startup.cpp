@@ -128,7 +128,7 @@ void RUNERRSTOP(Model& m) {
   STOPRUN("an error in time step " + std::to_string(m.clk.ITS) + " (see the print-out)");
 }
 
-void runMain(int argc, char** argv, Model& m) {
+bool STARTRUN(int argc, char** argv, Model& m) {
   // Initial values.
   INITVAL(m);
 
@@ -138,7 +138,7 @@ void runMain(int argc, char** argv, Model& m) {
 
   // Command line: --help and --version answer and end the program; otherwise exactly one
   // argument, naming a file that exists.
-  if (argc == 2 && argv != nullptr && argv[1] != nullptr && commandLineAnswer(m, argv[1])) return;
+  if (argc == 2 && argv != nullptr && argv[1] != nullptr && commandLineAnswer(m, argv[1])) return false;
   if (argc != 2) {
     m.io.list(CONSOLE, {"Please include a valid Torvale configuration ", "file on the command line."});
     STOPRUN("no configuration file on the command line");
@@ -171,14 +171,14 @@ void runMain(int argc, char** argv, Model& m) {
   } else {
     m.wl.IWLREC = 2;
   }
-  if (errorSet(m)) return RUNERRSTOP(m);  // test point 1
+  if (errorSet(m)) RUNERRSTOP(m);  // test point 1
 
   // Tidal currents, then the check of the number of tidal-current points against N+1.
   if (m.tc.ITIDE == 1) {
     if (TCIN(m) == 0) STOPRUN("the tidal current error above");
     TIDEPTCHK(m);
   }
-  if (errorSet(m)) return RUNERRSTOP(m);  // test point 2
+  if (errorSet(m)) RUNERRSTOP(m);  // test point 2
 
   // Breakwater cross-sections, wave pre-scan, station depths and the stations around
   // every wall, breakwater depths.
@@ -189,7 +189,7 @@ void runMain(int argc, char** argv, Model& m) {
   DBDEPTH(m);
   m.acc.PERSTART = m.rl.IDATE0;
 
-  if (errorSet(m)) return RUNERRSTOP(m);  // test point 3
+  if (errorSet(m)) RUNERRSTOP(m);  // test point 3
 
   // Banner and echo, relative structure positions (the result files are opened after the
   // start-up checks).
@@ -217,12 +217,17 @@ void runMain(int argc, char** argv, Model& m) {
   m.io.list(CONSOLE, {"Time Simulation begins ..."});
   m.clk.IWV = 1;
 
-  if (interruptStop(m) || errorSet(m)) return RUNERRSTOP(m);  // test point 4
+  if (interruptStop(m) || errorSet(m)) RUNERRSTOP(m);  // test point 4
 
   // Every start-up check has passed: the result and inlet files are created or emptied now.
   openOutputs(m);
   m.io.stopKeepingConsole();
   m.clk.ITS = 0;
+  return true;
+}
+
+void runMain(int argc, char** argv, Model& m) {
+  if (!STARTRUN(argc, argv, m)) return;  // the command line was answered
   loopOrFailure(m);
   if (errorSet(m)) return RUNERRSTOP(m);
   RUNENDSEQ(m, true);

@@ -4,6 +4,11 @@
 
 namespace tv {
 
+// The start-up of a run from the initial values and the command line to "Time Simulation
+// begins ..." and the opening of the result and inlet files: true when the model is then ready
+// for the time loop (ITS = 0), false when the command line asked for --help or --version and was
+// answered. A stop or a set error flag leaves by RunStop or IoFailure, as in runMain.
+bool STARTRUN(int argc, char** argv, Model& m);
 // Initial values of the shared state that are not zero (constants, sentinels, counters).
 void INITVAL(Model& m);
 // The error stop: writes " EXECUTION STOPPED DURING TIME STEP" and ITS to the print-out, then

@@ -183,9 +183,7 @@ void CALMPASS(Model& m) {
   DREDGE(m);
 }
 
-int WAVEPASS(Model& m) {
-  if (WAVESEL(m) == 0) return 0;
-
+void WORKSHORE(Model& m) {
   // Working shoreline; the first result rows of the run show it before any change of step 1.
   const int nx = m.grid.NX;
   for (int i = 1; i <= nx; ++i) m.sh.YWORK(i) = m.sh.Y(i);
@@ -197,6 +195,18 @@ int WAVEPASS(Model& m) {
   // Beach fills at the schedule clock of the fill list.
   m.clk.IDSTEP = (m.ev.BFDATS(1) > 18000000) ? m.clk.IDATE : m.clk.ITS;
   if (m.ev.IBFFLAG == 1) FILLAPP(m, m.clk.IDSTEP);
+}
+
+void STEPWAVE(Model& m) {
+  const float pi = m.pc.PI;
+  m.wp.ANGRAD = m.wav.ZZREL * pi / 180.0f;
+  m.wp.OMEGA = 2.0f * pi / m.wav.T;
+  m.wp.OMEGA2G = m.wp.OMEGA * m.wp.OMEGA / m.pc.GRAV;
+}
+
+int WAVEPASS(Model& m) {
+  if (WAVESEL(m) == 0) return 0;
+  WORKSHORE(m);
 
   if (ISCALM(m)) {
     CALMPASS(m);
@@ -205,11 +215,7 @@ int WAVEPASS(Model& m) {
   const float zz = m.wav.ZZREL;
   if (zz >= 90.0f || zz <= -90.0f) return 1;  // waves from behind the last wall: nothing moves
 
-  // Representative wave of the step.
-  const float pi = m.pc.PI;
-  m.wp.ANGRAD = m.wav.ZZREL * pi / 180.0f;
-  m.wp.OMEGA = 2.0f * pi / m.wav.T;
-  m.wp.OMEGA2G = m.wp.OMEGA * m.wp.OMEGA / m.pc.GRAV;
+  STEPWAVE(m);
 
   // Breakwater transmission computed by a method: KTCALC on steps with a new wave or
   // water-level record, with the running sum, maximum and minimum per breakwater.

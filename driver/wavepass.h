@@ -16,6 +16,14 @@ int WAVEPASS(Model& m);
 // Returns 0 when IERR is set after the read.
 int WAVESEL(Model& m);
 
+// The working shoreline of the step: YWORK := Y (the first result rows on step 1), straight
+// across the inlets (INLETLINE), smoothed (SMOOTH, unless IREG = 3), the contour orientation
+// (THSCALC) and the beach fills of the step (FILLAPP).
+void WORKSHORE(Model& m);
+
+// The representative wave of a step with wave action: ANGRAD, OMEGA, OMEGA2G (WAVEPROP).
+void STEPWAVE(Model& m);
+
 // The cycling warning block (print-out) for the current IWEVT.
 void CYCLEWARN(Model& m);
 

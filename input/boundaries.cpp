@@ -3,6 +3,7 @@
 #include "input/boundaries.h"
 
 #include "input/chkinp.h"
+#include "input/setupstops.h"
 #include "input/structlists.h"
 
 namespace tv {

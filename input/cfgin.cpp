@@ -648,12 +648,12 @@ int CFGIN(Model& m, const std::string& cfgfile) {
     if (row >= 0) applyRow(m, row);
   }
 
-  // 1. The configuration file is done.
+  // The configuration file is done.
   m.io.close(IUCFG);
-  // 2, 3. Groins in wall order, with their companions.
+  // Sorting: the groins in wall order, with their companions.
   sortGroins(std::min(m.scfg.NNDG, MAXNDG), m.scfg.IXNDG, w.INDNDG, {&m.scfg.YNDG, &m.scfg.PNDG});
   sortGroins(std::min(m.scfg.NDG, MAXDG), m.scfg.IXDG, w.INDDG, {&m.scfg.YDG, &m.scfg.DDG, &m.scfg.PDG});
-  // 4-6. Required keys.
+  // Required keys: the program keyword and the two input files.
   if (!w.TORVALESEEN) ERRSTOP(m.io, "Configuration file not targeted for Torvale");
   if (m.iof.INIFILE.empty() || m.iof.INIFILE[0] == ' ')
     stopWith(m, "Initial Shoreline filename omitted in config file");
@@ -662,21 +662,21 @@ int CFGIN(Model& m, const std::string& cfgfile) {
     m.io.list(CONSOLE, {"NO WAVE FILE: GIVE EACH WAVE STATION A \"WAVEID\" LINE ENDING IN ITS FILE NAME"});
     stopWith(m, "WAVEINFILE filename omitted in config file");
   }
-  // 7. Diffracting groins need their tip depth.
+  // Diffracting groins need their tip depth.
   if (w.IXDGSEEN && w.LASTDDG == 0.0f) {
     m.io.list(CONSOLE, {"Diffracting groin depth file DDG omitted or set to  zero in config file"});
     return 0;
   }
-  // 8. Alongshore parameters onto the grid points.
+  // Alongshore parameters onto the grid points.
   for (const AlongParam& a : kAlong) expand(m, a);
-  // 9, 10. Print-out file and warning mode. Every run needs its print-out, PRTOUT: F too: the
-  // result files are named after it, and no output is written under a name of its own.
+  // Print-out file and warning mode. Every run needs its print-out, PRTOUT: F too: the result
+  // files are named after it, and no output is written under a name of its own.
   if (m.iof.PRFILE.empty() || m.iof.PRFILE[0] == ' ') {
     m.io.list(CONSOLE, {"NO PRINT-OUT FILE: NAME IT ON A \"PRFILE\" LINE"});
     stopWith(m, "PRTFILE filename omitted in config file");
   }
   m.cfg.IPRWARN = m.cfg.PRWARN ? 1 : 0;
-  // 11, 12. Unit keys.
+  // Unit keys of the lengths and of the wave input.
   switch (decodeUnits(m.cfg.TORUNITS)) {
     case UnitKey::FEET: m.cfg.IUNITS = 2; m.cfg.VOLUNIT = "CY"; break;
     case UnitKey::METRES: m.cfg.IUNITS = 1; m.cfg.VOLUNIT = "M3"; break;
@@ -687,7 +687,7 @@ int CFGIN(Model& m, const std::string& cfgfile) {
     case UnitKey::METRES: m.cfg.WAVUNITF = 1.0f; break;
     default: stopWith(m, "WAVUNITS must be (ft) or (m)");
   }
-  // 13-15. Run dates and steps.
+  // Run dates and steps.
   if (m.cfg.SIMDATE < m.cfg.SIMDATS) stopWith(m, "SIMDATE must be >= SIMDATS");
   if (!(m.cfg.DT > 0.0f)) {
     m.io.list(CONSOLE, {"\"DT\" GIVEN:", m.cfg.DT, " HOURS"});

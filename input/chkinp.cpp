@@ -14,6 +14,7 @@
 #include "input/cfgin.h"
 #include "input/chkranges.h"
 #include "input/chkvalues.h"
+#include "input/setupstops.h"
 #include "input/structlists.h"
 #include "input/swinlchk.h"
 

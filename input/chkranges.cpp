@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "common/capacity.h"
-#include "input/structlists.h"
+#include "input/setupstops.h"
 
 namespace tv {
 

@@ -16,7 +16,7 @@
 #include "common/capacity.h"
 #include "common/stops.h"
 #include "input/keywords.h"
-#include "input/structlists.h"
+#include "input/setupstops.h"
 
 namespace tv {
 
@@ -61,12 +61,12 @@ void checkProfileAndStructures(Model& m) {
                     " PLEASE CORRECT YOUR .cfg FILE."},
                 "BERMHT", m.cell.BERMHT(i) / m.cfg.UNITF, " AT CELL", i);
   const STRUCTCFG& s = m.scfg;
-  const int nkt = std::min(m.crd.OWNCNT[keywordRow("TRANDB")], std::min(MAXKT, s.KT.size()));
+  const int nkt = std::min(m.crd.OWNCNT[keywordRow("TRANDB")], std::min(MAXKT, s.KTDB.size()));
   for (int k = 1; k <= nkt; ++k)
-    if (!(s.KT(k) >= 0.0f))
+    if (!(s.KTDB(k) >= 0.0f))
       valueStop(m, {" ERROR. TRANSMISSION COEFFICIENT \"TRANDB\" MUST LIE BETWEEN 0 AND 1.",
                     " PLEASE CORRECT YOUR .cfg FILE."},
-                "TRANDB", s.KT(k), " LINE", k);
+                "TRANDB", s.KTDB(k), " LINE", k);
   const int nmet = std::min(m.crd.OWNCNT[keywordRow("KTMETDB")], std::min(MAXDBLIST, s.KTMETDB.size()));
   for (int k = 1; k <= nmet; ++k)
     if (s.KTMETDB(k) < 0 || s.KTMETDB(k) > 2)

@@ -202,7 +202,7 @@ std::vector<KeyRow> build() {
   t.push_back(own("DBI2", F::I8, AI(m.scfg.DBI2), MAXDBLIST));
   t.push_back(own("DBY2", F::FREE, AF(m.scfg.DBY2), MAXDBLIST));
   t.push_back(own("DBDEP2", F::FREE, AF(m.scfg.DBDEP2), MAXDBLIST));
-  t.push_back(with(own("TRANDB", F::FREE, AF(m.scfg.KT), MAXKT), [](Model& m, int, double) { m.scfg.IKTMET = 0; }));
+  t.push_back(with(own("TRANDB", F::FREE, AF(m.scfg.KTDB), MAXKT), [](Model& m, int, double) { m.scfg.IKTMET = 0; }));
   t.push_back(with(own("KTMETDB", F::I8, AI(m.scfg.KTMETDB), MAXDBLIST), [](Model& m, int k, double v) {
     m.scfg.IKTMET = 1;
     if (k > MAXDBLIST) return;

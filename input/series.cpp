@@ -4,7 +4,7 @@
 // run the time loop selects the record of each step by pointer (WLSELECT, TCSELECT); nothing is
 // interpolated in time.
 #include "input/series.h"
-#include "input/structlists.h"
+#include "input/setupstops.h"
 
 #include <cmath>
 #include <cstdint>

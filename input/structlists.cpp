@@ -9,6 +9,7 @@
 #include "common/capacity.h"
 #include "common/stops.h"
 #include "common/units.h"
+#include "input/setupstops.h"
 
 namespace tv {
 
@@ -16,48 +17,6 @@ namespace {
 constexpr int EXHAUSTED = 9999;    // key of a list whose entries are all taken
 constexpr int RIGHT_MARKER_KEY = 9998;  // the right grid-end marker sorts after every wall
 }  // namespace
-
-void setupNote(Model& m, std::initializer_list<std::string_view> lines) {
-  for (std::string_view l : lines) m.io.list(CONSOLE, {l});
-}
-
-void setupStop(Model& m, std::initializer_list<std::string_view> lines) {
-  setupNote(m, lines);
-  ERRSTOP(m.io, *lines.begin());
-}
-
-void setupStopFor(Model& m, std::initializer_list<std::string_view> lines, std::string_view what, int k) {
-  setupNote(m, lines);
-  m.io.list(CONSOLE, {what, k});
-  ERRSTOP(m.io, *lines.begin());
-}
-
-void setupStopWith(Model& m, std::initializer_list<std::string_view> lines, std::string_view added) {
-  setupNote(m, lines);
-  m.io.list(CONSOLE, {added});
-  ERRSTOP(m.io, *lines.begin());
-}
-
-std::string countLine(std::string_view count, std::string_view key, int given) {
-  std::string line = " \"";
-  line.append(count).append("\" COUNTS THE \"").append(key).append("\" LINES: ");
-  return line.append(std::to_string(given)).append(" GIVEN");
-}
-
-std::string offGridLine(std::string_view what, int k, std::string_view key, std::string_view unit, int at, int lo,
-                        int hi) {
-  std::string line = " ";
-  line.append(what).append(" NUMBER ").append(std::to_string(k)).append(": \"").append(key).append("\" ");
-  line.append(unit).append(" ").append(std::to_string(at)).append(" IS NOT IN ").append(unit).append("S ");
-  return line.append(std::to_string(lo)).append(" TO ").append(std::to_string(hi));
-}
-
-void setupStopMax(Model& m, std::initializer_list<std::string_view> lines, int maxnum, std::string_view added) {
-  setupNote(m, lines);
-  m.io.list(CONSOLE, {" MAXIMUM NUMBER IS ", maxnum});
-  if (!added.empty()) m.io.list(CONSOLE, {added});
-  ERRSTOP(m.io, *lines.begin());
-}
 
 void GROINLIST(Model& m) {
   STRUCTCFG& s = m.scfg;
@@ -210,16 +169,16 @@ void DBTIPLIST(Model& m) {
                               left ? s.IDBT(1) : s.IDBT(last), 1, nx + 1));
   }
   if (s.IKTMET == 1) {
-    for (int k = 1; k <= s.NDB; ++k) s.KT(k) = 0.5f;  // starting value before the first computation
+    for (int k = 1; k <= s.NDB; ++k) s.KTDB(k) = 0.5f;  // starting value before the first computation
   } else {
     // A configured coefficient at or above 1 would amplify the waves behind the breakwater (or,
     // at exactly 1, read as an open stretch): it is held at 0.99.
     for (int k = 1; k <= s.NDB; ++k) {
-      if (!(s.KT(k) >= 1.0f)) continue;
+      if (!(s.KTDB(k) >= 1.0f)) continue;
       setupNote(m, {" WARNING. TRANSMISSION COEFFICIENT OF DETACHED BREAKWATER",
                     " AT OR ABOVE 1, SET TO 0.99."});
       m.io.list(CONSOLE, {" BREAKWATER NUMBER ", k});
-      s.KT(k) = 0.99f;
+      s.KTDB(k) = 0.99f;
     }
   }
 }

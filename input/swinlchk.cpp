@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "input/structlists.h"
+#include "input/setupstops.h"
 
 namespace tv {
 

@@ -35,6 +35,7 @@ struct Lee {
   const Arr<double>& QRATE;
   const Arr<int>& CW;
   const Arr<int>& IC;
+  Arr<float>& cum;  // cumulative placement shares per wall
   int N, IS0, I1, I2;
   int lo, hi;  // lowest and highest wall changed by the call
 
@@ -87,7 +88,6 @@ struct Lee {
   // rest that passes the lee, B + (B - P) in the direction of B.
   float place(const Side& s, int end, float B) {
     if (!(CW(s.tipWall) == 0 && static_cast<float>(s.dir) * B > 0.0f)) return B;
-    Arr<float>& cum = m.sst.DBWK;
     float Z = 0.0f, len = 0.0f;
     for (int j = s.tipCell;; j += s.dir) {
       Z += room(j);
@@ -205,13 +205,12 @@ inline bool diffGroinWall(int c) { return c == 1 || c == 3; }
 
 }  // namespace
 
-void DBLEE(Model& m, int IS0, int I1, int I2) {
+void DBLEE(Model& m, int IS0, int I1, int I2, const Arr<float>& QBYDB, Arr<float>& DBWK) {
   const int N = m.grid.N;
   if (I1 < 1 || I2 > N || I1 > I2) return;  // a lee of no cells has nothing to treat
   Arr<float>& Q = m.tr.QNET;
-  const Arr<float>& QBYDB = m.sst.QBYDB;
   const Arr<int>& CW = m.sst.CWTYPE;
-  Lee L{m, Q, m.tr.YOLD, m.sst.SLIM, m.tr.DTDEP, m.grid.DX, m.tr.QRATE, CW, m.sst.INLCELL,
+  Lee L{m, Q, m.tr.YOLD, m.sst.SLIM, m.tr.DTDEP, m.grid.DX, m.tr.QRATE, CW, m.sst.INLCELL, DBWK,
         N, std::max(IS0, 1), I1, I2, I1, I2 + 1};
 
   // Second cut at the tips; both tips feeding the lee undo both cuts.

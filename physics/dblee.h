@@ -9,9 +9,10 @@
 namespace tv {
 
 // One lee run, cells I1..I2 (tip walls I1 and I2+1), after UPDSW. Reads m.tr.DTDEP, QRATE, YOLD,
-// m.grid.DX, N, m.sst.CWTYPE, SLIM, QBYDB, INLCELL; changes m.tr.QNET and m.sh.Y in place. The
+// m.grid.DX, N, m.sst.CWTYPE, SLIM, INLCELL and the tip bypass QBYDB per wall that QSTEP's wall
+// rules took off the tip walls; changes m.tr.QNET and m.sh.Y in place, with DBWK as scratch. The
 // lee and its tip walls lie clear of the inlet walls (a set-up check); the spreading of the rests
 // stops before an inlet wall and inlet cells are not moved.
-void DBLEE(Model& m, int IS0, int I1, int I2);
+void DBLEE(Model& m, int IS0, int I1, int I2, const Arr<float>& QBYDB, Arr<float>& DBWK);
 
 }  // namespace tv

@@ -7,16 +7,16 @@
 // heights and sorts the walls into the shadow regions of the two sources. A call runs as passes
 // over arrays: the walk sorts the walls (physics/kdgoda_sweep.cpp), the walls that iterate are
 // iterated a batch at a time (physics/kdgoda_iter.cpp), blended and corrected for the gap, and
-// each wall then takes its coefficient; side 2 combines them (KDCOMBINE, physics/wavmix.cpp).
+// each wall then takes its coefficient; side 2 combines them (KDCOMBINE, physics/kdgoda_combine.cpp).
 #include "physics/kdgoda.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "physics/kdgoda_combine.h"
 #include "physics/kdgoda_iter.h"
 #include "physics/kdgoda_rays.h"
 #include "physics/kdgoda_sweep.h"
-#include "physics/wavmix.h"
 
 namespace tv {
 

@@ -98,7 +98,7 @@ KdTake sweepWall(const Model& m, const KDARGS& a, const KdCall& c, int i, int pa
     return kdZero;
   }
   // The marks of an attached end reach the tip's own wall, which both sides sweep in pass 1.
-  if (side == 2 && (!beyond || c.attached) && m.kdw.KDS2(i) == -1.0f) return kdMarkedCombine;
+  if (side == 2 && (!beyond || c.attached) && m.kdw.KDMARK(i) == 1) return kdMarkedCombine;
   bool marked = false;
   if (!beyond) {
     // The marks of a groin source end where the compartment does, on either side: past its far
@@ -184,10 +184,11 @@ void kdSetUp(Model& m, KDARGS& a, KdCall& c) {
   if (c.side == 1) {
     a.S1.ILEFT = 0;
     a.S1.IRIGHT = 0;
-    // Every wall is 0 but those of the hull.
+    // Every wall is 0 (and unmarked) but those of the hull.
     hullRange(m, kw.KDH, 1, NW, i1, i2);
     for (int i = i1; i <= i2; ++i) kw.KDS1(i) = 0.0f;
     for (int i = i1; i <= i2; ++i) kw.KDS2(i) = 0.0f;
+    for (int i = i1; i <= i2; ++i) kw.KDMARK(i) = 0;
     a.S1.THSV1 = a.THTIP;
     a.S1.KTR = a.KTL;
   } else {
@@ -267,7 +268,7 @@ bool kdAttachedEndMarkers(Model& m, KDARGS& a, KdCall& c) {
     }
   } else if (a.THTIP >= 0.0f) {
     kw.KDH.add(c.lo, std::min(c.IW, c.NW));
-    for (int i = c.lo; i <= std::min(c.IW, c.NW); ++i) kw.KDS2(i) = -1.0f;
+    for (int i = c.lo; i <= std::min(c.IW, c.NW); ++i) kw.KDMARK(i) = 1;
     a.THTIP = 999.0f;
     c.attached = true;
   }

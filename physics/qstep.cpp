@@ -152,7 +152,7 @@ void startOfStep(Model& m, int N) {
     tr.QLEFT(i) = 0.0f;
     tr.QRIGHT(i) = 0.0f;
     tr.QGROSS(i) = 0.0f;
-    m.sst.QBYDB(i) = 0.0f;
+    m.lw.QST.QBYDB(i) = 0.0f;
     tr.UM(i) = std::sqrt(ugg * m.wb.HBF(i) / 1.416f);
   }
   for (int i = 1; i <= N; ++i) tr.YOLD(i) = m.sh.Y(i);
@@ -274,6 +274,8 @@ void wallRules(Model& m, int N) {
   const float halfpi = 0.5f * m.pc.PI;
   const int NGRO = m.scfg.NGRO;
   const Arr<int>& IXG = m.scfg.IXG;
+  Arr<float>& qby = m.lw.QST.QBYDB;  // handed to the lee update
+  Arr<float>& qfb = m.lw.QST.QFB;
   int k = 1, lastg = 0, kg = 0;
   bool behindRight = false;
   for (int i = 1; i <= N + 1; ++i) {
@@ -298,8 +300,8 @@ void wallRules(Model& m, int N) {
         float F = hb > 0.01f ? 1.0f - h / hb : 0.0f;
         if (h > hb) F = 0.0f;
         F = std::min(F, 1.0f);
-        st.QBYDB(i) = 0.5f * q * F;
-        q = q - st.QBYDB(i);
+        qby(i) = 0.5f * q * F;
+        q = q - qby(i);
       }
     }
     // Waves from behind the shoreline take the neighbour's transport, times 1.1.
@@ -309,7 +311,7 @@ void wallRules(Model& m, int N) {
     if (a > halfpi && i > 1) {
       q = f * Q(i - 1);
     } else if (a < -halfpi && i <= N) {
-      tr.QFB(i) = f;
+      qfb(i) = f;
       behindRight = true;
     }
     Q(i) = q;
@@ -317,7 +319,7 @@ void wallRules(Model& m, int N) {
   if (behindRight) {
     for (int i = N; i >= 1; --i) {
       const float a = THBF(i) - PSIB(i);
-      if (a < -halfpi) Q(i) = tr.QFB(i) * Q(i + 1);
+      if (a < -halfpi) Q(i) = qfb(i) * Q(i + 1);
     }
   }
 }
@@ -343,7 +345,7 @@ void leeUpdates(Model& m, int IS0) {
       ++kb;
       I2 = st.DBSEG(2, kb);
     }
-    DBLEE(m, IS0, I1, I2);
+    DBLEE(m, IS0, I1, I2, m.lw.QST.QBYDB, m.lw.QST.DBWK);
     ++kb;
   }
 }

@@ -17,8 +17,9 @@ namespace tv {
 //          IDIFF (walls), PASSG (per groin of IXG)
 //   m.scfg: NGRO, IXG (ascending), NDB;   m.bc: YMOVL, YMOVR (per step)
 //   m.tc.VTIDE column 0 when tidal currents are given (an unsized table counts as no current)
-// Written: m.tr QNET, QLEFT, QRIGHT, QGROSS (walls), DTDEP, UM, YOLD; m.sst.QBYDB; m.sh.Y.
-// Nothing allocates; working arrays live in m.tr.
+// Written: m.tr QNET, QLEFT, QRIGHT, QGROSS (walls), DTDEP, UM, YOLD; m.sh.Y. Nothing allocates:
+// the gradient differences live in m.tr.DU, the tip bypass the wall rules hand the lee update,
+// the behind-the-shoreline factors and the lee shares in the pass's scratch m.lw.QST.
 //
 // The breakwater-lee update runs only when NDB > 0; the inlet edges, with the dredging of the
 // step and the shoal reservoirs (INLRES), only when INLETF = 1.

@@ -85,7 +85,7 @@ void SRCTAB(Model& m) {
       if (s == -1) {
         put(c, 1.0f);
       } else {
-        put(c, KT(b));
+        put(c, m.scfg.KTDB(b));
         ++b;
       }
       ++c;

@@ -7,7 +7,7 @@
 namespace tv {
 
 // Called once at start-up. In: m.grid.N; m.ds.NSRC, ISRC, YSRC, DSRC (as the set-up builds them);
-// m.scfg.KT(1..NDB) the breakwater coefficients in tip order. Out: completed m.ds list, m.ds.NCOMP,
+// m.scfg.KTDB(1..NDB) the breakwater coefficients in tip order. Out: completed m.ds list, m.ds.NCOMP,
 // NACT, LCOMP(1..NCOMP), IJOIN (set where sources merged; cleared elsewhere is the caller's job),
 // and m.scfg.KT(1..NCOMP) the compartment values (+1 open, -1 groin, KT for a lee).
 void SRCTAB(Model& m);

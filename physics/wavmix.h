@@ -1,46 +1,8 @@
-// The combination of a compartment's two diffraction coefficients into its breaking heights and
-// shadow regions (KDCOMBINE), the shadow-zone breaking direction of the compartment (BRKANG) and
-// the energy combination of the compartments into the final breaking waves (WAVMIX).
+// The energy combination of the compartments into the final breaking waves (WAVMIX).
 #pragma once
 #include "common/model.h"
-#include "physics/kdgoda_rays.h"
 
 namespace tv {
-
-// What the combination of a compartment's walls reads from the right source's KDGODA call.
-struct KDCOMB {
-  int J = 1;            // the right source
-  int JL = 0;           // the left source
-  int WL = -1;          // wall of the left source, -1 when none
-  int IS0 = 1;          // first wall
-  int ILEFT = 1, IRIGHT = 1;  // the compartment's wall range
-  int KTFLAG = 1;       // 1 the coefficients were computed, 0 the stored ones' complements are taken
-  bool gridEnd = false;       // the right grid end is the source
-  bool groinSource = false;   // the source is a diffracting groin (its tip seaward of or at the
-                              // shoreline, as the left source a joined groin is computed from)
-  float KTC = 1.0f;     // the compartment's transmission value
-  float THTIP = 0.0f;   // right tip direction (999: none)
-  float THSV1 = -999.0f;      // left tip direction (-999: none)
-  float DTIP = 0.0f, DPREV = 0.0f;  // right and left tip depths
-  float ysrc = 0.0f, ysrcL = 0.0f;  // right and left tip distances
-  float GAMMA = 0.78f, hp = 0.0f;
-  TipCut cutR, cutL;    // THTIP and THSV1 as tests of the ray ratios
-};
-
-// Combines the walls WALLS(1..n) of the compartment: both coefficients (m.kdw KDS1, KDS2, or
-// the complements of the stored KDSRC where the lee computes none) into the breaking height
-// m.dw.HBD times the transmission, then the shadow regions (m.dw IREGN, TDIF) of the two
-// sources from the rays of m.kdw XS, XLS, on the walls whose height is above 0.01 (the only
-// ones BRKANG reads them on; every wall when m.kdw.NOSKIP has kdSkipRegions). Scratch: m.kdw REGW, RDY, RQ, LDY, LQ.
-void KDCOMBINE(Model& m, const KDCOMB& c, const Arr<int>& WALLS, int n);
-
-// Refracts the diffracted directions of the compartment's walls ILEFT..IRIGHT to the breaking
-// depth; the walls outside them, which the compartment's waves do not reach, are cleared when
-// m.kdw.NOSKIP has kdSkipRange (else the diffraction pass clears them after its last
-// compartment).
-// Reads m.dw HBD, THBD, TDIF, IREGN, WGTL, WGTR; m.wb.KB; m.sh.PSIB; m.sst.CWTYPE; m.ds.NCOMP;
-// m.scfg.KT (per compartment); m.cfg.GAMMA; m.wp.OMEGA2G; m.pc.DISPC. Updates HBD, THBD, TDIF.
-void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT, float KTL, float KTR);
 
 // Adds the compartment's waves (m.dw HBD, THBD on walls ILEFT..IRIGHT) into m.wb HBF, THBF.
 // ICOMP is the ordinal of the compartment among those treated in the pass (1..NACT): ICOMP = 1

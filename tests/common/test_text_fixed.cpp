@@ -74,7 +74,7 @@ TEST(TextFixedLayouts, EveryLayoutParses) {
     layouts.push_back(rowLayout("(I8,    F14.2)", n1));
     layouts.push_back(rowLayout("(I8,    F16.0)", n1));
   }
-  EXPECT_EQ(rowLayout("(I8,    F14.2)", 121), "(I8, 121F14.2)");  // X10
+  EXPECT_EQ(rowLayout("(I8,    F14.2)", 121), "(I8, 121F14.2)");
   EXPECT_EQ(rowLayout("(I8,    F16.0)", 4001), "(I8,4001F16.0)");
   EXPECT_EQ(rowLayout("(I8,    F16.0)", 2), "(I8,   2F16.0)");
   for (const auto& l : layouts) {
@@ -110,8 +110,8 @@ TEST(TextFixedVectors, Table) {
   const std::string row121 = rowLayout("(I8,    F14.2)", 121);
   const std::vector<float> twelve = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   const std::span<const float> ten(twelve.data(), 10);
-  std::vector<float> x20;
-  for (int i = 1; i <= 20; ++i) x20.push_back(1.5f * static_cast<float>(i));
+  std::vector<float> twenty;
+  for (int i = 1; i <= 20; ++i) twenty.push_back(1.5f * static_cast<float>(i));
   std::vector<std::int32_t> i12;
   for (int i = 1; i <= 12; ++i) i12.push_back(i);
   std::vector<float> inl(16, 0.0f);
@@ -120,80 +120,80 @@ TEST(TextFixedVectors, Table) {
   const std::string head8 = "\n BREAKING WAVE ANGLE TO X-AXIS (Deg). DATE IS 20000101\n";
   const std::string tenLine =
       "   1.00   2.00   3.00   4.00   5.00   6.00   7.00   8.00   9.00  10.00\n";
-  std::string x27 = "      24 ";
-  for (int i = 0; i < 6; ++i) x27 += "            0.";
-  x27 += "      1234567.";
-  for (int i = 0; i < 8; ++i) x27 += "            0.";
-  x27 += "         -251.    20000102\n";
+  std::string inletRow = "      24 ";
+  for (int i = 0; i < 6; ++i) inletRow += "            0.";
+  inletRow += "      1234567.";
+  for (int i = 0; i < 8; ++i) inletRow += "            0.";
+  inletRow += "         -251.    20000102\n";
 
   const Case cases[] = {
-      {"X1", L13, fixedFormat(L13, {12345.6f}),
+      {"volume change, metres", L13, fixedFormat(L13, {12345.6f}),
        " CALCULATED TOTAL VOLUMETRIC CHANGE =    +1.2346E+04 (M3)\n"},
-      {"X2", L13, fixedFormat(L13, {0.0f}),
+      {"volume change zero", L13, fixedFormat(L13, {0.0f}),
        " CALCULATED TOTAL VOLUMETRIC CHANGE =    +0.0000E+00 (M3)\n"},
-      {"X3", L12, fixedFormat(L12, {-987.65f}),
+      {"volume change, yards", L12, fixedFormat(L12, {-987.65f}),
        " CALCULATED TOTAL VOLUMETRIC CHANGE =    -9.8765E+02 (YARDS3)\n"},
-      {"X4a", L13, fixedFormat(L13, {99999.5f}),
+      {"volume change rounding up a digit", L13, fixedFormat(L13, {99999.5f}),
        " CALCULATED TOTAL VOLUMETRIC CHANGE =    +1.0000E+05 (M3)\n"},
-      {"X4b", L13, fixedFormat(L13, {99994.5f}),
+      {"volume change rounding to five digits", L13, fixedFormat(L13, {99994.5f}),
        " CALCULATED TOTAL VOLUMETRIC CHANGE =    +9.9995E+04 (M3)\n"},
-      {"X5", "(1X,A4,1X,A70)", fixedFormat("(1X,A4,1X,A70)", {" RUN: ", "Test run" + b(56)}),
+      {"run title", "(1X,A4,1X,A70)", fixedFormat("(1X,A4,1X,A70)", {" RUN: ", "Test run" + b(56)}),
        "  RUN       Test run" + b(56) + "\n"},
-      {"X6", L8, fixedFormat(L8, {20000101, std::span<const float>(twelve)}),
+      {"angles, twelve on two lines", L8, fixedFormat(L8, {20000101, std::span<const float>(twelve)}),
        head8 + tenLine + "  11.00  12.00\n"},
-      {"X7", L8, fixedFormat(L8, {20000101, ten}), head8 + tenLine},
-      {"X8", L8, fixedFormat(L8, {20000101}), head8 + "\n"},
-      {"X9", "#32",
+      {"angles, one full line", L8, fixedFormat(L8, {20000101, ten}), head8 + tenLine},
+      {"angles, none", L8, fixedFormat(L8, {20000101}), head8 + "\n"},
+      {"last time step", "(/,1X,'OUTPUT LAST TIMESTEP NO.',I8,' DATE IS ',I8,/)",
        fixedFormat("(/,1X,'OUTPUT LAST TIMESTEP NO.',I8,' DATE IS ',I8,/)", {17, 20000101}),
        "\n OUTPUT LAST TIMESTEP NO.      17 DATE IS 20000101\n\n"},
-      {"X10", "(I4)", fixedText("(I4)", {121}), " 121"},
-      {"X11", row121, fixedFormat(row121, {20000101, 100.0f, 1.25f, 1.234567890123E12f}),
+      {"row count", "(I4)", fixedText("(I4)", {121}), " 121"},
+      {"row too wide for a field", row121, fixedFormat(row121, {20000101, 100.0f, 1.25f, 1.234567890123E12f}),
        "20000101        100.00          1.25" + a(14) + "\n"},
-      {"X12", "(I8, 3F16.0)", fixedFormat("(I8, 3F16.0)", {20000101, 1.5f, -2.5f, 0.0f}),
+      {"rates rounded to whole numbers", "(I8, 3F16.0)", fixedFormat("(I8, 3F16.0)", {20000101, 1.5f, -2.5f, 0.0f}),
        "20000101              2.             -3.              0.\n"},
-      {"X13", L4, fixedFormat(L4, {152.91f, 0.4f, 2.5f, -2.5f, 12345678.0f, -0.4f}),
+      {"F7.0 and a field too narrow", L4, fixedFormat(L4, {152.91f, 0.4f, 2.5f, -2.5f, 12345678.0f, -0.4f}),
        "   153.     0.     3.    -3.*******    -0.\n"},
-      {"X14", "#28",
+      {"waves and grain size", "(A,I3,A,I5,A,F7.1)",
        fixedFormat("(A,I3,A,I5,A,F7.1)", {" NWAVES =", 1, "    NWFIL =", 3, "   D50 =", 0.25f}),
        " NWAVES =  1    NWFIL =    3   D50 =    0.3\n"},
-      {"X15", "#29",
+      {"grid and steps", "(A,F7.1,A,F8.2,A,I3,A,I8,A,I7)",
        fixedFormat("(A,F7.1,A,F8.2,A,I3,A,I8,A,I7)",
                    {" DX =", 100.0f, "    DT =", 0.125f, "    ISSTART =", 1, "    NX =", 120,
                     "    NTS =", 8760}),
        " DX =  100.0    DT =    0.13    ISSTART =  1    NX =     120    NTS =   8760\n"},
-      {"X16", "#31", fixedFormat("(A,F6.1)", {"    WMDEP  = ", 10.0f}), "    WMDEP  =   10.0\n"},
-      {"X17a", "(F14.2)", fixedFormat("(F14.2)", {-0.004f}), "         -0.00\n"},
-      {"X17b", "(F14.2)", fixedFormat("(F14.2)", {-0.0f}), "          0.00\n"},
-      {"X18a", "(F7.2)", fixedFormat("(F7.2)", {152.905f}), " 152.90\n"},
-      {"X18b", "(F7.2)", fixedFormat("(F7.2)", {0.125f}), "   0.13\n"},
-      {"X19a", "(I3)", fixedFormat("(I3)", {1000}), "***\n"},
-      {"X19b", "(I8)", fixedFormat("(I8)", {std::numeric_limits<std::int32_t>::min()}), a(8) + "\n"},
-      {"X19c", "(I2.2)", fixedFormat("(I2.2)", {5}), "05\n"},
-      {"X19d", "(I2.2)", fixedFormat("(I2.2)", {100}), "**\n"},
-      {"X20", L3, fixedFormat(L3, {std::span<const float>(x20)}),
+      {"station depth", "(A,F6.1)", fixedFormat("(A,F6.1)", {"    WMDEP  = ", 10.0f}), "    WMDEP  =   10.0\n"},
+      {"negative zero after rounding", "(F14.2)", fixedFormat("(F14.2)", {-0.004f}), "         -0.00\n"},
+      {"negative zero", "(F14.2)", fixedFormat("(F14.2)", {-0.0f}), "          0.00\n"},
+      {"half rounded to even", "(F7.2)", fixedFormat("(F7.2)", {152.905f}), " 152.90\n"},
+      {"half rounded away", "(F7.2)", fixedFormat("(F7.2)", {0.125f}), "   0.13\n"},
+      {"integer too wide", "(I3)", fixedFormat("(I3)", {1000}), "***\n"},
+      {"smallest integer", "(I8)", fixedFormat("(I8)", {std::numeric_limits<std::int32_t>::min()}), a(8) + "\n"},
+      {"minimum digits", "(I2.2)", fixedFormat("(I2.2)", {5}), "05\n"},
+      {"minimum digits too wide", "(I2.2)", fixedFormat("(I2.2)", {100}), "**\n"},
+      {"ten to a line", L3, fixedFormat(L3, {std::span<const float>(twenty)}),
        "       1.50       3.00       4.50       6.00       7.50       9.00      10.50      12.00"
        "      13.50      15.00\n"
        "      16.50      18.00      19.50      21.00      22.50      24.00      25.50      27.00"
        "      28.50      30.00\n"},
-      {"X21", "(10I7)", fixedFormat("(10I7)", {std::span<const std::int32_t>(i12)}),
+      {"integers ten to a line", "(10I7)", fixedFormat("(10I7)", {std::span<const std::int32_t>(i12)}),
        "      1      2      3      4      5      6      7      8      9     10\n     11     12\n"},
-      {"X22", L1,
+      {"shoreline heading", L1,
        fixedFormat(L1, {" SHORELINE POSITION (M) AFTER ", 8760, " TIME STEPS. DATE IS ", 20010101}),
        "  SHORELINE POSITION (M) AFTER     8760 TIME STEPS. DATE IS 20010101\n"},
-      {"X23", L2,
+      {"mean transport heading", L2,
        fixedFormat(L2, {" MEAN ANNUALIZED NET TRANSPORT", " (M3) FROM ", 20000101, " TO ", 20010101}),
        " MEAN ANNUALIZED NET TRANSPORT (M3) FROM 20000101 TO 20010101\n"},
-      {"X24", L5, fixedFormat(L5, {"meters", 1, 8760, 20010101}),
+      {"anniversary heading", L5, fixedFormat(L5, {"meters", 1, 8760, 20010101}),
        "\n SHORELINE POSITION meters AFTER   1 YEARS  =    8760 TIME STEPS.  DATE IS 20010101\n"},
-      {"X25", "#4", fixedFormat("(' --> Cannot find the input file= ',A)", {"abc.cfg" + b(249)}),
+      {"missing input file", "(' --> Cannot find the input file= ',A)", fixedFormat("(' --> Cannot find the input file= ',A)", {"abc.cfg" + b(249)}),
        " --> Cannot find the input file= abc.cfg" + b(249) + "\n"},
-      {"X26", "(A)", fixedFormat("(A)", {"ERROR: Cannot not open config file" + b(46)}),
+      {"stop line", "(A)", fixedFormat("(A)", {"ERROR: Cannot not open config file" + b(46)}),
        "ERROR: Cannot not open config file" + b(46) + "\n"},
-      {"X27", "#10",
-       fixedFormat("(I8,1X,16F14.0,4X,I8)", {24, std::span<const float>(inl), 20000102}), x27},
+      {"inlet row", "(I8,1X,16F14.0,4X,I8)",
+       fixedFormat("(I8,1X,16F14.0,4X,I8)", {24, std::span<const float>(inl), 20000102}), inletRow},
   };
   for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.name << " " << c.layout;
-  EXPECT_EQ(x27.size(), 246u);  // 245 columns and the line end
+  EXPECT_EQ(inletRow.size(), 246u);  // 245 columns and the line end
 }
 
 TEST(TextFixedRules, StopsWhenItemsRunOut) {

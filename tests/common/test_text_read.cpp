@@ -78,7 +78,7 @@ TEST(TextReadFields, L7AndA) {
   EXPECT_EQ(tv::padTo("ab", 4), "ab  ");
 }
 
-TEST(TextReadFree, NullsRepeatsSlash) {  // I7
+TEST(TextReadFree, NullsRepeatsSlash) {
   float v[6] = {7, 7, 7, 7, 7, 7};
   EXPECT_EQ(tv::readText("3*1.5,,2 / 9", {v[0], v[1], v[2], v[3], v[4], v[5]}), RdStat::OK);
   const float want[6] = {1.5f, 1.5f, 1.5f, 7.0f, 2.0f, 7.0f};
@@ -92,7 +92,7 @@ TEST(TextReadFree, NullsRepeatsSlash) {  // I7
   EXPECT_EQ(w[3], 3.0f);
 }
 
-TEST(TextReadFree, RealForms) {  // I8
+TEST(TextReadFree, RealForms) {
   float v[4] = {};
   EXPECT_EQ(tv::readText("1.0D2 +.5 5. 1.5-3", {v[0], v[1], v[2], v[3]}), RdStat::OK);
   EXPECT_EQ(v[0], 100.0f);
@@ -117,20 +117,20 @@ TEST(TextReadFree, RealForms) {  // I8
 
 TEST(TextReadFree, IntegersAndStatus) {
   std::int32_t i = 9;
-  EXPECT_EQ(tv::readText("1.5", {i}), RdStat::BAD);  // I9
+  EXPECT_EQ(tv::readText("1.5", {i}), RdStat::BAD);
   float v[3] = {7, 7, 7};
-  EXPECT_EQ(tv::readText("0.5", {v[0], v[1], v[2]}), RdStat::END);  // I10
+  EXPECT_EQ(tv::readText("0.5", {v[0], v[1], v[2]}), RdStat::END);
   EXPECT_EQ(v[0], 0.5f);
   EXPECT_EQ(v[1], 7.0f);
   EXPECT_EQ(v[2], 7.0f);
   std::int32_t p = 0, q = 0, r = 0;
-  EXPECT_EQ(tv::readText("1,5", {p, q}), RdStat::OK);  // I11
+  EXPECT_EQ(tv::readText("1,5", {p, q}), RdStat::OK);
   EXPECT_EQ(p, 1);
   EXPECT_EQ(q, 5);
   EXPECT_EQ(tv::readText("1 2 3 abc", {p, q, r}), RdStat::OK);
   EXPECT_EQ(r, 3);
   std::int16_t s = 5;
-  EXPECT_EQ(tv::readText("40000", {s}), RdStat::BAD);  // I14
+  EXPECT_EQ(tv::readText("40000", {s}), RdStat::BAD);
   EXPECT_EQ(tv::readText("-32768", {s}), RdStat::OK);
   EXPECT_EQ(s, -32768);
   EXPECT_EQ(tv::readText("2147483648", {p}), RdStat::BAD);
@@ -140,7 +140,7 @@ TEST(TextReadFree, IntegersAndStatus) {
   EXPECT_EQ(tv::readText("   ", {}), RdStat::OK);
 }
 
-TEST(TextReadFree, Texts) {  // I12
+TEST(TextReadFree, Texts) {
   std::int32_t i = 0, j = 0;
   float x = 0;
   std::string t;
@@ -163,7 +163,7 @@ TEST(TextReadFree, Texts) {  // I12
   EXPECT_EQ(arr[2], 3.0f);
 }
 
-TEST(TextReadFiles, SpanningLinesAndSkips) {  // I15, with LF and CR LF line ends
+TEST(TextReadFiles, SpanningLinesAndSkips) {  // with LF and CR LF line ends
   TmpDir d;
   for (bool crlf : {false, true}) {
     std::string txt = "h1\nh2\nh3\nh4\n1 2 3\n\n4,5\n6 7 8 9 10 11 12\n13\n";
@@ -200,7 +200,7 @@ TEST(TextReadFiles, UncheckedFailuresNameFileAndLine) {
   std::int32_t i = 0, j = 0;
   float x = 0;
   std::string t;
-  try {  // I13
+  try {
     io.readChecked(tv::IUCFG, {i, x, j, tv::txt(t, 255)}, "configuration value");
     FAIL() << "no failure";
   } catch (const tv::IoFailure& e) {
@@ -213,7 +213,7 @@ TEST(TextReadFiles, UncheckedFailuresNameFileAndLine) {
   std::string g = d.file("three.dat", &three);
   ASSERT_TRUE(io.openIn(tv::IUSHORM, g));
   for (int k = 0; k < 3; ++k) io.skipChecked(tv::IUSHORM, "header");
-  try {  // I16
+  try {
     io.skipChecked(tv::IUSHORM, "header");
     FAIL() << "no failure";
   } catch (const tv::IoFailure& e) {
@@ -261,7 +261,7 @@ TEST(TextReadFiles, UncheckedFailuresNameFileAndLine) {
   EXPECT_THROW(io.openOutChecked(tv::IUQTR, (d.p / "no_dir" / "x.qtr").string()), tv::IoFailure);
 }
 
-TEST(TextReadFiles, RewindStartsAgain) {  // I17
+TEST(TextReadFiles, RewindStartsAgain) {
   TmpDir d;
   std::string txt = "20000101 0000 1.0 8.0 10.0\n20000101 0300 1.2 8.0 12.0\n";
   std::string f = d.file("w.dat", &txt);
@@ -305,7 +305,7 @@ TEST(TextReadFiles, QuotedTextOverTwoLines) {
   EXPECT_EQ(io.readLine(tv::IUCFG, line), RdStat::END);
 }
 
-TEST(TextFiles, OpensForReading) {  // G1, G2
+TEST(TextFiles, OpensForReading) {
   TmpDir d;
   std::string x = "x\n";
   std::string f = d.file("in.dat", &x);
@@ -369,7 +369,7 @@ TEST(TextFiles, LargeFilesStreamLineByLine) {
   EXPECT_THROW(io.readLine(tv::IUBYP, line), tv::IoFailure);
 }
 
-TEST(TextFiles, OpensForWriting) {  // G3
+TEST(TextFiles, OpensForWriting) {
   TmpDir d;
   std::string three = "1\n2\n3\n";
   std::string f = d.file("out.dat", &three);
@@ -384,7 +384,7 @@ TEST(TextFiles, OpensForWriting) {  // G3
   EXPECT_FALSE(io.isOpen(tv::IUQTR));
 }
 
-TEST(TextFiles, WritesBeforeAnOpenGoToTheFileWhenItOpens) {  // G4
+TEST(TextFiles, WritesBeforeAnOpenGoToTheFileWhenItOpens) {
   TmpDir d;
   std::string old = "old contents\n";
   d.file("unit2.dat", &old);
@@ -418,7 +418,7 @@ TEST(TextFiles, ConsoleCapture) {
   EXPECT_EQ(cap, " hello\nraw\n");
 }
 
-TEST(TextStops, ErrstopLineAndFilesKept) {  // X26, G5
+TEST(TextStops, ErrstopLineAndFilesKept) {
   TmpDir d;
   std::string f = d.file("run.out");
   tv::Files io;
@@ -444,7 +444,7 @@ TEST(TextStops, ErrstopLineAndFilesKept) {  // X26, G5
   EXPECT_THROW(tv::STOPRUN(), tv::RunStop);
 }
 
-TEST(TextStops, UncheckedBadValueKeepsFiles) {  // G6
+TEST(TextStops, UncheckedBadValueKeepsFiles) {
   TmpDir d;
   std::string f = d.file("run.out");
   std::string bad = "abc\n";

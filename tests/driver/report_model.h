@@ -61,9 +61,10 @@ inline std::unique_ptr<tv::Model> smallModel() {
 }
 
 // The small model with its print-out file, print.out, and its result files, <base>slo ..., in a
-// fresh directory.
+// fresh directory, removed with the model (whose files close first).
 struct PrintoutModel {
-  std::string dir = freshDir("reports");
+  TempDir tmp{"reports"};
+  std::string dir = tmp.path;
   std::unique_ptr<tv::Model> m = smallModel();
   void openPrintout() { m->io.openOut(tv::IUPRT, dir + "/print.out"); }
   // The result files named from `base` in the directory, open, with their row formats built.

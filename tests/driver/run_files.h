@@ -3,6 +3,7 @@
 // record and of the error stop.
 #pragma once
 #include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,6 +33,20 @@ inline std::string freshDir(const std::string& tag) {
   std::filesystem::create_directories(dir);
   return dir.string();
 }
+
+// A fresh folder (freshDir) that is removed with everything in it when the owner goes, whether
+// the test passed, failed or stopped at an assertion; TV_E2E_KEEP=1 keeps it for a look.
+struct TempDir {
+  std::string path;
+  explicit TempDir(const std::string& tag) : path(freshDir(tag)) {}
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  ~TempDir() {
+    if (std::getenv("TV_E2E_KEEP") != nullptr) return;
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
 
 inline std::string readFile(const std::string& path) {
   std::ifstream f(path, std::ios::binary);

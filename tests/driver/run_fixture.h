@@ -3,6 +3,7 @@
 // in a fresh temporary folder, and the rows of the result files read back.
 #pragma once
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstddef>
 #include <cstdio>
@@ -139,6 +140,23 @@ inline std::string inletLines() {
 inline ::testing::AssertionResult ranToEnd(int rc) {
   if (rc == tv::EXIT_COMPLETED || rc == tv::EXIT_UNSTABLE) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "exit status " << rc;
+}
+
+// The built program run as a script runs it, on `args` in the folder `dir` (its console and
+// standard error into console.txt there): the exit status (-1 when it did not exit), the
+// console and the print-out run.out.
+struct ProgramRun {
+  int status = -1;
+  std::string console, printout;
+};
+inline ProgramRun runBinary(const std::string& dir, const std::string& args) {
+  const std::string cmd = "cd '" + dir + "' && '" TORVALE_BINARY "' " + args + " > console.txt 2>&1";
+  const int raw = std::system(cmd.c_str());
+  ProgramRun r;
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.console = readFile(dir + "/console.txt");
+  r.printout = readFile(dir + "/run.out");
+  return r;
 }
 
 // Runs "torvale <config>" through runProgram on the model, in the current folder; returns the

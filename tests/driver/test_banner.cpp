@@ -176,7 +176,7 @@ TEST(BannerTest, BreakwaterTipsWithoutMarkersAndFixedCoefficients) {
   m.scfg.YDBT(1) = 40.0f;
   m.scfg.YDBT(2) = 45.0f;
   m.scfg.IKTMET = 0;
-  m.scfg.KT(1) = 0.35f;
+  m.scfg.KTDB(1) = 0.35f;
   tv::INECHO(m);
   const std::string out = f.printout();
   EXPECT_NE(out.find("  X-COORDINATES OF DETACHED BREAKWATER TIPS\n" + cols({"1", "3"}, 7) +

@@ -55,7 +55,7 @@ std::unique_ptr<tv::Model> coastWith(const std::vector<std::pair<int, int>>& bre
     m.ds.DSRC(j) = walls[j - 1] > 0 ? 5.0f : 0.0f;
   }
   m.ds.NSRC = static_cast<int>(walls.size());
-  for (int b = 1; b <= static_cast<int>(breakwaters.size()); ++b) m.scfg.KT(b) = kt0;
+  for (int b = 1; b <= static_cast<int>(breakwaters.size()); ++b) m.scfg.KTDB(b) = kt0;
   tv::SRCTAB(m);
   tv::KDSIZE(m);
   return mp;

@@ -12,6 +12,7 @@
 //                   out from the boundary rule; the breaking heights are not compared.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -115,7 +116,7 @@ struct E2eReports : ::testing::TestWithParam<const char*> {
   }
   void TearDown() override {
     fs::current_path(cwd0);
-    if (!HasFailure()) fs::remove_all(dir);
+    if (std::getenv("TV_E2E_KEEP") == nullptr) fs::remove_all(dir);
   }
 };
 

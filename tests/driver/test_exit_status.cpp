@@ -5,7 +5,6 @@
 // plain stop of the transmission method, a series reader's stop); a failure of the text layer
 // exits 2. The console text of each stop is the one the program documents.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -92,18 +91,18 @@ struct ExitStatus : ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(ExitStatus, OfTheProgram) {
   const ExitCase& c = GetParam();
-  const std::string dir = freshDir(std::string("exit_") + c.name);
+  const tvtest::TempDir tmp(std::string("exit_") + c.name);
+  const std::string& dir = tmp.path;
   if (!c.config.empty()) writeFile(dir + "/run.tor", c.config);
   writeFile(dir + "/shore.dat", shoreFile(std::vector<double>(c.cells, 100.0)));
   writeFile(dir + "/waves.dat", c.waves);
   writeFile(dir + "/wl.dat", "20000101 0000 0.0\n20000101 0600 0.0\n");
-  const std::string cmd = "cd '" + dir + "' && '" TORVALE_BINARY "' " + c.args + " > console.txt 2>&1";
-  const int raw = std::system(cmd.c_str());
-  const std::string console = readFile(dir + "/console.txt");
-  ASSERT_TRUE(WIFEXITED(raw)) << console;
-  EXPECT_EQ(WEXITSTATUS(raw), c.status) << console;
+  const ProgramRun r = runBinary(dir, c.args);
+  const std::string& console = r.console;
+  ASSERT_GE(r.status, 0) << console;
+  EXPECT_EQ(r.status, c.status) << console;
   EXPECT_NE(console.find(c.console), std::string::npos) << console;
-  EXPECT_NE(readFile(dir + "/run.out").find(c.prt), std::string::npos);
+  EXPECT_NE(r.printout.find(c.prt), std::string::npos);
   if (c.status != 0 && c.status != 4) {
     EXPECT_EQ(console.find("Model run completed"), std::string::npos) << console;
   }
@@ -113,7 +112,6 @@ TEST_P(ExitStatus, OfTheProgram) {
     EXPECT_EQ(console.substr(from == std::string::npos ? 0 : from + 1), std::string(c.last) + "\n") << console;
   }
   EXPECT_FALSE(std::filesystem::exists(dir + "/none.dat"));  // an input is never created
-  std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ExitStatus, ::testing::ValuesIn(cases()),

@@ -464,7 +464,8 @@ TEST(KlemReport, ReversedBudgetCellWritesZeros) {
 
 TEST(KlemWholeRun, CalmRunWithFillsAndBypassing) {
   namespace fs = std::filesystem;
-  const fs::path dir = tvtest::freshDir("klem");
+  const tvtest::TempDir tmp("klem");
+  const fs::path dir = tmp.path;
   auto write = [&](const char* name, const std::string& text) {
     std::ofstream(dir / name) << text;
   };
@@ -536,7 +537,6 @@ TEST(KlemWholeRun, CalmRunWithFillsAndBypassing) {
   append(exp, {"", " CALCULATED TOTAL VOLUMETRIC CHANGE =    +5.2380E+04 (M3)",
                "  SIGN CONVENTION:  EROSION (-), ACCRETION (+)"});
   expectLines(exp, got);
-  if (!::testing::Test::HasFailure()) fs::remove_all(dir);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,9 @@
 // states from the tip against the shoreline beside it.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "driver/geometry.h"
 #include "driver/prepare.h"
 #include "driver/startup.h"
 #include "startup_fixture.h"
@@ -114,6 +117,53 @@ TEST_F(PrepareGroins, FirstDiffractingGroinStateFromItsTip) {
     EXPECT_EQ(m.sst.CWTYPE(10), c.code);
     EXPECT_EQ(m.ds.SRCOFF(2), c.off);
     EXPECT_EQ(m.ds.SRCOFF(3), c.off);
+  }
+}
+
+// A diffracting groin on the grid's last wall N+1 = 21 (its two sides the sources there), beside
+// a breakwater on walls 10 to 15. The first states are those every step's STRSTATE gives on the
+// same shoreline: the groin's code from its tip against the shoreline of the last cell, its
+// sources passed only when the shoreline is seaward of the tip. There is no cell N+1 and so no
+// lee past the last wall: a source on wall N+1 takes no lee state from the entry beyond the
+// grid, whatever it holds.
+TEST_F(PrepareGroins, StatesAtTheLastWallAreThoseOfEveryStep) {
+  struct Case {
+    double clearance;  // of the groin's tip beyond the shoreline of cell 20
+    int code, off;
+  };
+  for (Case c : {Case{2.0, 1, 0}, Case{0.0005, 3, 0}, Case{-2.0, 4, 1}}) {
+    SCOPED_TRACE(c.clearance);
+    auto fresh = std::make_unique<tv::Model>();
+    tv::Model& f = *fresh;
+    tv::INITVAL(f);
+    f.grid.N = f.grid.NX = 20;
+    for (int i = 1; i <= 21; ++i) f.grid.DX(i) = 50.0f;
+    for (int i = 1; i <= 20; ++i) f.sh.Y(i) = 100.0;
+    tv::STRUCTCFG& s = f.scfg;
+    s.IDGFLAG = 1;
+    s.NDGS = 2;
+    for (int k = 1; k <= 2; ++k) s.IXDG(k) = 21, s.YDG(k) = static_cast<float>(100.0 + c.clearance), s.DDG(k) = 3.0f;
+    s.NDB = 1;
+    s.DBI1(1) = 10, s.DBI2(1) = 15;
+    s.NTIP = 2;
+    s.IDBT(1) = 10, s.IDBT(2) = 15;
+    s.YDBT(1) = s.YDBT(2) = 150.0f;
+    tv::DIFFSRC& d = f.ds;
+    d.NSRC = 5;
+    const int src[] = {-1, 10, 15, 21, 21};
+    for (int k = 1; k <= 5; ++k) d.ISRC(k) = src[k - 1];
+    f.sst.IDBZ(21) = -2;  // the entry past the last cell: no lee of the grid
+    tv::STINIT(f);
+    EXPECT_EQ(f.sst.CWTYPE(21), c.code);
+    for (int k : {2, 3}) EXPECT_EQ(f.ds.SRCOFF(k), 0) << k;  // the lee lies landward of the line
+    EXPECT_EQ(f.ds.SRCOFF(4), c.off);
+    EXPECT_EQ(f.ds.SRCOFF(5), c.off);
+    // The states of every step on the same shoreline.
+    const tv::STRUCTST first = f.sst;
+    const tv::DIFFSRC firstSrc = f.ds;
+    tv::STRSTATE(f);
+    EXPECT_TRUE(f.sst == first);
+    EXPECT_TRUE(f.ds == firstSrc);
   }
 }
 

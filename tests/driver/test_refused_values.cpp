@@ -2,7 +2,6 @@
 // run on a small case in a fresh folder exits 1 with the check's console lines and its ERROR
 // line, and writes no table into the print-out; the limits themselves run to the end.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,12 +15,6 @@ using namespace tvtest;
 
 namespace {
 
-// The ERRSTOP line of a message: "ERROR: " and the message, 80 columns.
-std::string errLine(const std::string& msg) {
-  std::string l = "ERROR: " + msg.substr(0, 73);
-  l.resize(80, ' ');
-  return l;
-}
 // A free-format record of a text and an integer item (12 columns).
 std::string numRec(const std::string& text, int n) {
   char buf[16];
@@ -72,35 +65,23 @@ std::vector<RefusedCase> refused() {
   };
 }
 
-struct Outcome {
-  int status = -1;
-  std::string console, printout;
-};
-
-Outcome runCase(const std::string& name, const std::string& config) {
-  const std::string dir = freshDir("refused_" + name);
-  writeFile(dir + "/run.tor", config);
-  writeFile(dir + "/shore.dat", shoreFile(std::vector<double>(20, 100.0)));
-  writeFile(dir + "/waves.dat", "1.0 8.0 10.0\n");
-  const std::string cmd = "cd '" + dir + "' && '" TORVALE_BINARY "' run.tor > console.txt 2>&1";
-  const int raw = std::system(cmd.c_str());
-  Outcome r;
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.console = readFile(dir + "/console.txt");
-  r.printout = readFile(dir + "/run.out");
-  std::filesystem::remove_all(dir);
-  return r;
+ProgramRun runCase(const std::string& name, const std::string& config) {
+  const tvtest::TempDir tmp("refused_" + name);
+  writeFile(tmp.path + "/run.tor", config);
+  writeFile(tmp.path + "/shore.dat", shoreFile(std::vector<double>(20, 100.0)));
+  writeFile(tmp.path + "/waves.dat", "1.0 8.0 10.0\n");
+  return runBinary(tmp.path, "run.tor");
 }
 
 struct RefusedValue : ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedValue, StopsAtSetUp) {
   const RefusedCase& c = GetParam();
-  const Outcome r = runCase(c.name, c.config);
+  const ProgramRun r = runCase(c.name, c.config);
   EXPECT_EQ(r.status, 1) << r.console;
   std::string tail;
   for (const std::string& l : c.lines) tail += l + "\n";
-  tail += errLine(c.error) + "\n" + rec("Model run stopped: the error above");
+  tail += errLine(c.error) + rec("Model run stopped: the error above");
   ASSERT_GE(r.console.size(), tail.size()) << r.console;
   EXPECT_EQ(r.console.substr(r.console.size() - tail.size()), tail) << r.console;
   // Stopped at set-up: the print-out holds the reader's notes only, no shoreline table and no
@@ -124,7 +105,7 @@ TEST(RefusedValueLimits, RunToTheEnd) {
       {"StabminZero", with("STABMIN: 0\n")},
   };
   for (const auto& [name, config] : cases) {
-    const Outcome r = runCase(name, config);
+    const ProgramRun r = runCase(name, config);
     EXPECT_EQ(r.status, 0) << name << r.console;
     EXPECT_NE(r.console.find(" Model run completed\n"), std::string::npos) << name << r.console;
   }

@@ -47,7 +47,8 @@ TEST(ResultFilesTest, NamesFromOutbaseAndTitleLines) {
 }
 
 TEST(ResultFilesTest, BlankOutbaseGivesBareSuffixNames) {
-  const std::string dir = tvtest::freshDir("results");
+  const tvtest::TempDir tmp("results");
+  const std::string& dir = tmp.path;
   const auto old = std::filesystem::current_path();
   std::filesystem::current_path(dir);
   auto m = tvtest::smallModel();

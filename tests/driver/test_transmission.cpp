@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/breakwaters.h"
 #include "driver/transmission.h"
 #include "tests/physics/beach.h"
 
@@ -243,7 +244,7 @@ struct TransFix {
   tv::Arr<float>& ts = m->lw.TSM;
   TransFix(int conn, std::initializer_list<int> onLine, float kt0) {
     m->scfg.NDB = 1;
-    m->scfg.KT0(1) = kt0;
+    m->scfg.KTDB(1) = kt0;
     m->sst.DBSEG(1, 1) = 4;
     m->sst.DBSEG(2, 1) = 9;
     m->sst.DBSEG(3, 1) = conn;
@@ -259,7 +260,7 @@ struct TransFix {
 };
 
 TEST(TransmissionBehindLee, WithoutGroinBetweenFirstAndLastCellOnTheLine) {
-  // Cells 5 and 8 on the line: walls 6..8 get the transmitted wave max(KT0, 0.1) HB with
+  // Cells 5 and 8 on the line: walls 6..8 get the transmitted wave max(KTDB, 0.1) HB with
   // direction 0; a configured coefficient below 0.1 still transmits 0.1 HB.
   TransFix f(0, {5, 8}, 0.05f);
   f.run();

@@ -771,7 +771,7 @@ TEST_F(CfginTest, BreakwaterKeys) {
       FIELD(scfg.D50DB(3), 0.0),
       FIELD(scfg.KTMETDB(3), 2),
       FIELD(scfg.HDB(1), 3.0),
-      FIELD(scfg.KT(1), 0.3),
+      FIELD(scfg.KTDB(1), 0.3),
       FIELD(scfg.IKTMET, 0),  // the TRANDB line came last
   });
   fresh();

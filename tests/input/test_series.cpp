@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../driver/startup_fixture.h"
+#include "tests/driver/startup_fixture.h"
 #include "input/series.h"
 
 using namespace startup_test;

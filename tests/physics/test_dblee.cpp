@@ -32,7 +32,7 @@ struct LeeFix {
     for (int i = 1; i <= N + 1; ++i) m->tr.QNET(i) = q[i - 1];
   }
   double Q(int w) const { return m->tr.QNET(w); }
-  void run() { tv::DBLEE(*m, 1, I1, I2); }
+  void run() { tv::DBLEE(*m, 1, I1, I2, m->lw.QST.QBYDB, m->lw.QST.DBWK); }
   // Yp = YOLD - (DTDEP/DX)(Q(j+1) - Q(j))
   double yp(int j) const { return 100.0 - 10.0 * (Q(j + 1) - Q(j)); }
 };
@@ -53,7 +53,7 @@ TEST(DbleeLeftBypass, PlacedInTheLeftHalfAndPassedOnToTheRight) {
   std::vector<float> q(11, 0.01f);
   q[3] = 0.006f;
   LeeFix f(10, 4, 7, 111.0, q);
-  f.m->sst.QBYDB(4) = 0.004f;
+  f.m->lw.QST.QBYDB(4) = 0.004f;
   f.run();
   // Second cut 0.002, placement P = BL = 0.004 over cells 4..5 (half each), rest RL = BL on
   // walls 4..8, RL spread over cells 8..9 (gap 10.5 m = one cell, plus one).
@@ -72,7 +72,7 @@ TEST(DbleeLeftBypass, RoomSmallerThanTheBypassPassesTwiceItLessTheRoom) {
   LeeFix f(10, 4, 7, 111.0, q);
   f.m->sst.SLIM(4) = 100.01;  // room 0.001 m3/s
   f.m->sst.SLIM(5) = 100.03;  // room 0.003 m3/s
-  f.m->sst.QBYDB(4) = 0.006f;
+  f.m->lw.QST.QBYDB(4) = 0.006f;
   f.run();
   // P = Z = 0.004; 2 BL - Z = 0.008 passes the lee; the tip wall carries the uncut 0.01.
   EXPECT_NEAR(f.Q(4), 0.01, 1e-7);
@@ -92,7 +92,7 @@ TEST(DbleeMirror, OneTipFeedingAnOddLeeGivesTheMirroredUpdate) {
     q[tip - 1] = mirror ? -0.004f : 0.004f;
     auto f = std::make_unique<LeeFix>(N, mirror ? N + 1 - 8 : 4, mirror ? N + 1 - 4 : 8, 111.0, q);
     for (int k = 0; k < 5; ++k) f->m->sst.SLIM(mirror ? N + 1 - (4 + k) : 4 + k) = lines[k];
-    f->m->sst.QBYDB(tip) = mirror ? -0.006f : 0.006f;
+    f->m->lw.QST.QBYDB(tip) = mirror ? -0.006f : 0.006f;
     f->run();
     return f;
   };
@@ -106,8 +106,8 @@ TEST(DbleeMirror, OneTipFeedingAnOddLeeGivesTheMirroredUpdate) {
 
 TEST(DbleeBothTips, NoPlacementNoRestSingleCutsKept) {
   LeeFix f(10, 4, 7, 111.0, {0.01f, 0.01f, 0.01f, 0.006f, 0.004f, 0.0f, -0.002f, -0.003f, -0.01f, -0.01f, -0.01f});
-  f.m->sst.QBYDB(4) = 0.004f;
-  f.m->sst.QBYDB(8) = -0.003f;
+  f.m->lw.QST.QBYDB(4) = 0.004f;
+  f.m->lw.QST.QBYDB(8) = -0.003f;
   const std::vector<float> q0(f.m->tr.QNET.span(1, 11).begin(), f.m->tr.QNET.span(1, 11).end());
   f.run();
   for (int w = 1; w <= 11; ++w) EXPECT_NEAR(f.Q(w), q0[w - 1], 1e-9) << w;
@@ -120,7 +120,7 @@ TEST(DbleeRightBypass, GroinInsideTheLeeStartsThePlacementAndTheRestGoesLeft) {
   q[9] = -0.005f;
   LeeFix f(12, 4, 9, 111.0, q);
   f.m->sst.CWTYPE(5) = 1;
-  f.m->sst.QBYDB(10) = -0.005f;
+  f.m->lw.QST.QBYDB(10) = -0.005f;
   f.run();
   // P = 0.005 over cells 5..9 (one fifth each), rest RR = -0.005 on walls 4..10, spread over
   // cells 2..3 (gap of one cell, plus one).
@@ -191,7 +191,7 @@ TEST(DbleeGridEnd, LeeEndingAtTheLastCellLetsTheRestLeaveThroughTheLastWall) {
   std::vector<float> q(7, 0.01f);
   q[3] = 0.006f;
   LeeFix f(6, 4, 6, 111.0, q);
-  f.m->sst.QBYDB(4) = 0.004f;
+  f.m->lw.QST.QBYDB(4) = 0.004f;
   f.run();
   EXPECT_NEAR(f.Q(7), 0.014, 1e-7);
   EXPECT_NEAR(f.Q(4), 0.01, 1e-7);

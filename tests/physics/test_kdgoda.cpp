@@ -131,15 +131,16 @@ TEST_F(KdgodaTest, LeftSourceCoefficientsAlongTheRays) {
 }
 
 // The left source's coefficient at a wall X along the beach from the tip (shoreline on the
-// baseline, tip 100 m out at 5 m depth, GAMMA 0.78, wave normal to the baseline) iterated with
-// the breaking point in double precision: DY = 100 (1 - HT KDIT / GAMMA / DTIP), the side-1 ray
+// baseline, tip YSRC = 100 m out at 5 m depth, GAMMA 0.78, wave normal to the baseline; a
+// shoreline off the baseline shortens YSRC to the tip's distance from it) iterated with
+// the breaking point in double precision: DY = YSRC (1 - HT KDIT / GAMMA / DTIP), the side-1 ray
 // rules, Kd = sqrt(0.5 (1 + tanh(R min(6, DELTA)))), done when two tries agree within 0.025 / HT,
 // the working coefficient taking Kd for four tries, then (3 KDIT + Kd) / 4 up to the ninth.
 // None of these walls needs ten tries, nor comes near the convergence bound, so the
 // single-precision iteration takes the same tries and ends within a few units in its last place
 // (carried through atan, exp and sqrt) of this one: 1E-6 is the tolerance.
-double iteratedKd(double x, double ht, double r) {
-  const double ysrc = 100.0, gamma = 0.78, dtip = 5.0, hp = 3.14159265358979 / 2.0;
+double iteratedKd(double x, double ht, double r, double ysrc = 100.0) {
+  const double gamma = 0.78, dtip = 5.0, hp = 3.14159265358979 / 2.0;
   double kdit = 1.0, kdp = 1.0, kd = 1.0;
   for (int n = 1; n <= 9; ++n) {
     const double dy = std::max(0.01, ysrc * (1.0 - ht * kdit / gamma / dtip));
@@ -195,7 +196,9 @@ TEST_F(KdgodaTest, NearShoreBlend) {
   ASSERT_EQ(m.IERR, 0);
   EXPECT_EQ(m.kdw.KDS1(15), 1.0f);
   EXPECT_EQ(m.dw.WGTL(15), 0.0f);
-  EXPECT_NEAR(m.kdw.KDS1(18), 0.97866607f, 2e-6f);  // 0.4 x 0.9466652 + 0.6 (YS = 40, X = 70)
+  // 0.4 Kd + 0.6, Kd at X = 70 from a shoreline YS = 40 at wall 18 (the mean of cells 17 and 18),
+  // 60 m from the tip
+  EXPECT_NEAR(m.kdw.KDS1(18), 0.4 * iteratedKd(70.0, 0.0, 1.25, 60.0) + 0.6, 2e-6);
   EXPECT_NEAR(m.dw.WGTL(18), 0.4f, 1e-7f);
   EXPECT_EQ(m.dw.WGTL(19), 1.0f);
   EXPECT_NEAR(m.kdw.KDS1(8), 0.45354047f, 2e-6f);   // YS = 50, X = -30, unblended
@@ -498,9 +501,8 @@ TEST_F(KdgodaTest, BreakwaterLineStopsAndTheJoinedGroinResumes) {
 // call returns at once. A breaking height of 1e6 m at the tip asks two tries to agree within
 // 0.025 / 1e6, finer than single precision resolves near the coefficient of wall 12.
 TEST_F(KdgodaTest, NonConvergenceSetsIerr) {
-  const auto dir = std::filesystem::temp_directory_path() / ("tv_kdgoda_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string prt = (dir / "kd.prt").string();
+  const tvtest::TempDir dir("kdgoda");
+  const std::string prt = dir.path + "/kd.prt";
   ASSERT_TRUE(m.io.openOut(tv::IUPRT, prt));
   sources({-1, 11, -2}, {1.0f, 1.0f});
   m.cfg.GAMMA = 1.0f;
@@ -514,7 +516,6 @@ TEST_F(KdgodaTest, NonConvergenceSetsIerr) {
   m.io.close(tv::IUPRT);
   // free-format records: a leading blank, then the text
   EXPECT_EQ(tvtest::readFile(prt), "  ERROR IN \"KDGODA\".\n  KD CALCULATION DID NOT CONVERGE\n");
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -129,6 +129,28 @@ TEST(KdgodaRays, GapClampAndUnchangedCoefficientAreTheTangentsWhereverTheRatioSe
   }
 }
 
+// Where the ratio settles the gap as 0, the correction must give every coefficient of [0, 1]
+// back unchanged: a strided pass over the floats of [0, 1] (every 4099th, both ends, and the
+// neighbours of sqrt(1/2), where the square crosses 1/2) at gaps across both zones, their ends
+// included.
+TEST(KdgodaRays, GapZonesLeaveEveryCoefficientOfTheUnitIntervalUnchanged) {
+  const float gaps[] = {-0.3f, std::nextafter(-0.3f, 0.0f), -0.2f, -1e-3f, -1e-30f, -0.0f, 0.0f,
+                        1e-15f, std::nextafter(1e-15f, 1.0f), 1e-6f, 0.1f, std::nextafter(0.3f, 0.0f), 0.3f};
+  std::vector<float> kds;
+  for (std::uint32_t b = 0; b < bits(1.0f); b += 4099) kds.push_back(std::bit_cast<float>(b));
+  const std::vector<float> half = around(std::sqrt(0.5f), 64);
+  kds.insert(kds.end(), half.begin(), half.end());
+  kds.push_back(std::nextafter(1.0f, 0.0f));
+  kds.push_back(1.0f);
+  for (const float g : gaps) {
+    int changed = 0;
+    for (const float kd : kds)
+      if (bits(tv::gapCorrected(g, kd)) != bits(kd) && ++changed <= 3)
+        ADD_FAILURE() << "gap " << g << " changes kd " << kd << " to " << tv::gapCorrected(g, kd);
+    EXPECT_EQ(changed, 0) << "gap " << g;
+  }
+}
+
 // A wall proved clamped before its iteration: for every DY the iteration can reach (between the
 // DYs of the working coefficients 0 and 1) the library's tangent gives the same clamped gap, and
 // that gap turns every coefficient of [0, 1] into 1 (G = +1) or 0 (G = -1). The ratios are walked

@@ -16,9 +16,9 @@
 
 namespace {
 
-struct KtFix {
-  std::unique_ptr<tv::Model> m = std::make_unique<tv::Model>();
-  std::string dir = tvtest::freshDir("results");
+// The small print-out model with a deep-water wave of 1 m and 8 s, its wave number and group
+// velocity as the structure's calls take them.
+struct KtFix : tvtest::PrintoutModel {
   float T = 8.0f, HRF = 1.0f, KBW = 0.0f, CGBW = 0.0f;
   KtFix() {
     m->wp.OMEGA = 2.0f * m->pc.PI / T;
@@ -26,11 +26,7 @@ struct KtFix {
     CGBW = m->pc.GRAV / (2.0f * m->wp.OMEGA);
     KBW = m->pc.PI / (T * CGBW);
     m->wl.NDTWL = 1;
-    m->io.openOut(tv::IUPRT, dir + "/print.out");
-  }
-  std::string printout() {
-    m->io.close(tv::IUPRT);
-    return tvtest::readFile(dir + "/print.out");
+    openPrintout();
   }
   // Incident height and wave length at depth d, as the structure sees them.
   void incident(float d, float& Hi, float& L) const {

@@ -200,22 +200,35 @@ TEST(QstepTransport, WavesFromBehindTakeTheNeighbour) {
   }
 }
 
-TEST(QstepTransport, TipBypassAtALeeEnteredFromTheLeft) {
-  // The lee (cell 5, IDBZ 1) lies left of wall 6 (cell 6 outside, IDBZ 0); leftward transport at
-  // wall 6 enters it. Shoreline 5 m landward of the breakwater line, AEQ 0.1, HBF 1 m, GAMMA 0.78.
-  auto m = makeBeach(10);
-  uniformWave(*m, 1.0f, -0.2f, 3.0f);
-  m->cell.K2.fill(0.0f);
-  m->sst.IDBZ(5) = 1;
-  m->sst.SLIM(5) = 105.0;
-  int is0 = 1;
-  tv::QSTEP(*m, is0, 0, 0);
-  const double q = handQ(*m, 6, 0.0);
-  ASSERT_LT(q, 0.0);
-  const double h = 0.1 * std::pow(5.0, 0.667), hb = 1.27 / 0.78, F = 1.0 - h / hb;
-  EXPECT_NEAR(m->sst.QBYDB(6), 0.5 * q * F, 1e-5 * std::abs(q));
-  EXPECT_NEAR(m->tr.QNET(6), q - 0.5 * q * F, 1e-5 * std::abs(q));
-  EXPECT_EQ(m->sst.QBYDB(7), 0.0f);
+// Transport into a breakwater lee across wall 6 bypasses the tip in part: half the transport
+// times F = 1 - h / hb (tip depth h = AEQ d**0.667 at the distance d from the shoreline to the
+// breakwater line, breaking-zone depth hb = 1.27 HBF / GAMMA), taken off the wall's transport;
+// the wall where it leaves the lee has none. The lee is cell 6 entered from the left by
+// rightward transport, or its mirror, cell 5 entered from the right by leftward transport.
+// Shoreline 5 m landward of the line, AEQ 0.1, HBF 1 m, GAMMA 0.78.
+TEST(QstepTransport, TipBypassAtALeeEnteredFromEitherSide) {
+  struct Case {
+    const char* name;
+    int lee;      // the lee cell beside wall 6
+    float angle;  // breaking angle: + rightward, - leftward
+    int exit;     // the wall where the transport leaves the lee
+  };
+  for (const Case& c : {Case{"from the left", 6, 0.2f, 7}, Case{"from the right", 5, -0.2f, 5}}) {
+    SCOPED_TRACE(c.name);
+    auto m = makeBeach(10);
+    uniformWave(*m, 1.0f, c.angle, 3.0f);
+    m->cell.K2.fill(0.0f);
+    m->sst.IDBZ(c.lee) = 1;
+    m->sst.SLIM(c.lee) = 105.0;
+    int is0 = 1;
+    tv::QSTEP(*m, is0, 0, 0);
+    const double q = handQ(*m, 6, 0.0);
+    ASSERT_GT(c.angle * q, 0.0);
+    const double h = 0.1 * std::pow(5.0, 0.667), hb = 1.27 / 0.78, F = 1.0 - h / hb;
+    EXPECT_NEAR(m->lw.QST.QBYDB(6), 0.5 * q * F, 1e-5 * std::abs(q));
+    EXPECT_NEAR(m->tr.QNET(6), q - 0.5 * q * F, 1e-5 * std::abs(q));
+    EXPECT_EQ(m->lw.QST.QBYDB(c.exit), 0.0f);
+  }
 }
 
 // A wall whose transport changes sign beside walls of the other sign: every wall keeps the value

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "common/capacity.h"
 #include "physics/srctab.h"
 #include "tests/physics/beach.h"
 
@@ -50,7 +51,7 @@ TEST(SrctabTable, ListsOfEachLayout) {
       m->ds.YSRC(j) = c.in[j - 1].y;
       m->ds.DSRC(j) = c.in[j - 1].d;
     }
-    for (std::size_t b = 0; b < c.kt.size(); ++b) m->scfg.KT(static_cast<int>(b) + 1) = c.kt[b];
+    for (std::size_t b = 0; b < c.kt.size(); ++b) m->scfg.KTDB(static_cast<int>(b) + 1) = c.kt[b];
     tv::SRCTAB(*m);
     SCOPED_TRACE(c.name);
     ASSERT_EQ(m->ds.NSRC, static_cast<int>(c.out.size()));
@@ -75,8 +76,8 @@ TEST(SrctabTable, MergedSourceKeepsTheFirstDepth) {
   for (int j = 1; j <= 6; ++j) {
     m->ds.ISRC(j) = in[j - 1].w; m->ds.YSRC(j) = in[j - 1].y; m->ds.DSRC(j) = in[j - 1].d;
   }
-  m->scfg.KT(1) = 0.3f;
-  m->scfg.KT(2) = 0.6f;
+  m->scfg.KTDB(1) = 0.3f;
+  m->scfg.KTDB(2) = 0.6f;
   tv::SRCTAB(*m);
   ASSERT_EQ(m->ds.NSRC, 5);
   EXPECT_EQ(m->ds.ISRC(3), 9);
@@ -90,11 +91,46 @@ TEST(SrctabTable, MergedSourceKeepsTheFirstDepth) {
   EXPECT_EQ(m->ds.NACT, 4);
 }
 
-TEST(SrctabTable, CompartmentArraysHoldTheCapacity) {
-  auto m = makeBeach(4);
-  EXPECT_GE(m->ds.LCOMP.size(), 753);
-  EXPECT_GE(m->scfg.KT.size(), 753);
-  EXPECT_GE(m->ds.ISRC.size(), 754);
+// The fullest table a set-up admits: every diffracting groin (two sources each) and every
+// breakwater (two tips), with the grid ends, fill the source list; each gap between them, each
+// groin and each lee is a compartment, and the order of treatment names each one once.
+TEST(SrctabTable, FullestTableOfSources) {
+  const int N = 2 * tv::MAXDG * 2 + 8 * tv::MAXDB + 8;
+  auto m = makeBeach(N);
+  std::vector<Src> in{{-1, 0, 0}};
+  std::vector<float> comp;
+  for (int g = 1; g <= tv::MAXDG; ++g) {
+    const Src side{4 * g, 50, 2};
+    in.insert(in.end(), {side, side});
+    comp.insert(comp.end(), {1.0f, -1.0f});
+  }
+  for (int b = 1; b <= tv::MAXDB; ++b) {
+    const int w = 4 * tv::MAXDG + 8 * b;
+    in.insert(in.end(), {Src{w, 90, 4}, Src{w + 4, 90, 4}});
+    m->scfg.KTDB(b) = 0.5f;
+    comp.insert(comp.end(), {1.0f, 0.5f});
+  }
+  in.push_back({-2, 0, 0});
+  comp.push_back(1.0f);
+  ASSERT_EQ(static_cast<int>(in.size()), tv::MAXSRC);
+  m->ds.NSRC = tv::MAXSRC;
+  for (int j = 1; j <= tv::MAXSRC; ++j) {
+    m->ds.ISRC(j) = in[j - 1].w;
+    m->ds.YSRC(j) = in[j - 1].y;
+    m->ds.DSRC(j) = in[j - 1].d;
+  }
+  tv::SRCTAB(*m);
+  ASSERT_EQ(m->ds.NSRC, tv::MAXSRC);
+  ASSERT_EQ(m->ds.NCOMP, static_cast<int>(comp.size()));
+  for (int k = 1; k <= m->ds.NCOMP; ++k) ASSERT_EQ(m->scfg.KT(k), comp[k - 1]) << k;
+  std::vector<int> seen(comp.size() + 1, 0);
+  for (int k = 1; k <= m->ds.NCOMP; ++k) {
+    const int c = m->ds.LCOMP(k);
+    ASSERT_GE(c, 1);
+    ASSERT_LE(c, m->ds.NCOMP);
+    ++seen[c];
+  }
+  for (int c = 1; c <= m->ds.NCOMP; ++c) EXPECT_EQ(seen[c], 1) << c;
 }
 
 }  // namespace

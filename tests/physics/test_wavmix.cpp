@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "physics/brkang.h"
 #include "physics/wavmix.h"
 #include "tests/physics/beach.h"
 

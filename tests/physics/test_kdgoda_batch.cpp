@@ -1,0 +1,160 @@
+// The batched diffraction iteration (KDGWK::BATCH lanes at a time, physics/kdgoda_iter.cpp) and
+// the pass with every skip turned off (KDGWK::NOSKIP) give the numbers of the default pass:
+// whole 20-day runs of every set-up of the structure table, and of set-ups that reach the
+// sweep's rarer branches, once each way, compared bit for bit.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/driver/structure_layouts.h"
+
+using namespace tvtest;
+using namespace tvtest::structures;
+
+namespace {
+
+// Set-ups that reach the sweep's rarer branches: a groin standing on each tip of a breakwater
+// (a joined groin, which takes full height once per step past a stop), a breakwater whose lee
+// the shoreline reaches under high waves (attached-end markers, breakwater-line stops), and two
+// breakwaters with a gap between them (the gap correction from both sides).
+RunConfig joinedGroin() {
+  RunConfig c = base("groin on the tip of an attached breakwater");
+  breakwater(c, 6, 12, kShore + 1.0, 3.0).add("TRANDB", "0.3");
+  return c.diffGroin(6, kShore + 1.0, 3.0, 0.0).diffGroin(24, 400.0, 3.0, 0.0);
+}
+// The shoreline of its lee on the breakwater line, 1 m out from the rest, but for the lee's
+// first cell (whose wall keeps its groin).
+std::vector<double> leeOnTheLine() {
+  std::vector<double> y(kN, kShore);
+  for (int i = 7; i <= 11; ++i) y[i - 1] = kShore + 1.0;
+  return y;
+}
+RunConfig reachedBreakwater() {
+  RunConfig c = base("breakwater the shoreline reaches");
+  breakwater(c, 12, 20, 115.0, 2.0).add("TRANDB", "0.3");
+  return c.diffGroin(26, 300.0, 3.0, 0.0);
+}
+RunConfig twoBreakwaters() {
+  RunConfig c = base("two breakwaters with a gap");
+  breakwater(c, 8, 13, 180.0, 3.0).add("TRANDB", "0.3");
+  return breakwater(c, 18, 23, 180.0, 3.0).add("TRANDB", "0.2");
+}
+
+// Two breakwaters near the shoreline with a narrow gap: a tip in the surf zone (1 m deep under
+// 1 m waves), walls blended towards the shoreline within half a wave length of a tip, and gaps
+// clamped near +1 and -1 on the walls beside and behind the gap.
+RunConfig nearShoreBreakwaters() {
+  RunConfig c = base("breakwaters near the shoreline with a narrow gap");
+  breakwater(c, 6, 13, kShore + 12.0, 1.0).add("TRANDB", "0.3");
+  return breakwater(c, 16, 25, kShore + 40.0, 2.0).add("TRANDB", "0.2");
+}
+// A wide and a narrow gap between three breakwaters of unequal distance, beside a diffracting
+// groin.
+RunConfig threeBreakwaters() {
+  RunConfig c = base("three breakwaters, a wide and a narrow gap");
+  breakwater(c, 4, 8, 160.0, 3.0).add("TRANDB", "0.0");
+  breakwater(c, 14, 18, 200.0, 3.0).add("TRANDB", "0.3");
+  breakwater(c, 20, 24, 150.0, 2.5).add("TRANDB", "0.1");
+  return c.diffGroin(28, 250.0, 3.0, 0.0);
+}
+
+// Diffracting groins on either side of a breakwater, one of them permeable, so that each
+// compartment is bounded by groin walls and works on its own walls only.
+RunConfig groinsAroundBreakwater() {
+  RunConfig c = base("diffracting groins around a breakwater");
+  breakwater(c, 12, 19, 170.0, 3.0).add("TRANDB", "0.3");
+  return c.diffGroin(7, 260.0, 3.0, 0.0).diffGroin(25, 240.0, 3.0, 0.2).groin(4, 150.0, 0.0);
+}
+
+struct BatchRuns : RunFolderOf<::testing::TestWithParam<const Layout*>> {
+  BatchRuns() : RunFolderOf("e2e_batch") {}
+};
+
+const Layout kBranchLayouts[] = {
+    {"JoinedGroin", joinedGroin, {}, 1.0, false, leeOnTheLine},
+    {"ReachedBreakwater", reachedBreakwater, {}, 2.0, false},
+    {"TwoBreakwaters", twoBreakwaters, {}, 1.0, false},
+    {"NearShoreBreakwaters", nearShoreBreakwaters, {}, 1.0, false},
+    {"ThreeBreakwaters", threeBreakwaters, {}, 1.0, false},
+    {"GroinsAroundBreakwater", groinsAroundBreakwater, {}, 1.0, false},
+};
+
+// The diffraction pass gives the same numbers one wall at a time as a batch at a time, and with
+// every skip of work whose result is not read turned off as with the skips: after 20 days of
+// alternating waves every coefficient stored, attached-end mark, breaking height, direction and
+// shoreline position is bit-equal, and so are the shadow regions where they are read (the walls
+// that keep a height).
+TEST_P(BatchRuns, OneWallAtATimeAndEverySkipOffGiveTheDefaultsNumbers) {
+  const Layout& s = *GetParam();
+  const std::string waves = alternatingWave(s.waveHeight, 10.0);
+  struct Result {
+    std::vector<float> kd, hb, th, tdif;
+    std::vector<int> reg, mark;
+    std::vector<double> y;
+  };
+  struct Variant {
+    const char* name;
+    int batch;
+    unsigned noskip;
+  };
+  const Variant variants[] = {{"default", 0, 0u}, {"one wall at a time", 1, 0u}, {"every skip off", 0, ~0u}};
+  std::vector<Result> r;
+  for (const Variant& v : variants) {
+    prepare = [&](tv::Model& m) {
+      m.kdw.BATCH = v.batch;
+      m.kdw.NOSKIP = v.noskip;
+    };
+    RunConfig cfg = s.config();
+    cfg.set("DT", s.dt()).set("WAVEID", "1 10.0 80 waves.dat");
+    writeFile("wl.dat", kLevels);
+    ASSERT_TRUE(ranToEnd(run(cfg, s.shore ? s.shore() : std::vector<double>(kN, kShore), waves))) << s.name << console;
+    expectCompleted();
+    const tv::Model& m = *mp;
+    Result q;
+    for (int w = 1; w <= kN + 1; ++w) {
+      for (int j = 1; j <= m.ds.NSRC; ++j) q.kd.push_back(m.kdw.KDSRC(j, w));
+      q.kd.push_back(m.kdw.KDS1(w));
+      q.kd.push_back(m.kdw.KDS2(w));
+      q.mark.push_back(m.kdw.KDMARK(w));
+      q.hb.push_back(m.wb.HBF(w));
+      q.hb.push_back(m.dw.HBD(w));
+      q.th.push_back(m.wb.THBF(w));
+      const bool read = m.dw.HBD(w) > 0.0f;
+      q.tdif.push_back(read ? m.dw.TDIF(w) : 0.0f);
+      q.reg.push_back(read ? m.dw.IREGN(w) : 0);
+    }
+    for (int i = 1; i <= kN; ++i) q.y.push_back(m.sh.Y(i));
+    r.push_back(q);
+  }
+  // Compared as bits: the same float compares equal in only one way.
+  auto bits = [](const std::vector<float>& v) {
+    std::vector<std::uint32_t> u(v.size());
+    std::memcpy(u.data(), v.data(), v.size() * sizeof(float));
+    return u;
+  };
+  for (std::size_t b = 1; b < r.size(); ++b) {
+    const std::string what = std::string(s.name) + ", " + variants[b].name;
+    EXPECT_EQ(bits(r[b].kd), bits(r[0].kd)) << what;
+    EXPECT_EQ(r[b].mark, r[0].mark) << what;
+    EXPECT_EQ(bits(r[b].hb), bits(r[0].hb)) << what;
+    EXPECT_EQ(bits(r[b].th), bits(r[0].th)) << what;
+    EXPECT_EQ(bits(r[b].tdif), bits(r[0].tdif)) << what;
+    EXPECT_EQ(r[b].reg, r[0].reg) << what;
+    EXPECT_EQ(r[b].y, r[0].y) << what;
+  }
+}
+
+std::vector<const Layout*> batchLayouts() {
+  std::vector<const Layout*> v;
+  for (const Layout& s : kLayouts) v.push_back(&s);
+  for (const Layout& s : kBranchLayouts) v.push_back(&s);
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BatchRuns, ::testing::ValuesIn(batchLayouts()),
+                         [](const ::testing::TestParamInfo<const Layout*>& p) { return std::string(p.param->name); });
+
+}  // namespace
