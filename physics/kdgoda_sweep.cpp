@@ -21,9 +21,8 @@ inline bool groinBeyond(const Model& m, int side, int slot) {
 }
 
 // Alongshore distance of every wall lo..hi from the wall o: DX(o) + ... + DX(i-1) beyond o,
-// -(DX(i) + ... + DX(o-1)) before it. The forward sums are kept cumulatively (the same
-// additions in the same order); the backward ones too when the spacing is uniform over the
-// range (equal terms give the same partial sums in any order), else they are formed anew.
+// -(DX(i) + ... + DX(o-1)) before it. Both are summed outward from o, cell by cell, so that the
+// coast numbered from the other end adds the same lengths in the same order.
 void distances(const Model& m, int o, int lo, int hi, Arr<float>& x) {
   const Arr<float>& DX = m.grid.DX;
   const int N = m.grid.N;
@@ -37,26 +36,10 @@ void distances(const Model& m, int o, int lo, int hi, Arr<float>& x) {
     if (i >= lo) x(i) = s;
   }
   if (lo >= o) return;
-  const int top = std::min(o - 1, N);
-  bool uniform = true;
-  for (int k = lo; k <= top; ++k) {
-    if (DX(k) != DX(top)) {
-      uniform = false;
-      break;
-    }
-  }
-  if (uniform) {
-    s = 0.0f;
-    for (int i = top; i >= lo; --i) {
-      s = s + DX(i);
-      if (i <= hi) x(i) = -s;
-    }
-  } else {
-    for (int i = lo; i <= std::min(hi, o - 1); ++i) {
-      float t = 0.0f;
-      for (int k = i; k <= o - 1; ++k) t = t + DX(k);
-      x(i) = -t;
-    }
+  s = 0.0f;
+  for (int i = std::min(o - 1, N); i >= lo; --i) {
+    s = s + DX(i);
+    if (i <= hi) x(i) = -s;
   }
 }
 
