@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
 //   21 40 48     two wave stations with variable spacing (mirror)
 //   17 71 109    an inlet with variable spacing (budget and mirror)
 //   13           a moving boundary (budget), and a transport rate of six digits two units off
-//                (single-precision sums taken in the order of the cells)
+//                (a one-bit difference in the transport beside a breakwater's lee, grown by the run)
 INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, Layouts,
                          ::testing::Values(21, 40, 48, 17, 71, 109, 13),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
