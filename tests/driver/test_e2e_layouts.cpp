@@ -71,8 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            // breakwaters beside a grid end; a sloped seawall on
                                            // cells of unequal width
                                            15, 19, 29,
-                                           // two wave stations on cells of unequal width
-                                           21, 40, 48),
+                                           // two wave stations on cells of unequal width; a
+                                           // sloped seawall reached on unequal cells
+                                           21, 40, 48, 290),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
