@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/model.h"
+#include "driver/shorein.h"
 #include "input/wavin.h"
 #include "tests/driver/run_files.h"
 
@@ -29,7 +30,6 @@ class WavinTest : public testing::Test {
     m = std::make_unique<tv::Model>();
     m->grid.NX = m->grid.N = 40;
     for (int i = 1; i <= 41; ++i) m->grid.DX(i) = 10.0f;
-    for (int i = 1; i <= 40; ++i) m->grid.XCELL(i) = 10.0f * i;  // X0 = 0
     m->cfg.WAVUNITF = 1.0f;
     m->cfg.UNITF = 1.0f;
     m->cfg.IPRWARN = 0;
@@ -46,8 +46,10 @@ class WavinTest : public testing::Test {
     TearDown();
     SetUp();
   }
-  // Stations with their files; nwrec 0 makes constant-condition files.
+  // Stations with their files; nwrec 0 makes constant-condition files. The wall positions are
+  // laid out from the cell widths as at start-up.
   void stations(const std::vector<Station>& st, int nwrec = 0) {
+    tv::XCELLPOS(*m);
     m->wav.NUMWAVES = static_cast<int>(st.size());
     m->wav.NWREC = nwrec;
     for (int n = 1; n <= static_cast<int>(st.size()); ++n) {
@@ -184,6 +186,7 @@ TEST_F(WavinTest, TwoStationsAreSpreadAlikeFromEitherEnd) {
   struct Grid { const char* name; float (*width)(int cell); int wa, wb; };
   const Grid grids[] = {
       {"equal cells, stations at the ends", [](int) { return 10.0f; }, 1, 41},
+      {"equal cells of 30.37 m, stations inside", [](int) { return 30.37f; }, 3, 38},
       {"unequal cells, stations at the ends", [](int i) { return 7.3f + 0.37f * static_cast<float>((i * 7) % 11); }, 1, 41},
       {"unequal cells, stations inside", [](int i) { return 13.1f + 0.91f * static_cast<float>((i * 5) % 9); }, 4, 33},
       {"unequal cells, one station on the last wall", [](int i) { return 0.3f * static_cast<float>(i % 4 + 1); }, 9, 41},
