@@ -24,7 +24,18 @@ TEST(PrepareAeq, GrainSizeClassBoundaries) {
   }
 }
 
-struct PrepareStartup : StartupFixture {};
+struct PrepareStartup : StartupFixture {
+  // The diffraction-source list of a grid without structures (the two grid-end markers) and
+  // seawalls switched on, `count` of them.
+  tv::STRUCTCFG& seawalls(int count) {
+    m.ds.NSRC = 2;
+    m.ds.ISRC(1) = -1;
+    m.ds.ISRC(2) = -2;
+    m.scfg.ISWFLAG = 1;
+    m.scfg.NSW = count;
+    return m.scfg;
+  }
+};
 
 TEST_F(PrepareStartup, PlainBeachRelativeToRegionalContour) {
   tv::INITVAL(m);
@@ -92,12 +103,7 @@ TEST_F(PrepareStartup, SeawallsAndInletInFeetRelativeToTheContour) {
     m.sh.Y(i) = 50.0 + i;  // metres from the baseline
     m.sh.YR(i) = 5.0f * static_cast<float>(i);
   }
-  m.ds.NSRC = 2;
-  m.ds.ISRC(1) = -1;
-  m.ds.ISRC(2) = -2;
-  tv::STRUCTCFG& s = m.scfg;
-  s.ISWFLAG = 1;
-  s.NSW = 2;
+  tv::STRUCTCFG& s = seawalls(2);
   s.ISWBEG(1) = 2; s.ISWEND(1) = 5; s.SWY1(1) = 100.0f; s.SWY2(1) = 160.0f;
   s.ISWBEG(2) = 8; s.ISWEND(2) = 8; s.SWY1(2) = 10.0f;  s.SWY2(2) = 20.0f;
   m.inl.INLETF = 1;
@@ -149,12 +155,7 @@ TEST_F(PrepareStartup, SlopedSeawallOnUnequalCellsIsTheSameFromEitherEnd) {
       m.sh.YR(i) = 0.0f;
     }
     tv::XCELLPOS(m);
-    m.ds.NSRC = 2;
-    m.ds.ISRC(1) = -1;
-    m.ds.ISRC(2) = -2;
-    tv::STRUCTCFG& s = m.scfg;
-    s.ISWFLAG = 1;
-    s.NSW = 1;
+    tv::STRUCTCFG& s = seawalls(1);
     s.ISWBEG(1) = mirror ? n + 1 - 10 : 3;
     s.ISWEND(1) = mirror ? n + 1 - 3 : 10;
     s.SWY1(1) = mirror ? 91.1f : 89.3f;
