@@ -244,6 +244,13 @@ RunConfig slopedSeawallOnUnequalCells(const Side& s) {
   return seawall(c, s, 4, 12, 99.0, 102.0);
 }
 
+// The inlet on cells of unequal width: its working shoreline, drawn straight between the beach
+// cells beside it, is the same from either end.
+RunConfig inletOnUnequalCells(const Side& s) {
+  RunConfig c = inlet(s);
+  return c.set("DX", "-1.0").add("DXFILE", "dx.dat");
+}
+
 struct Layout {
   const char* name;
   RunConfig (*config)(const Side&);
@@ -277,6 +284,7 @@ const Layout kLayouts[] = {
     {"PassedEndBreakwater", passedEndBreakwater, 10, true, 17},
     {"BreakwaterBesideAGridEnd", breakwaterBesideAGridEnd, 30, true},
     {"SlopedSeawallOnUnequalCells", slopedSeawallOnUnequalCells, 60, false, 0, true},
+    {"InletOnUnequalCells", inletOnUnequalCells, 60, false, 0, true},
 };
 
 // A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it),
