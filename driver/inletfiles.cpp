@@ -98,11 +98,15 @@ void INLGEO(Model& m) {
   for (int j = 1; j <= ninl; ++j) {
     const int a = in.IINLS(j), b = in.IINLE(j);
     if (a < 1 || a > N || b > N) continue;
-    m.sh.Y(a) = in.YINLL(j);
-    if (b <= a) continue;
-    // Y(i) = Y(i-1) + (YINLR - YINLL) / (b - a)
-    const float step = (in.YINLR(j) - in.YINLL(j)) / static_cast<float>(b - a);
-    for (int i = a + 1; i <= b; ++i) m.sh.Y(i) = m.sh.Y(i - 1) + static_cast<double>(step);
+    const double yl = in.YINLL(j), yr = in.YINLR(j);
+    if (b <= a) {
+      // one cell: the mean of its two edges, as from either end
+      m.sh.Y(a) = 0.5 * (yl + yr);
+      continue;
+    }
+    // Y(i) = (YINLL (b - i) + YINLR (i - a)) / (b - a): YINLL at cell a, YINLR at cell b, the
+    // same from either end
+    for (int i = a; i <= b; ++i) m.sh.Y(i) = (yl * (b - i) + yr * (i - a)) / (b - a);
   }
 }
 

@@ -34,11 +34,11 @@ TEST_F(InletGeo, NoStructuresEdgesFromTheBeachCellsBeside) {
   EXPECT_EQ(m.inl.JBCR(1), 1.0f);
   EXPECT_EQ(m.inl.YINLL(1), 107.0f);
   EXPECT_EQ(m.inl.YINLR(1), 112.0f);
-  // Y(a) = YINLL, then steps of (YINLR - YINLL) / (b - a) = 5/3
-  const float step = 5.0f / 3.0f;
-  EXPECT_DOUBLE_EQ(m.sh.Y(8), 107.0);
-  EXPECT_DOUBLE_EQ(m.sh.Y(9), 107.0 + step);
-  EXPECT_DOUBLE_EQ(m.sh.Y(11), 107.0 + step + step + step);
+  // straight from YINLL at cell a to YINLR at cell b, in thirds of 5 m, ending on YINLR itself
+  EXPECT_EQ(m.sh.Y(8), 107.0);
+  EXPECT_DOUBLE_EQ(m.sh.Y(9), 107.0 + 5.0 / 3.0);
+  EXPECT_DOUBLE_EQ(m.sh.Y(10), 112.0 - 5.0 / 3.0);
+  EXPECT_EQ(m.sh.Y(11), 112.0);
   EXPECT_EQ(m.sh.Y(7), 107.0);
   EXPECT_EQ(m.sh.Y(12), 112.0);
   EXPECT_EQ(printout(), "");
@@ -83,10 +83,10 @@ TEST_F(InletGeo, GivenLeftEdgeKeepsUnsetRightEdgeAtZero) {
   EXPECT_DOUBLE_EQ(m.sh.Y(10), 0.0);
 }
 
-TEST_F(InletGeo, OneCellInletTakesTheLeftEdge) {
+TEST_F(InletGeo, OneCellInletTakesTheMeanOfItsEdges) {
   setUpInlet(9, 9);
   tv::INLGEO(m);
-  EXPECT_DOUBLE_EQ(m.sh.Y(9), 108.0);
+  EXPECT_EQ(m.sh.Y(9), 109.0);  // (108 + 110) / 2
   EXPECT_EQ(m.inl.YINLR(1), 110.0f);
 }
 
