@@ -62,10 +62,10 @@ void INLGEO(Model& m) {
   for (int j = 1; j <= ninl; ++j) {
     const int a = in.IINLS(j), b = in.IINLE(j);
     if (a < 1 || b > N || b + 1 < 1) continue;
-    if (CW(a) == 0) {
-      in.JBCL(j) = 1.0f;
-      in.JBCR(j) = 1.0f;
-    }
+    // An edge wall without a structure has its side factor 1, each edge by its own wall, so
+    // that a groin on one edge wall keeps its configured factor on either side.
+    if (CW(a) == 0) in.JBCL(j) = 1.0f;
+    if (CW(b + 1) == 0) in.JBCR(j) = 1.0f;
     if (in.YINLL(j) != 0.0f) {
       // both edges as configured, given in the file's length unit like every other position
       in.YINLL(j) = in.YINLL(j) * m.cfg.UNITF;

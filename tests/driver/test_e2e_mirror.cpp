@@ -248,6 +248,12 @@ RunConfig inlet(const Side& s) { return inletOn(s, 11, 13); }
 // An inlet of one cell: the shoreline drawn across it at start-up and the waves at its two walls
 // are taken alike from both sides.
 RunConfig oneCellInlet(const Side& s) { return inletOn(s, 12, 12); }
+// A groin on the first wall of the inlet only (mirrored: on its last wall), the side factors
+// not given.
+RunConfig inletWithAGroinOnOneSide(const Side& s) {
+  RunConfig c = inletOn(s, 11, 13);
+  return groins(c, s, {11}, 140.0, 0.0);
+}
 // The inlet on cells of unequal width: its working shoreline, drawn straight between the beach
 // cells beside it, is the same from either end.
 RunConfig inletOnUnequalCells(const Side& s) {
@@ -290,6 +296,7 @@ const Layout kLayouts[] = {
     {"SlopedSeawallOnUnequalCells", slopedSeawallOnUnequalCells, 60, false, 0, true},
     {"InletOnUnequalCells", inletOnUnequalCells, 60, false, 0, true},
     {"OneCellInlet", oneCellInlet, 60},
+    {"InletWithAGroinOnOneSide", inletWithAGroinOnOneSide, 60},
 };
 
 // A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it),

@@ -62,6 +62,25 @@ TEST_F(InletGeo, GroinOnTheLeftWall) {
   EXPECT_EQ(m.inl.YINLL(1), 119.0f);
 }
 
+// The same groin on the right wall alone, no structure on the left one: the right edge takes
+// its factor as the left edge did, not given (0) and then 0.5.
+TEST_F(InletGeo, GroinOnTheRightWallAloneKeepsItsFactor) {
+  setUpInlet(8, 11);
+  m.scfg.NNDG = 1;
+  m.scfg.IXNDG(1) = 12;
+  m.scfg.YNDG0(1) = 130.0f;
+  m.sst.CWTYPE(12) = -1;
+  tv::INLGEO(m);
+  EXPECT_EQ(m.inl.YINLL(1), 107.0f);
+  EXPECT_EQ(m.inl.YINLR(1), 130.0f);  // G - (G - Y(b)) x 0
+  setUpInlet(8, 11);
+  m.inl.YINLL(1) = 0.0f;
+  m.inl.YINLR(1) = 0.0f;
+  m.inl.JBCR(1) = 0.5f;
+  tv::INLGEO(m);
+  EXPECT_EQ(m.inl.YINLR(1), 120.5f);  // 130 - (130 - 111) / 2
+}
+
 TEST_F(InletGeo, DiffractingGroinOnTheRightWallUsesTheInletsLastCell) {
   setUpInlet(8, 11);
   m.inl.JBCR(1) = 1.0f;
