@@ -129,8 +129,10 @@ struct KDGWK {
                                             // side-2 sweep (set by side 2, cleared by side 1)
   Arr2<float> KDSRC;                        // (source, wall): coefficient of the last computing call
   Arr<int> JGDONE{MAXWALL};                 // groin wall joined to a breakwater given full height
-  Arr<float> XS{MAXWALL}, XLS{MAXWALL};     // alongshore distance of each wall from the source and
-                                            // from the compartment's left source
+  // (wall, source): alongshore distance of the wall from the source's wall, formed once for the
+  // walls XWLO..XWHI of the source (none when XWLO > XWHI) while its wall stays XWO.
+  Arr2<float> XW;
+  Arr<int> XWO{MAXSRC + 2}, XWLO{MAXSRC + 2}, XWHI{MAXSRC + 2};
   // One call's walk: the walls it does not iterate, with what each takes and its place in the
   // sweep's order (WALKW, WALKA, WALKP); the walls it iterates (wall, place, distance from the
   // source, shoreline) and the iteration's results (coefficient, last DY and ray angle, 1

@@ -24,7 +24,8 @@ inline bool groinBeyond(const Model& m, int side, int slot) {
 // -(DX(i) + ... + DX(o-1)) before it. The forward sums are kept cumulatively (the same
 // additions in the same order); the backward ones too when the spacing is uniform over the
 // range (equal terms give the same partial sums in any order), else they are formed anew.
-void distances(const Model& m, int o, int lo, int hi, Arr<float>& x) {
+void distances(const Model& m, int o, int lo, int hi, Arr2<float>& XW, int J) {
+  auto x = [&XW, J](int i) -> float& { return XW(i, J); };
   const Arr<float>& DX = m.grid.DX;
   const int N = m.grid.N;
   lo = std::max(lo, 1);
@@ -58,6 +59,31 @@ void distances(const Model& m, int o, int lo, int hi, Arr<float>& x) {
       x(i) = -t;
     }
   }
+}
+
+// The distances of the walls lo..hi from source J's wall, formed where they are not yet. Each is
+// a sum of the cells between the two walls, added in ascending order of cells from nothing (the
+// backward sums of uniform cells alike), so it depends on the two walls alone and not on the
+// range it was formed in; the cells are set at start-up, so only a source moved to another wall
+// forms its distances anew.
+void sourceDistances(Model& m, int J, int lo, int hi) {
+  KDGWK& kw = m.kdw;
+  const int o = m.ds.ISRC(J);
+  lo = std::max(lo, 1);
+  hi = std::min(hi, m.grid.N + 1);
+  if (lo > hi) return;
+  if (kw.XWO(J) != o || kw.XWLO(J) > kw.XWHI(J)) {
+    distances(m, o, lo, hi, kw.XW, J);
+    kw.XWO(J) = o;
+    kw.XWLO(J) = lo;
+    kw.XWHI(J) = hi;
+    return;
+  }
+  const int clo = kw.XWLO(J), chi = kw.XWHI(J);
+  if (lo < clo) distances(m, o, lo, clo - 1, kw.XW, J);
+  if (hi > chi) distances(m, o, chi + 1, hi, kw.XW, J);
+  kw.XWLO(J) = std::min(lo, clo);
+  kw.XWHI(J) = std::max(hi, chi);
 }
 
 // Breakwater lines stop a pass: beyond the reach in pass 1 a wall whose left cell is on a line,
@@ -295,8 +321,8 @@ void kdSweepSetUp(Model& m, const KDARGS& a, KdCall& c) {
   kw.KDH.add(c.wlo, c.whi);
   (c.side == 1 ? kw.WLH : kw.WRH).add(c.wlo, c.whi);
   if (c.side == 2) kw.RGH.add(c.wlo, c.whi);
-  if (c.IW >= 1) distances(m, c.IW, rlo, rhi, kw.XS);
-  if (c.side == 2 && c.WL >= 1) distances(m, c.WL, rlo, rhi, kw.XLS);
+  if (c.IW >= 1) sourceDistances(m, c.J, rlo, rhi);
+  if (c.side == 2 && c.WL >= 1) sourceDistances(m, c.JO, rlo, rhi);
 
   c.THTIP = a.THTIP;
   c.ysrc = ds.YSRC(c.J);
@@ -361,7 +387,7 @@ int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
         ++nit;
         kw.ITW(nit) = i;
         kw.ITPOS(nit) = place;
-        kw.ITX(nit) = kw.XS(i);
+        kw.ITX(nit) = kw.XW(i, c.J);
         kw.ITYS(nit) = kdShoreAt(m, c, i);
       } else {
         ++n;
