@@ -51,6 +51,10 @@ void KDSIZE(Model& m) {
   kw.XWO.fill(0);
   kw.XWLO.fill(1);
   kw.XWHI.fill(0);
+  const int nplan = 2 * nsrc;
+  kw.PLANT.resize(1, nw, 1, nplan, 0);
+  kw.PLAN.resize(nplan);
+  kw.PLANL.resize(1, 4 * kPlanLooks, 1, nplan, 0);
 }
 
 namespace {

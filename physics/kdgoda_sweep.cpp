@@ -6,6 +6,8 @@
 // it is one pass over the walls before any coefficient is computed.
 #include "physics/kdgoda_sweep.h"
 
+#include "physics/kdgoda_plan.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -97,7 +99,7 @@ bool onLineStop(const Arr<int>& IDBZ, const KdCall& c, int i, int pass) {
 // waves (once per step: JGDONE), and the pass resumes there; every other wall gets none from this
 // compartment, a diffracting groin beyond the stop included (left at its undiffracted height it
 // would add this compartment's full wave to those its own compartments give it).
-KdTake pastStop(const Model& m, int i, int pass) {
+KdTake pastStop(Model& m, KdPlanUse& u, int i, int pass) {
   const STRUCTCFG& sc = m.scfg;
   int k = 0;
   if (m.sst.CWTYPE(i) == 1) {
@@ -110,7 +112,12 @@ KdTake pastStop(const Model& m, int i, int pass) {
   }
   if (k == 0) return kdZero;
   const int gd = m.sst.IGDB(k);
-  if ((gd == 2 && pass == 1) || (gd == 1 && pass == 2)) return m.kdw.JGDONE(i) == 0 ? kdResume : kdZeroBoth;
+  if ((gd == 2 && pass == 1) || (gd == 1 && pass == 2)) {
+    const int jg = m.kdw.JGDONE(i);
+    kdPlanLook(m, u, i, k, gd, jg);
+    return jg == 0 ? kdResume : kdZeroBoth;
+  }
+  kdPlanLook(m, u, i, k, gd, -1);
   return gd == 3 ? kdZeroBoth : kdZero;
 }
 
@@ -215,6 +222,9 @@ void kdSetUp(Model& m, KDARGS& a, KdCall& c) {
     for (int i = i1; i <= i2; ++i) kw.KDS1(i) = 0.0f;
     for (int i = i1; i <= i2; ++i) kw.KDS2(i) = 0.0f;
     for (int i = i1; i <= i2; ++i) kw.KDMARK(i) = 0;
+    kw.MKLO = 1;
+    kw.MKHI = 0;
+    kw.MKEXACT = true;
     a.S1.THSV1 = a.THTIP;
     a.S1.KTR = a.KTL;
   } else {
@@ -293,8 +303,17 @@ bool kdAttachedEndMarkers(Model& m, KDARGS& a, KdCall& c) {
       return true;
     }
   } else if (a.THTIP >= 0.0f) {
-    kw.KDH.add(c.lo, std::min(c.IW, c.NW));
-    for (int i = c.lo; i <= std::min(c.IW, c.NW); ++i) kw.KDMARK(i) = 1;
+    const int e = std::min(c.IW, c.NW);
+    kw.KDH.add(c.lo, e);
+    for (int i = c.lo; i <= e; ++i) kw.KDMARK(i) = 1;
+    if (c.lo <= e) {
+      if (kw.MKLO > kw.MKHI) {
+        kw.MKLO = c.lo;
+        kw.MKHI = e;
+      } else if (kw.MKLO != c.lo || kw.MKHI != e) {
+        kw.MKEXACT = false;
+      }
+    }
     a.THTIP = 999.0f;
     c.attached = true;
   }
@@ -361,6 +380,11 @@ float kdShoreAt(const Model& m, const KdCall& c, int i) {
 
 int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
   KDGWK& kw = m.kdw;
+  // A kept walk that holds gives every place's take as the walk would (kdgoda_plan.cpp).
+  KdPlanUse u = kdPlanFor(m, a, c);
+  const bool replay = u.replay && kw.PLANCHK == 0;
+  const bool check = u.replay && kw.PLANCHK != 0;
+  bool differs = false;
   int n = 0, place = 0;
   nit = 0;
   for (int pass = 1; pass <= 2; ++pass) {
@@ -370,19 +394,23 @@ int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
     for (int i = c.start; pass == 1 ? i <= last : i >= last; i += step) {
       if (i < 1 || i > c.NW) break;
       if (pass == 2 && i == c.start) continue;
+      ++place;
       KdTake t;
-      if (c.attached && pass == 1 && i > c.IW) {
+      if (replay) {
+        t = static_cast<KdTake>(kw.PLANT(place, u.plan));
+      } else if (c.attached && pass == 1 && i > c.IW) {
         // At an attached end the right source passes its walls up to the tip with coefficient 1
         // and none beyond it: the walls behind the attached end, a groin joined there included,
         // take no waves from this compartment, as at an attached left source.
         t = kdZero;
       } else if (stopped) {
-        t = pastStop(m, i, pass);
+        t = pastStop(m, u, i, pass);
         if (t == kdResume) stopped = false;  // the pass resumes as an ordinary sweep
       } else {
         t = sweepWall(m, a, c, i, pass, stopped);
       }
-      ++place;
+      if (u.keep) kw.PLANT(place, u.plan) = static_cast<std::int8_t>(t);
+      if (check && kw.PLANT(place, u.plan) != t) differs = true;
       if (t == kdIterated) {
         ++nit;
         kw.ITW(nit) = i;
@@ -397,6 +425,8 @@ int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
       }
     }
   }
+  kdPlanKeep(m, u);
+  if (differs) ++kw.PLANDIFF;
   return n;
 }
 
