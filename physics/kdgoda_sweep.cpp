@@ -378,12 +378,45 @@ float kdShoreAt(const Model& m, const KdCall& c, int i) {
   return static_cast<float>((Y(i - 1) + Y(i)) / 2.0);
 }
 
+namespace {
+
+// The kept walk replayed: its places in the walk's order (pass 1 from the start wall up to
+// IRIGHT, pass 2 from the wall before it down to ILEFT, within the grid's walls) take what the
+// walk gave them; the iterated walls then take their distances and shoreline.
+int replayWalk(Model& m, const KDARGS& a, const KdCall& c, int plan, int& nit) {
+  KDGWK& kw = m.kdw;
+  const int hi1 = std::min(a.S1.IRIGHT, c.NW), lo2 = std::max(a.S1.ILEFT, 1);
+  int n = 0, k = 0, place = 0;
+  auto put = [&](int i) {
+    const int t = kw.PLANT(++place, plan);
+    if (t == kdIterated) {
+      kw.ITW(++k) = i;
+      kw.ITPOS(k) = place;
+    } else {
+      kw.WALKW(++n) = i;
+      kw.WALKA(n) = t;
+      kw.WALKP(n) = place;
+    }
+  };
+  for (int i = c.start; i <= hi1; ++i) put(i);
+  for (int i = c.start - 1; i >= lo2; --i) put(i);
+  for (int q = 1; q <= k; ++q) {
+    const int i = kw.ITW(q);
+    kw.ITX(q) = kw.XW(i, c.J);
+    kw.ITYS(q) = kdShoreAt(m, c, i);
+  }
+  nit = k;
+  return n;
+}
+
+}  // namespace
+
 int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
   KDGWK& kw = m.kdw;
   // A kept walk that holds gives every place's take as the walk would (kdgoda_plan.cpp).
   KdPlanUse u = kdPlanFor(m, a, c);
-  const bool replay = u.replay && kw.PLANCHK == 0;
-  const bool check = u.replay && kw.PLANCHK != 0;
+  if (u.replay && kw.PLANCHK == 0) return replayWalk(m, a, c, u.plan, nit);
+  const bool check = u.replay;
   bool differs = false;
   int n = 0, place = 0;
   nit = 0;
@@ -394,11 +427,8 @@ int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
     for (int i = c.start; pass == 1 ? i <= last : i >= last; i += step) {
       if (i < 1 || i > c.NW) break;
       if (pass == 2 && i == c.start) continue;
-      ++place;
       KdTake t;
-      if (replay) {
-        t = static_cast<KdTake>(kw.PLANT(place, u.plan));
-      } else if (c.attached && pass == 1 && i > c.IW) {
+      if (c.attached && pass == 1 && i > c.IW) {
         // At an attached end the right source passes its walls up to the tip with coefficient 1
         // and none beyond it: the walls behind the attached end, a groin joined there included,
         // take no waves from this compartment, as at an attached left source.
@@ -409,6 +439,7 @@ int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
       } else {
         t = sweepWall(m, a, c, i, pass, stopped);
       }
+      ++place;
       if (u.keep) kw.PLANT(place, u.plan) = static_cast<std::int8_t>(t);
       if (check && kw.PLANT(place, u.plan) != t) differs = true;
       if (t == kdIterated) {
