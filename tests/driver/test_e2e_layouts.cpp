@@ -70,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            10, 24, 31, 49, 16, 22, 175, 107, 125, 166, 159,
                                            // breakwaters beside a grid end; a sloped seawall on
                                            // cells of unequal width
-                                           15, 19, 29),
+                                           15, 19, 29,
+                                           // a seawall cell beside a lee left behind its line
+                                           133),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep

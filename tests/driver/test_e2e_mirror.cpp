@@ -228,6 +228,26 @@ RunConfig breakwaterBesideAGridEnd(const Side& s) {
   return breakwater(c, s, 25, 130.0, 1.0, 29, 180.0, 2.2);
 }
 
+// A bypassing operation removing (q < 0) or placing sand on cells a..b from date `from` up to the
+// day before `to`.
+RunConfig& bypass(RunConfig& c, const Side& s, int a, int b, const char* from, const char* to, double q) {
+  if (s.mirror) std::swap(a, b);
+  return c.add("BPDATS", from).add("BPDATE", to).add("IBPS", std::to_string(s.cell(a)))
+      .add("IBPE", std::to_string(s.cell(b))).add("QBP", num(q));
+}
+
+// A seawall on the bump's cells up to the left tip of a breakwater (mirrored: from its right
+// tip), 0.1 m behind the bump's crest, and a removal of sand over the cell beside the tip and the
+// lee's first two cells: the lee update recomputes the cell beside the tip with the removal and
+// the tip's bypass, and leaves it behind its seawall line; the seawall then holds it there from
+// either end, its neighbours sending it no more than the transport brings.
+RunConfig seawallCellBesideLeeBehindItsLine(const Side& s) {
+  RunConfig c = base("seawall cell beside a lee behind its line", "20000201", 31);
+  breakwater(c, s, 10, 125.0, 2.0, 19, 130.0, 2.5);
+  seawall(c, s, 5, 9, 101.4, 103.9);
+  return bypass(c, s, 9, 11, "20000105", "20000125", -10.0);
+}
+
 // Cells of unequal width (mirrored: in reverse order), from 40 m to 80 m in an irregular pattern.
 std::string cellWidths(const Side& s) {
   std::string w = "cell widths\nmirror test\nlength unit metres\n\n";
@@ -277,6 +297,7 @@ const Layout kLayouts[] = {
     {"PassedEndBreakwater", passedEndBreakwater, 10, true, 17},
     {"BreakwaterBesideAGridEnd", breakwaterBesideAGridEnd, 30, true},
     {"SlopedSeawallOnUnequalCells", slopedSeawallOnUnequalCells, 60, false, 0, true},
+    {"SeawallCellBesideLeeBehindItsLine", seawallCellBesideLeeBehindItsLine, 31},
 };
 
 // A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it),
