@@ -71,8 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            // breakwaters beside a grid end; a sloped seawall on
                                            // cells of unequal width
                                            15, 19, 29,
-                                           // a seawall cell beside a lee left behind its line
-                                           133),
+                                           // a seawall cell beside a lee left behind its line;
+                                           // a diffracting groin beside a passed breakwater
+                                           133, 180),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep

@@ -248,6 +248,22 @@ RunConfig seawallCellBesideLeeBehindItsLine(const Side& s) {
   return bypass(c, s, 9, 11, "20000105", "20000125", -10.0);
 }
 
+// A permeable diffracting groin 150 m beyond the beach, a breakwater 3 m off the beach that a
+// fill on its lee passes on the third day, and a second breakwater beyond it (mirrored: in the
+// reverse order from the right end): the compartment beside the groin reaches over the passed
+// breakwater to the second one, and the groin is the inside of a groin beyond its source whether
+// it is the compartment's left or its right source.
+RunConfig groinBesidePassedBreakwater(const Side& s) {
+  RunConfig c = base("groin beside a passed breakwater", "20000201", 31).diffGroin(s.wall(4), 250.0, 3.0, 0.2);
+  const auto passed = [&] { breakwater(c, s, 10, 103.0, 1.0, 15, 103.0, 1.0); };
+  const auto far = [&] { breakwater(c, s, 20, 200.0, 3.0, 26, 200.0, 3.0); };
+  if (s.mirror) far(), passed();  // listed from the left end
+  else passed(), far();
+  const int a = std::min(s.cell(10), s.cell(14)), b = std::max(s.cell(10), s.cell(14));
+  return c.set("BFDATS", "20000103").set("BFDATE", "20000104").set("IBFS", std::to_string(a))
+      .set("IBFE", std::to_string(b)).set("YADD", "10.0");
+}
+
 // Cells of unequal width (mirrored: in reverse order), from 40 m to 80 m in an irregular pattern.
 std::string cellWidths(const Side& s) {
   std::string w = "cell widths\nmirror test\nlength unit metres\n\n";
@@ -298,6 +314,7 @@ const Layout kLayouts[] = {
     {"BreakwaterBesideAGridEnd", breakwaterBesideAGridEnd, 30, true},
     {"SlopedSeawallOnUnequalCells", slopedSeawallOnUnequalCells, 60, false, 0, true},
     {"SeawallCellBesideLeeBehindItsLine", seawallCellBesideLeeBehindItsLine, 31},
+    {"GroinBesidePassedBreakwater", groinBesidePassedBreakwater, 31, true},
 };
 
 // A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it),
