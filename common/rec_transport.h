@@ -40,6 +40,10 @@ struct RPTACC {
   // period since PERSTART (cleared by each anniversary report) and the whole run.
   Arr<float> PERNET{MAXWALL}, PERLEFT{MAXWALL}, PERRIGHT{MAXWALL}, PERGROSS{MAXWALL};
   Arr<float> RUNNET{MAXWALL}, RUNLEFT{MAXWALL}, RUNRIGHT{MAXWALL};
+  // The same run totals to the left and to the right summed in double precision, for the budget
+  // report: a single-precision total that takes a like volume every step (a moving boundary)
+  // rounds the same way thousands of times and drifts from the sand the shoreline moved.
+  Arr<double> RUNLEFTD{MAXWALL}, RUNRIGHTD{MAXWALL};
   Arr<float> QNETYR{MAXWALL};  // QNET x 31557600 / UNITV**3 of the latest step with waves
   Arr<double> MEANNET{MAXWALL}, MEANLEFT{MAXWALL}, MEANRIGHT{MAXWALL};  // end of run, per year
   // Volume change since the start, per cell: m3, m3/m; DVSUM their sum in m3.
