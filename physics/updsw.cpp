@@ -92,6 +92,29 @@ struct Upd {
     }
   }
 
+  // Cell where rightward and leftward transport meet: it gains from both walls, and both walls
+  // carry sand the cells beside have already given or taken, so neither may change. Only a
+  // removal can take it below its seawall: it is held there and the part of the removal it had
+  // no sand for is given back. Without a removal it is the first cell of the leftward run.
+  void meeting(int b) {
+    if (INLCELL(b) == 1) return;
+    const float src = source(b);
+    if (!(src < 0.0f)) {
+      left(b);
+      return;
+    }
+    const float y0 = static_cast<float>(Y(b));
+    const double yp = plain(b);
+    Y(b) = yp;
+    if (yp < YSW(b)) {
+      Y(b) = YSW(b);
+      const float give = DX(b) * (static_cast<float>(YSW(b)) - y0) / DTDEP(b);
+      // Q(b) - Q(b+1) + DX QRATE - DX (YSW - Y0) / DTDEP: what the removal found, short of it
+      const float q = Q(b) - Q(b + 1) + src - give;
+      if (q < 0.0f) unbook(b, std::min(-q, -src));
+    }
+  }
+
   // Cell of a leftward run: Q(j) = Q(j+1) + DX (YSW - Y0) / DTDEP when held.
   void left(int j) {
     if (INLCELL(j) == 1) return;
@@ -161,15 +184,14 @@ void UPDSW(Model& m, int IS0) {
     }
     int e = start;
     while (e <= hi && Q(e + 1) < 0.0f) ++e;
-    if (e <= hi) {
-      u.divergent(e);
-      for (int j = e - 1; j >= b; --j) u.left(j);
-      c = e + 1;
-    } else {  // the run reaches the end of the reach
-      u.left(hi);
-      for (int j = hi - 1; j >= b; --j) u.left(j);
-      c = hi + 1;
-    }
+    // The run's last cell: divergent, or the end of the reach.
+    const int last = std::min(e, hi);
+    if (e <= hi) u.divergent(e);
+    else u.left(hi);  // the run reaches the end of the reach
+    for (int j = last - 1; j > b; --j) u.left(j);
+    if (start > b) u.meeting(b);
+    else if (b < last) u.left(b);
+    c = last + 1;
   }
 }
 
