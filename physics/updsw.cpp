@@ -66,7 +66,13 @@ struct Upd {
 
   // Divergent cell (leftward on its left wall, rightward on its right wall): both outflows are
   // scaled by s = DX (Y0 - YSW) / (DTDEP (Q(e+1) - Q(e))) when held.
+  // A cell whose right wall carries no transport gives only to its left: it is cut as a cell of
+  // the leftward run, the mirror image of a rightward cell whose left wall carries none.
   void divergent(int e) {
+    if (Q(e + 1) == 0.0f) {
+      left(e);
+      return;
+    }
     if (INLCELL(e) == 1) return;
     const float y0 = static_cast<float>(Y(e));
     const double yp = plain(e);

@@ -70,17 +70,19 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            10, 24, 31, 49, 16, 22, 175, 107, 125, 166, 159,
                                            // breakwaters beside a grid end; a sloped seawall on
                                            // cells of unequal width
-                                           15, 19, 29),
+                                           15, 19, 29,
+                                           // a seawall-held cell beside a wall without transport;
+                                           // a moving boundary over thousands of steps; a removal
+                                           // from a held cell that sand reaches from both sides
+                                           13, 164, 389),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
 // its sand, by what their smallest failing layout holds:
 //   21 40 48     two wave stations with variable spacing (mirror)
 //   17 71 109    an inlet with variable spacing (budget and mirror)
-//   13           a moving boundary (budget), and a transport rate of six digits two units off
-//                (single-precision sums taken in the order of the cells)
 INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, Layouts,
-                         ::testing::Values(21, 40, 48, 17, 71, 109, 13),
+                         ::testing::Values(21, 40, 48, 17, 71, 109),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // The comparison sees what it is for: a shoreline value of the mirror moved by one unit of its
