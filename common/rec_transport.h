@@ -34,8 +34,9 @@ struct TRANSP {
 struct RPTACC {
   bool operator==(const RPTACC&) const = default;
   // period and run totals, mean annual rates, volume changes, fill and bypass volumes per cell
-  // Volumes per cell (m3) placed by fills / removed by excavations, placed / removed by bypassing.
-  Arr<float> VFILL{MAXWALL}, VEXCAV{MAXWALL}, VBYSRC{MAXWALL}, VBYSNK{MAXWALL};
+  // Volumes per cell (m3) placed by fills / removed by excavations, placed / removed by bypassing,
+  // summed in double precision: an operation adds a like volume every step of its window.
+  Arr<double> VFILL{MAXWALL}, VEXCAV{MAXWALL}, VBYSRC{MAXWALL}, VBYSNK{MAXWALL};
   // Transport volumes per wall in the report unit (m3 or yd3), single precision: the report
   // period since PERSTART (cleared by each anniversary report) and the whole run.
   Arr<float> PERNET{MAXWALL}, PERLEFT{MAXWALL}, PERRIGHT{MAXWALL}, PERGROSS{MAXWALL};
