@@ -71,6 +71,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            // breakwaters beside a grid end; a sloped seawall on
                                            // cells of unequal width
                                            15, 19, 29,
+                                           // an inlet on cells of unequal width
+                                           17, 71, 124, 169,
+                                           // two wave stations on cells of unequal width; a
+                                           // sloped seawall reached on unequal cells
+                                           21, 40, 48, 290,
                                            // a seawall-held cell beside a wall without transport;
                                            // a moving boundary over thousands of steps; a removal
                                            // from a held cell that sand reaches from both sides
@@ -79,10 +84,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
 // its sand, by what their smallest failing layout holds:
-//   21 40 48     two wave stations with variable spacing (mirror)
-//   17 71 109    an inlet with variable spacing (budget and mirror)
+//   109          an inlet among breakwaters with variable spacing: a transport rate of six
+//                digits two units off
 INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, Layouts,
-                         ::testing::Values(21, 40, 48, 17, 71, 109),
+                         ::testing::Values(109),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // The comparison sees what it is for: a shoreline value of the mirror moved by one unit of its
