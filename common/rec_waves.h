@@ -149,9 +149,19 @@ struct KDGWK {
   // Walls where KDS1 or KDS2 may be other than 0, IREGN and TDIF other than 0 and -99 (m.dw),
   // WGTL and WGTR other than 1 (m.dw).
   WALLHULL KDH, RGH, WLH, WRH;
+  // The walls of the groins joined to a breakwater (a diffracting groin listed with a tip), the
+  // only walls past a stop that can take waves again; 1..NJG, listed at the start of each pass.
+  Arr<int> JGW{MAXGRO};
+  int NJG = 0;
+  // The walls of the diffracting groins (structure code 1 or 3) and the walls whose lee state is
+  // "on the line" (IDBZ -1), in order, 1..NGRW and 1..NLNC: listed by the diffraction pass for
+  // its compartments and read while LISTED is set (the sweep scans the codes otherwise).
+  Arr<int> GRW{MAXWALL}, LNW{MAXWALL};
+  int NGRW = 0, NLNW = 0;
+  bool LISTED = false;
   // Work skipped because nothing reads its result, each skip turned off by its bit (tests
   // compare a run with and without it; no number read later depends on it): kdSkipRegions,
-  // kdSkipGapClamp, kdSkipRange.
+  // kdSkipGapClamp, kdSkipRange, kdSkipZeroWalls.
   unsigned NOSKIP = 0;
 };
 
@@ -159,5 +169,6 @@ struct KDGWK {
 constexpr unsigned kdSkipRegions = 1u;   // shadow regions of combined walls that take no height
 constexpr unsigned kdSkipGapClamp = 2u;  // the iteration of walls whose gap clamps the coefficient
 constexpr unsigned kdSkipRange = 4u;     // copies and clears of a compartment beyond its own walls
+constexpr unsigned kdSkipZeroWalls = 8u; // a compartment's walls that both its sides leave at height 0
 
 }  // namespace tv
