@@ -347,6 +347,11 @@ void inletWaves(Model& m) {
         hs(i - 1) = hs(i - 2);
         ts(i - 1) = ts(i - 2);
       }
+    } else if (ic(i - 1) == 0 && ic(i) != 0 && (i + 1 > n || ic(i + 1) == 0)) {
+      // an inlet of one cell has no wall inside it: its first wall takes the wave of the wall
+      // before it here, as its last wall takes that of the wall beyond it below
+      hs(i) = hs(i - 1);
+      ts(i) = ts(i - 1);
     }
   }
   for (int i = 1; i + 2 <= nw; ++i) {

@@ -62,10 +62,10 @@ void INLGEO(Model& m) {
   for (int j = 1; j <= ninl; ++j) {
     const int a = in.IINLS(j), b = in.IINLE(j);
     if (a < 1 || b > N || b + 1 < 1) continue;
-    if (CW(a) == 0) {
-      in.JBCL(j) = 1.0f;
-      in.JBCR(j) = 1.0f;
-    }
+    // An edge wall without a structure has its side factor 1, each edge by its own wall, so
+    // that a groin on one edge wall keeps its configured factor on either side.
+    if (CW(a) == 0) in.JBCL(j) = 1.0f;
+    if (CW(b + 1) == 0) in.JBCR(j) = 1.0f;
     if (in.YINLL(j) != 0.0f) {
       // both edges as configured, given in the file's length unit like every other position
       in.YINLL(j) = in.YINLL(j) * m.cfg.UNITF;
@@ -98,11 +98,15 @@ void INLGEO(Model& m) {
   for (int j = 1; j <= ninl; ++j) {
     const int a = in.IINLS(j), b = in.IINLE(j);
     if (a < 1 || a > N || b > N) continue;
-    m.sh.Y(a) = in.YINLL(j);
-    if (b <= a) continue;
-    // Y(i) = Y(i-1) + (YINLR - YINLL) / (b - a)
-    const float step = (in.YINLR(j) - in.YINLL(j)) / static_cast<float>(b - a);
-    for (int i = a + 1; i <= b; ++i) m.sh.Y(i) = m.sh.Y(i - 1) + static_cast<double>(step);
+    const double yl = in.YINLL(j), yr = in.YINLR(j);
+    if (b <= a) {
+      // one cell: the mean of its two edges, as from either end
+      m.sh.Y(a) = 0.5 * (yl + yr);
+      continue;
+    }
+    // Y(i) = (YINLL (b - i) + YINLR (i - a)) / (b - a): YINLL at cell a, YINLR at cell b, the
+    // same from either end
+    for (int i = a; i <= b; ++i) m.sh.Y(i) = (yl * (b - i) + yr * (i - a)) / (b - a);
   }
 }
 

@@ -87,23 +87,39 @@ int WAVESEL(Model& m) {
   return 1;
 }
 
+namespace {
+
+// Distance between the centres of cells a and b (a <= b): the half widths of the two cells and
+// the widths between them, summed in double precision, in which every partial sum of single-
+// precision widths is exact, so the distance is the same whichever end it is summed from.
+double centreGap(const Arr<float>& dx, int a, int b) {
+  if (a == b) return 0.0;
+  double d = 0.5 * static_cast<double>(dx(a)) + 0.5 * static_cast<double>(dx(b));
+  for (int k = a + 1; k < b; ++k) d += static_cast<double>(dx(k));
+  return d;
+}
+
+}  // namespace
+
 void INLETLINE(Model& m) {
   if (m.inl.NINL < 1) return;
   const int n = m.grid.N;
   SHORE& s = m.sh;
-  const Arr<float>& x = m.grid.XCELL;
+  const Arr<float>& dx = m.grid.DX;
   for (int j = 1; j <= m.inl.NINL; ++j) {
     const int is = m.inl.IINLS(j), ie = m.inl.IINLE(j);
     if (ie < is) continue;
     // An inlet touching a grid end has no beach cell beyond it: its working shoreline is kept.
     if (is - 1 < 1 || ie + 1 > n) continue;
-    const float yl = static_cast<float>(s.YWORK(is - 1));
-    const float yr = static_cast<float>(s.YWORK(ie + 1));
-    const float xl = x(is - 1), xr = x(ie + 1);
-    if (xr == xl) continue;
+    const double yl = static_cast<float>(s.YWORK(is - 1));
+    const double yr = static_cast<float>(s.YWORK(ie + 1));
+    const double span = centreGap(dx, is - 1, ie + 1);
+    if (!(span > 0.0)) continue;
     for (int i = is; i <= ie; ++i) {
-      // y = yL + (x - xL) / (xR - xL) (yR - yL)
-      s.YWORK(i) = static_cast<double>(yl + (x(i) - xl) / (xr - xl) * (yr - yl));
+      // Each edge value weighted by the cell's distance from the other edge, both distances
+      // between cell centres: y = (yL dR + yR dL) / (dL + dR), the same from either end.
+      const double dl = centreGap(dx, is - 1, i), dr = centreGap(dx, i, ie + 1);
+      s.YWORK(i) = static_cast<double>(static_cast<float>((yl * dr + yr * dl) / span));
     }
   }
 }

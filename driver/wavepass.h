@@ -27,7 +27,8 @@ void STEPWAVE(Model& m);
 // The cycling warning block (print-out) for the current IWEVT.
 void CYCLEWARN(Model& m);
 
-// YWORK straight across every inlet (single precision, from the cells beside the inlet).
+// YWORK straight across every inlet, from the cells beside it: each inlet cell takes the two
+// edge values weighted by its distances to the centres of the beach cells beside the inlet.
 void INLETLINE(Model& m);
 
 // THS(1..N+1): orientation of the offshore contour YOFF.

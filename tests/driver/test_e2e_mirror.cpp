@@ -188,9 +188,9 @@ RunConfig beachFill(const Side& s) {
   return c.set("BFDATS", "20000105").set("BFDATE", "20000110").set("IBFS", std::to_string(a))
       .set("IBFE", std::to_string(b)).set("YADD", "20.0");
 }
-// An inlet on cells 11..13, bypass bars feeding cells 5..8 on the left and 16..18 on the right,
+// An inlet on cells first..last (11..13), bypass bars feeding cells 5..8 on the left and 16..18 on the right,
 // the left bars fuller than the right ones.
-RunConfig inlet(const Side& s) {
+RunConfig inletOn(const Side& s, int first, int last) {
   RunConfig c = base("inlet", "20000301", 60);
   struct Bars {
     int b1, b2;
@@ -198,7 +198,7 @@ RunConfig inlet(const Side& s) {
   } left{5, 8, "300.0", "1000.0", "200.0", "500.0"}, right{16, 18, "100.0", "1200.0", "50.0", "400.0"};
   if (s.mirror) std::swap(left, right);
   const auto cells = [&](int a, int b) { return std::make_pair(std::min(s.cell(a), s.cell(b)), std::max(s.cell(a), s.cell(b))); };
-  const auto inl = cells(11, 13), bl = cells(left.b1, left.b2), br = cells(right.b1, right.b2);
+  const auto inl = cells(first, last), bl = cells(left.b1, left.b2), br = cells(right.b1, right.b2);
   c.add("IINLS", std::to_string(inl.first)).add("IINLE", std::to_string(inl.second)).add("INLNAME", "South");
   c.add("IBYPL1", std::to_string(bl.first)).add("IBYPL2", std::to_string(bl.second));
   c.add("IBYPR1", std::to_string(br.first)).add("IBYPR2", std::to_string(br.second));
@@ -244,6 +244,23 @@ RunConfig slopedSeawallOnUnequalCells(const Side& s) {
   return seawall(c, s, 4, 12, 99.0, 102.0);
 }
 
+RunConfig inlet(const Side& s) { return inletOn(s, 11, 13); }
+// An inlet of one cell: the shoreline drawn across it at start-up and the waves at its two walls
+// are taken alike from both sides.
+RunConfig oneCellInlet(const Side& s) { return inletOn(s, 12, 12); }
+// A groin on the first wall of the inlet only (mirrored: on its last wall), the side factors
+// not given.
+RunConfig inletWithAGroinOnOneSide(const Side& s) {
+  RunConfig c = inletOn(s, 11, 13);
+  return groins(c, s, {11}, 140.0, 0.0);
+}
+// The inlet on cells of unequal width: its working shoreline, drawn straight between the beach
+// cells beside it, is the same from either end.
+RunConfig inletOnUnequalCells(const Side& s) {
+  RunConfig c = inlet(s);
+  return c.set("DX", "-1.0").add("DXFILE", "dx.dat");
+}
+
 struct Layout {
   const char* name;
   RunConfig (*config)(const Side&);
@@ -277,6 +294,9 @@ const Layout kLayouts[] = {
     {"PassedEndBreakwater", passedEndBreakwater, 10, true, 17},
     {"BreakwaterBesideAGridEnd", breakwaterBesideAGridEnd, 30, true},
     {"SlopedSeawallOnUnequalCells", slopedSeawallOnUnequalCells, 60, false, 0, true},
+    {"InletOnUnequalCells", inletOnUnequalCells, 60, false, 0, true},
+    {"OneCellInlet", oneCellInlet, 60},
+    {"InletWithAGroinOnOneSide", inletWithAGroinOnOneSide, 60},
 };
 
 // A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it),

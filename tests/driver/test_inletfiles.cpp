@@ -34,32 +34,39 @@ TEST_F(InletGeo, NoStructuresEdgesFromTheBeachCellsBeside) {
   EXPECT_EQ(m.inl.JBCR(1), 1.0f);
   EXPECT_EQ(m.inl.YINLL(1), 107.0f);
   EXPECT_EQ(m.inl.YINLR(1), 112.0f);
-  // Y(a) = YINLL, then steps of (YINLR - YINLL) / (b - a) = 5/3
-  const float step = 5.0f / 3.0f;
-  EXPECT_DOUBLE_EQ(m.sh.Y(8), 107.0);
-  EXPECT_DOUBLE_EQ(m.sh.Y(9), 107.0 + step);
-  EXPECT_DOUBLE_EQ(m.sh.Y(11), 107.0 + step + step + step);
+  // straight from YINLL at cell a to YINLR at cell b, in thirds of 5 m, ending on YINLR itself
+  EXPECT_EQ(m.sh.Y(8), 107.0);
+  EXPECT_DOUBLE_EQ(m.sh.Y(9), 107.0 + 5.0 / 3.0);
+  EXPECT_DOUBLE_EQ(m.sh.Y(10), 112.0 - 5.0 / 3.0);
+  EXPECT_EQ(m.sh.Y(11), 112.0);
   EXPECT_EQ(m.sh.Y(7), 107.0);
   EXPECT_EQ(m.sh.Y(12), 112.0);
   EXPECT_EQ(printout(), "");
 }
 
-TEST_F(InletGeo, GroinOnTheLeftWall) {
-  setUpInlet(8, 11);
-  // a non-diffracting groin of configured length 130 m on wall 8, JBCL not given
-  m.scfg.NNDG = 1;
-  m.scfg.IXNDG(1) = 8;
-  m.scfg.YNDG0(1) = 130.0f;
-  m.sst.CWTYPE(8) = -1;
-  tv::INLGEO(m);
-  EXPECT_EQ(m.inl.YINLL(1), 130.0f);  // G - (G - Y(a)) x 0
-  EXPECT_EQ(m.inl.YINLR(1), 112.0f);
-  // with JBCL = 0.5: G - (G - Y(a)) / 2 = 130 - 22/2
-  setUpInlet(8, 11);
-  m.inl.YINLL(1) = 0.0f;
-  m.inl.JBCL(1) = 0.5f;
-  tv::INLGEO(m);
-  EXPECT_EQ(m.inl.YINLL(1), 119.0f);
+// A non-diffracting groin of configured length 130 m on one edge wall alone, its side factor
+// not given (0) and then 0.5: that edge lies at G - (G - Y) x factor, Y the shoreline of the
+// inlet cell at the groin (Y(8) = 108 on the left, Y(11) = 111 on the right), on either side;
+// the other edge is the beach cell beside the inlet.
+TEST_F(InletGeo, GroinOnOneEdgeWallTakesItsFactor) {
+  for (const bool left : {true, false}) {
+    const int wall = left ? 8 : 12;
+    for (const float factor : {0.0f, 0.5f}) {
+      setUpInlet(8, 11);
+      m.inl.YINLL(1) = m.inl.YINLR(1) = 0.0f;
+      m.inl.JBCL(1) = m.inl.JBCR(1) = 0.0f;
+      (left ? m.inl.JBCL(1) : m.inl.JBCR(1)) = factor;
+      m.scfg.NNDG = 1;
+      m.scfg.IXNDG(1) = wall;
+      m.scfg.YNDG0(1) = 130.0f;
+      m.sst.CWTYPE(wall) = -1;
+      tv::INLGEO(m);
+      const float atGroin = factor == 0.0f ? 130.0f : left ? 119.0f : 120.5f;  // 130 - 22/2, 130 - 19/2
+      EXPECT_EQ(m.inl.YINLL(1), left ? atGroin : 107.0f) << "left " << left << ", factor " << factor;
+      EXPECT_EQ(m.inl.YINLR(1), left ? 112.0f : atGroin) << "left " << left << ", factor " << factor;
+      m.sst.CWTYPE(wall) = 0;
+    }
+  }
 }
 
 TEST_F(InletGeo, DiffractingGroinOnTheRightWallUsesTheInletsLastCell) {
@@ -83,10 +90,10 @@ TEST_F(InletGeo, GivenLeftEdgeKeepsUnsetRightEdgeAtZero) {
   EXPECT_DOUBLE_EQ(m.sh.Y(10), 0.0);
 }
 
-TEST_F(InletGeo, OneCellInletTakesTheLeftEdge) {
+TEST_F(InletGeo, OneCellInletTakesTheMeanOfItsEdges) {
   setUpInlet(9, 9);
   tv::INLGEO(m);
-  EXPECT_DOUBLE_EQ(m.sh.Y(9), 108.0);
+  EXPECT_EQ(m.sh.Y(9), 109.0);  // (108 + 110) / 2
   EXPECT_EQ(m.inl.YINLR(1), 110.0f);
 }
 

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "driver/shorein.h"
 #include "driver/wavepass.h"
 #include "input/wavin.h"
 #include "loop_fixture.h"
@@ -191,6 +193,47 @@ TEST_F(WavePass, StraightLineAcrossInlet) {
   EXPECT_DOUBLE_EQ(m.sh.YWORK(5), 30.0);
   EXPECT_DOUBLE_EQ(m.sh.YWORK(6), 40.0);
   EXPECT_DOUBLE_EQ(m.sh.YWORK(8), 7.0);
+}
+
+// The line across an inlet on cells of unequal width and on equal cells whose values do not
+// divide evenly, laid on the grid as given and numbered from the other end: each inlet cell
+// takes the edge values weighted by its distances from the centres of the cells beside the
+// inlet, rounded once to single precision, the same from either end.
+TEST_F(WavePass, StraightLineAcrossInletFromEitherEnd) {
+  struct Case {
+    std::vector<float> widths;  // the cell left of the inlet, the inlet cells, the cell right of it
+    float yl, yr;
+    std::vector<float> line;    // the inlet cells, left to right
+  };
+  const Case cases[] = {
+      // centre distances 20, 45 and 75 of 100 m from the left cell's centre
+      {{10.0f, 30.0f, 20.0f, 40.0f, 10.0f}, 10.0f, 50.0f, {18.0f, 28.0f, 40.0f}},
+      // equal cells: the midpoint, and the third points of a fall of 43 m
+      {{10.0f, 10.0f, 10.0f}, 159.38f, 53.23f, {static_cast<float>((159.38 + 53.23) / 2.0)}},
+      {{10.0f, 10.0f, 10.0f, 10.0f}, 100.0f, 57.0f,
+       {static_cast<float>(100.0 - 43.0 / 3.0), static_cast<float>(100.0 - 86.0 / 3.0)}},
+  };
+  for (const Case& c : cases) {
+    for (const bool mirror : {false, true}) {
+      const int n = static_cast<int>(c.widths.size()) + 2, is = 3, ie = n - 2;
+      grid(n, 25.0f);
+      for (int i = 1; i <= n; ++i) m.sh.YWORK(i) = 7.0;
+      for (int k = 0; k < static_cast<int>(c.widths.size()); ++k)
+        m.grid.DX(mirror ? ie + 1 - k : is - 1 + k) = c.widths[k];
+      tv::XCELLPOS(m);
+      m.sh.YWORK(is - 1) = mirror ? c.yr : c.yl;
+      m.sh.YWORK(ie + 1) = mirror ? c.yl : c.yr;
+      m.inl.NINL = 1;
+      m.inl.IINLS(1) = is;
+      m.inl.IINLE(1) = ie;
+      tv::INLETLINE(m);
+      for (int k = 0; k < static_cast<int>(c.line.size()); ++k)
+        EXPECT_EQ(m.sh.YWORK(mirror ? ie - k : is + k), static_cast<double>(c.line[k]))
+            << c.yl << " to " << c.yr << (mirror ? ", mirrored" : "") << ", inlet cell " << k + 1;
+      EXPECT_EQ(m.sh.YWORK(1), 7.0);
+      EXPECT_EQ(m.sh.YWORK(n), 7.0);
+    }
+  }
 }
 
 TEST_F(WavePass, ContourOrientation) {
