@@ -298,10 +298,21 @@ int startWall(const Model& m, int side, int IW, int IS0) {
   return std::max(1, std::min(start, NW));
 }
 
-// A joined groin lies on a wall of lo..hi.
-bool joinedGroinIn(const KDGWK& kw, int lo, int hi) {
-  for (int k = 1; k <= kw.NJG; ++k)
-    if (kw.JGW(k) >= lo && kw.JGW(k) <= hi) return true;
+// A groin joined to a breakwater (a diffracting groin listed with a tip) stands on a wall of
+// lo..hi.
+inline bool isJoinedGroin(const Model& m, int g) {
+  const int w = m.scfg.IXG(g);
+  return m.sst.IGDB(g) != 0 && w >= 1 && w <= m.grid.N + 1 && m.sst.CWTYPE(w) == 1;
+}
+bool joinedGroinIn(const Model& m, int lo, int hi) {
+  const KDGWK& kw = m.kdw;
+  if (kw.LISTED) {
+    for (int k = 1; k <= kw.NJG; ++k)
+      if (kw.JGW(k) >= lo && kw.JGW(k) <= hi) return true;
+    return false;
+  }
+  for (int g = 1; g <= m.scfg.NGRO; ++g)
+    if (isJoinedGroin(m, g) && m.scfg.IXG(g) >= lo && m.scfg.IXG(g) <= hi) return true;
   return false;
 }
 
@@ -336,9 +347,9 @@ void sweepEnds(const Model& m, int side, int J, int JO, int IS0, int ILEFT, int 
       if (onLineStop(IDBZ, lo, hi, i, 2)) s2 = i;
   }
   e1 = std::max(start, last1);
-  if (s1 > 0 && !joinedGroinIn(kw, s1 + 1, last1)) e1 = s1;
+  if (s1 > 0 && !joinedGroinIn(m, s1 + 1, last1)) e1 = s1;
   e2 = std::min(start, last2);
-  if (s2 > 0 && !joinedGroinIn(kw, last2, s2 - 1)) e2 = s2;
+  if (s2 > 0 && !joinedGroinIn(m, last2, s2 - 1)) e2 = s2;
 }
 
 }  // namespace
@@ -349,10 +360,8 @@ void kdList(Model& m) {
   const STRUCTST& st = m.sst;
   const int NW = m.grid.N + 1;
   kw.NJG = 0;
-  for (int g = 1; g <= sc.NGRO; ++g) {
-    const int w = sc.IXG(g);
-    if (st.IGDB(g) != 0 && w >= 1 && w <= NW && st.CWTYPE(w) == 1) kw.JGW(++kw.NJG) = w;
-  }
+  for (int g = 1; g <= sc.NGRO; ++g)
+    if (isJoinedGroin(m, g)) kw.JGW(++kw.NJG) = sc.IXG(g);
   kw.NGRW = 0;
   kw.NLNW = 0;
   for (int i = 1; i <= NW; ++i) {
@@ -384,7 +393,7 @@ void kdCompartmentReach(const Model& m, const KDARGS& a1, int& ULO, int& UHI) {
   // pass its waves to keeps the whole sweep.
   const bool srcGroin = IW1 >= 1 && isGroinCode(m.sst.CWTYPE(IW1));
   const bool copies = a1.KTFLAG == 0 && !(srcGroin && groinBeyond(m, 1, a1.KTSLOT)) &&
-                      !joinedGroinIn(m.kdw, std::min(ILEFT, start1), std::max(IRIGHT, start1));
+                      !joinedGroinIn(m, std::min(ILEFT, start1), std::max(IRIGHT, start1));
   if (!copies) sweepEnds(m, 1, J1, J2, a1.IS0, ILEFT, IRIGHT, l1, r1);
   ULO = std::min(l1, l2);
   UHI = std::max(r1, r2);
