@@ -71,7 +71,8 @@ void kdUnlist(Model& m);
 void kdCompartmentReach(const Model& m, const KDARGS& a1, int& ULO, int& UHI);
 
 // One side of a compartment. What it reads and writes of m.dw HBD, THBD lies in the compartment's
-// walls ILEFT..IRIGHT and the walls next to its two sources (diffractCompartments copies them);
+// walls ILEFT..IRIGHT and the walls next to its two sources, and within a.ULO..a.UHI
+// (diffractCompartments copies them);
 // the walls outside ILEFT..IRIGHT take no height from it (BRKANG and the diffraction pass clear
 // them). Reads m.ds (ISRC, YSRC, NSRC, NCOMP, IJOIN), m.scfg (KT per
 // compartment, IXG, NGRO), m.sst (CWTYPE, IDBZ, SLIM, INLCELL, IGDB), m.sh.Y, m.grid.DX,
