@@ -121,6 +121,19 @@ struct WALLHULL {
   }
 };
 
+// The key of a kept walk of one (source, side): the call's values the walk's classification
+// reads, and the version of the walls' arrays (KDGWK::WALKV) it was made at.
+struct WALKPLAN {
+  bool operator==(const WALKPLAN&) const = default;
+  int V = -1;  // -1: no walk kept
+  // ILEFT, IRIGHT: the last walls of the two passes (the wall range within the call's reach)
+  int start = 0, IW = 0, lo = 0, hi = 0, ILEFT = 0, IRIGHT = 0, KTFLAG = 0, NGRO = 0;
+  int MKLO = 1, MKHI = 0;  // side 2: the walls KDMARK holds 1 on (none when MKLO > MKHI)
+  unsigned flags = 0;      // attached, markFar, beyondGroin, gridEnd
+  int nlook = 0;           // the joined groins the walk looked up past a stop
+};
+constexpr int kPlanLooks = 8;  // looked-up groins a kept walk holds at most
+
 // Private storage of KDGODA, kept from call to call and from step to step.
 struct KDGWK {
   bool operator==(const KDGWK&) const = default;
@@ -129,8 +142,10 @@ struct KDGWK {
                                             // side-2 sweep (set by side 2, cleared by side 1)
   Arr2<float> KDSRC;                        // (source, wall): coefficient of the last computing call
   Arr<int> JGDONE{MAXWALL};                 // groin wall joined to a breakwater given full height
-  Arr<float> XS{MAXWALL}, XLS{MAXWALL};     // alongshore distance of each wall from the source and
-                                            // from the compartment's left source
+  // (wall, source): alongshore distance of the wall from the source's wall, formed once for the
+  // walls XWLO..XWHI of the source (none when XWLO > XWHI) while its wall stays XWO.
+  Arr2<float> XW;
+  Arr<int> XWO{MAXSRC + 2}, XWLO{MAXSRC + 2}, XWHI{MAXSRC + 2};
   // One call's walk: the walls it does not iterate, with what each takes and its place in the
   // sweep's order (WALKW, WALKA, WALKP); the walls it iterates (wall, place, distance from the
   // source, shoreline) and the iteration's results (coefficient, last DY and ray angle, 1
@@ -154,14 +169,32 @@ struct KDGWK {
   Arr<int> JGW{MAXGRO};
   int NJG = 0;
   // The walls of the diffracting groins (structure code 1 or 3) and the walls whose lee state is
-  // "on the line" (IDBZ -1), in order, 1..NGRW and 1..NLNC: listed by the diffraction pass for
+  // "on the line" (IDBZ -1), in order, 1..NGRW and 1..NLNW: listed by the diffraction pass for
   // its compartments and read while LISTED is set (the sweep scans the codes otherwise).
   Arr<int> GRW{MAXWALL}, LNW{MAXWALL};
   int NGRW = 0, NLNW = 0;
   bool LISTED = false;
+  // Kept walks, plan 2 J - 2 + side for source J: what the walk's place p takes (PLANT(p, plan)),
+  // the key (PLAN), and each groin looked up past a stop (PLANL(4 l - 3 .. 4 l, plan): its wall,
+  // its index, the IGDB and the JGDONE read, -1 when none was read).
+  Arr2<std::int8_t> PLANT;
+  Arr<WALKPLAN> PLAN;
+  Arr2<int> PLANL;
+  // m.sst CWTYPE, IDBZ, INLCELL as last compared on the walls a walk reads; WALKV is raised
+  // whenever a compare finds any of them changed and takes the new values.
+  Arr<int> SCW{MAXWALL}, SDB{MAXWALL}, SIC{MAXWALL};
+  int WALKV = 0;
+  // KDMARK holds 1 on MKLO..MKHI and 0 elsewhere while MKEXACT (the marks of more than one
+  // block since the last clear are not followed).
+  int MKLO = 1, MKHI = 0;
+  bool MKEXACT = true;
+  // PLANCHK 1: every call that replays a kept walk walks afresh as well and uses the fresh walk,
+  // PLANDIFF counting the calls where the two differ; PLANUSE counts the replays.
+  int PLANCHK = 0;
+  long PLANUSE = 0, PLANDIFF = 0;
   // Work skipped because nothing reads its result, each skip turned off by its bit (tests
   // compare a run with and without it; no number read later depends on it): kdSkipRegions,
-  // kdSkipGapClamp, kdSkipRange, kdSkipZeroWalls.
+  // kdSkipGapClamp, kdSkipRange, kdSkipPlan, kdSkipZeroWalls.
   unsigned NOSKIP = 0;
 };
 
@@ -169,6 +202,7 @@ struct KDGWK {
 constexpr unsigned kdSkipRegions = 1u;   // shadow regions of combined walls that take no height
 constexpr unsigned kdSkipGapClamp = 2u;  // the iteration of walls whose gap clamps the coefficient
 constexpr unsigned kdSkipRange = 4u;     // copies and clears of a compartment beyond its own walls
-constexpr unsigned kdSkipZeroWalls = 8u; // a compartment's walls that both its sides leave at height 0
+constexpr unsigned kdSkipPlan = 8u;      // a new walk of a call whose kept walk still holds
+constexpr unsigned kdSkipZeroWalls = 16u; // a compartment's walls that both its sides leave at height 0
 
 }  // namespace tv

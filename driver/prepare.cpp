@@ -63,6 +63,16 @@ void exposedSeawall(Model& m, int k, int a, int b) {
   m.io.list(IUPRT, {" THE INITIAL SHORELINE IS ITS FLOOR THERE. SEAWALL NUMBER ", k});
 }
 
+// Distance between the centres of cells lo and hi (lo <= hi): half of each end cell and the
+// cells between, summed in double precision, where a sum of single-precision widths is exact,
+// so that it is the same whichever end of the grid the cells are counted from.
+double centreGap(const Arr<float>& dx, int lo, int hi) {
+  if (lo == hi) return 0.0;
+  double d = 0.5 * static_cast<double>(dx(lo)) + 0.5 * static_cast<double>(dx(hi));
+  for (int q = lo + 1; q < hi; ++q) d += static_cast<double>(dx(q));
+  return d;
+}
+
 }  // namespace
 
 void RELSTR(Model& m) {
@@ -161,15 +171,16 @@ void BCPREP(Model& m) {
       st.YSW(a) = s.SWY1(k) * f - m.sh.YR(a);
       st.YSW(b) = s.SWY2(k) * f - m.sh.YR(b);
       // YSW(i) = (SWY1 + r (SWY2 - SWY1)) UNITF - YR(i), r the distance of cell i's centre from
-      // cell a's over that of cell b's: XCELL is a cell's right wall, so each difference of walls
-      // takes half the width difference of its two cells (nothing on a uniform grid), and the
-      // line is the same from either end of the seawall on cells of unequal width.
-      const Arr<float>& XC = m.grid.XCELL;
-      const Arr<float>& DX = m.grid.DX;
-      const float span = (XC(b) - XC(a)) + 0.5f * (DX(a) - DX(b));
+      // cell a's over that of cell b's. Each cell is measured from the nearer end of the seawall
+      // (SWY2 + ra (SWY1 - SWY2), ra = 1 - r, in the half nearer cell b; the mean at the middle),
+      // so that the line is the same, to the bit, from either end; a level seawall stays level.
+      const float y1 = s.SWY1(k), y2 = s.SWY2(k);
+      const double span = centreGap(m.grid.DX, a, b);
       for (int i = a + 1; i < b; ++i) {
-        const float r = ((XC(i) - XC(a)) + 0.5f * (DX(a) - DX(i))) / span;
-        st.YSW(i) = (s.SWY1(k) + r * (s.SWY2(k) - s.SWY1(k))) * f - m.sh.YR(i);
+        const float r = static_cast<float>(centreGap(m.grid.DX, a, i) / span);
+        const float ra = static_cast<float>(centreGap(m.grid.DX, i, b) / span);
+        const float y = r < ra ? y1 + r * (y2 - y1) : ra < r ? y2 + ra * (y1 - y2) : 0.5f * (y1 + y2);
+        st.YSW(i) = y * f - m.sh.YR(i);
       }
       exposedSeawall(m, k, a, b);
     }

@@ -116,7 +116,7 @@ void XCELLPOS(Model& m) {
   // XCELL(i) = XCELL(i-1) + DX(i): the right-hand wall of cell i
   m.grid.XCELL(1) = m.grid.X0 + m.grid.DX(1);
   for (int i = 2; i <= NX; ++i) m.grid.XCELL(i) = m.grid.XCELL(i - 1) + m.grid.DX(i);
-  // The last wall gets a position too (a wave station may stand on it): one more cell length.
+  // The last wall gets a position too: one more cell length.
   m.grid.XCELL(NX + 1) = m.grid.XCELL(NX) + m.grid.DX(NX);
 }
 

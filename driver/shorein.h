@@ -11,7 +11,7 @@ namespace tv {
 void DXIN(Model& m);
 
 // Cell-wall positions: XCELL(i) = XCELL(i-1) + DX(i), XCELL(1) = X0 + DX(1), i = 1..NX, and
-// XCELL(NX+1) = XCELL(NX) + DX(NX) so that a station on the last wall has a position.
+// XCELL(NX+1) = XCELL(NX) + DX(NX) so that the last wall has a position too.
 void XCELLPOS(Model& m);
 
 // Reads the initial shoreline Y and, when IREG is 1 or 3, the second shoreline file into YR

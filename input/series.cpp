@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
+#include <vector>
 
 #include "common/capacity.h"
 #include "common/stops.h"
@@ -196,6 +197,12 @@ int TCIN(Model& m) {
   tc.ITIDTIME.resize(0);
   tc.VTIDE.resize(1, nx + 1, 0, 0, 0.0f);
 
+  // Spread over the walls: linear in the position between the two stations around the wall,
+  // the outermost station's value outside them; the stations around each wall found once.
+  std::vector<StationPair> around(static_cast<std::size_t>(nx) + 1);
+  StationSpread spread(g, tc.TIDEPT, nst);
+  for (int i = 1; i <= nx + 1; ++i) around[static_cast<std::size_t>(i - 1)] = spread.at(i);
+
   for (int k = 1; k <= nrec; ++k) {
     if (k > tc.ITIDDATE.size()) {
       const int cap = nextCapacity(k, nrec);
@@ -209,10 +216,7 @@ int TCIN(Model& m) {
     for (int n = 1; n <= nst; ++n)
       screen(m, unitTide(n), tc.TIDSTA(n), TCMAX, " ERROR. TIDAL CURRENT BEYOND 10 M/S: NO COAST HAS IT.",
              " CURRENT", " PLEASE REVIEW AND REVISE YOUR INPUT TIDAL CURRENT FILES.");
-    // Spread over the walls: linear in the position between the two stations around the wall,
-    // the outermost station's value outside them.
-    StationSpread spread(g, tc.TIDEPT, nst);
-    for (int i = 1; i <= nx + 1; ++i) tc.VTIDE(i, k) = spread.at(i).of(tc.TIDSTA);
+    for (int i = 1; i <= nx + 1; ++i) tc.VTIDE(i, k) = around[static_cast<std::size_t>(i - 1)].of(tc.TIDSTA);
   }
   const int steps = checkInterval(m, tc.ITIDTIME, kTcTexts, tc.DTTIDE);
   tc.ITIDREC = 1;

@@ -3,10 +3,10 @@
 
 namespace tv {
 
-float StationSpread::pos(int i) const {
-  const int nx = g_.NX;
-  if (i < 1) i = 1;
-  return i <= nx ? g_.XCELL(i) : g_.XCELL(nx) + g_.DX(nx);
+double StationSpread::width(int lo, int hi) const {
+  double w = 0.0;
+  for (int k = lo; k < hi; ++k) w += static_cast<double>(g_.DX(k));
+  return w;
 }
 
 StationPair StationSpread::at(int i) {
@@ -15,12 +15,12 @@ StationPair StationSpread::at(int i) {
   p.a = a_;
   p.b = (a_ < nst_ && wall_(a_) <= i) ? a_ + 1 : a_;
   if (p.b != p.a) {
-    // r = (x(i) - x(a)) / (x(b) - x(a)), ra = (x(b) - x(i)) / (x(b) - x(a))
-    const float xa = pos(wall_(p.a)), xb = pos(wall_(p.b)), x = pos(i);
-    const float dxab = xb - xa;
-    if (dxab != 0.0f) {
-      p.r = (x - xa) / dxab;
-      p.ra = (xb - x) / dxab;
+    // r = (x(i) - x(a)) / (x(b) - x(a)), ra = (x(b) - x(i)) / (x(b) - x(a)), x the wall positions
+    const double toA = width(wall_(p.a), i), toB = width(i, wall_(p.b));
+    const double ab = toA + toB;
+    if (ab > 0.0) {
+      p.r = static_cast<float>(toA / ab);
+      p.ra = static_cast<float>(toB / ab);
     }
   }
   return p;

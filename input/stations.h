@@ -22,6 +22,9 @@ struct StationPair {
 };
 
 // Walks walls 1..NX+1 over nst stations standing on the ascending walls `wall(1..nst)`.
+// The distances between walls are the widths of the cells between them summed in double
+// precision, where a sum of single-precision widths is exact: the distance of a wall from
+// either station is then the same whichever end of the grid the cells are counted from.
 class StationSpread {
  public:
   StationSpread(const GRID& g, const Arr<int>& wall, int nst) : g_(g), wall_(wall), nst_(nst) {}
@@ -29,8 +32,8 @@ class StationSpread {
   StationPair at(int i);
 
  private:
-  // Position of wall i as the grid holds it; the last wall lies one cell width past XCELL(NX).
-  float pos(int i) const;
+  // Width of the cells from wall lo up to wall hi (cells lo..hi-1).
+  double width(int lo, int hi) const;
 
   const GRID& g_;
   const Arr<int>& wall_;

@@ -72,18 +72,20 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            // cells of unequal width
                                            15, 19, 29,
                                            // an inlet on cells of unequal width
-                                           17, 71, 124, 169),
+                                           17, 71, 124, 169,
+                                           // two wave stations on cells of unequal width; a
+                                           // sloped seawall reached on unequal cells
+                                           21, 40, 48, 290),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
 // its sand, by what their smallest failing layout holds:
-//   21 40 48     two wave stations with variable spacing (mirror)
 //   109          an inlet among breakwaters with variable spacing: a transport rate of six
 //                digits two units off
 //   13           a moving boundary (budget), and a transport rate of six digits two units off
 //                (single-precision sums taken in the order of the cells)
 INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, Layouts,
-                         ::testing::Values(21, 40, 48, 109, 13),
+                         ::testing::Values(109, 13),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // The comparison sees what it is for: a shoreline value of the mirror moved by one unit of its

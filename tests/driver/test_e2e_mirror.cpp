@@ -261,6 +261,18 @@ RunConfig inletOnUnequalCells(const Side& s) {
   return c.set("DX", "-1.0").add("DXFILE", "dx.dat");
 }
 
+// Two wave stations on cells of unequal width, 1.0 m waves on wall 5 and 0.6 m on wall 24
+// (mirrored: 0.6 m on wall 8 and 1.0 m on wall 27): every wall between them takes each
+// station's wave weighted by its distance from the other one, the same from either end.
+RunConfig twoStationsOnUnequalCells(const Side& s) {
+  RunConfig c = base("two wave stations on unequal cells", "20000131", 30);
+  c.set("DX", "-1.0").add("DXFILE", "dx.dat").set("NUMWAVES", "2");
+  const std::string recs = " 10.0 " + std::to_string(4 * 30) + " ";
+  const std::string one = std::to_string(s.wall(5)) + recs + "waves.dat";
+  const std::string two = std::to_string(s.wall(24)) + recs + "waves2.dat";
+  return c.set("WAVEID", s.mirror ? two : one).add("WAVEID", s.mirror ? one : two);
+}
+
 struct Layout {
   const char* name;
   RunConfig (*config)(const Side&);
@@ -268,6 +280,7 @@ struct Layout {
   bool straight = false;  // a straight beach in place of the bump
   int spike = 0;          // a straight beach with this cell at 157 m
   bool unequal = false;   // cells of unequal width from dx.dat
+  double second = 0.0;    // height of the waves of a second station (waves2.dat), 0 for none
 };
 
 const Layout kLayouts[] = {
@@ -297,6 +310,7 @@ const Layout kLayouts[] = {
     {"InletOnUnequalCells", inletOnUnequalCells, 60, false, 0, true},
     {"OneCellInlet", oneCellInlet, 60},
     {"InletWithAGroinOnOneSide", inletWithAGroinOnOneSide, 60},
+    {"TwoStationsOnUnequalCells", twoStationsOnUnequalCells, 30, false, 0, true, 0.6},
 };
 
 // A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it),
@@ -349,6 +363,10 @@ TEST_P(MirrorImage, GivesTheMirroredResultRows) {
     if (l.unequal) {
       std::filesystem::create_directories(sub);
       writeFile(sub + "/dx.dat", cellWidths(s));
+    }
+    if (l.second > 0.0) {
+      std::filesystem::create_directories(sub);
+      writeFile(sub + "/waves2.dat", swingingWaves(s, l.days, l.second));
     }
     ASSERT_EQ(run(l.config(s), beach(s, l.straight, l.spike), swingingWaves(s, l.days, 1.0), sub), 0) << sub;
     expectCompleted();

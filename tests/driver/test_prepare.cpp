@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "driver/prepare.h"
+#include "driver/shorein.h"
 #include "driver/startup.h"
 #include "startup_fixture.h"
 
@@ -22,7 +24,18 @@ TEST(PrepareAeq, GrainSizeClassBoundaries) {
   }
 }
 
-struct PrepareStartup : StartupFixture {};
+struct PrepareStartup : StartupFixture {
+  // The diffraction-source list of a grid without structures (the two grid-end markers) and
+  // seawalls switched on, `count` of them.
+  tv::STRUCTCFG& seawalls(int count) {
+    m.ds.NSRC = 2;
+    m.ds.ISRC(1) = -1;
+    m.ds.ISRC(2) = -2;
+    m.scfg.ISWFLAG = 1;
+    m.scfg.NSW = count;
+    return m.scfg;
+  }
+};
 
 TEST_F(PrepareStartup, PlainBeachRelativeToRegionalContour) {
   tv::INITVAL(m);
@@ -90,12 +103,7 @@ TEST_F(PrepareStartup, SeawallsAndInletInFeetRelativeToTheContour) {
     m.sh.Y(i) = 50.0 + i;  // metres from the baseline
     m.sh.YR(i) = 5.0f * static_cast<float>(i);
   }
-  m.ds.NSRC = 2;
-  m.ds.ISRC(1) = -1;
-  m.ds.ISRC(2) = -2;
-  tv::STRUCTCFG& s = m.scfg;
-  s.ISWFLAG = 1;
-  s.NSW = 2;
+  tv::STRUCTCFG& s = seawalls(2);
   s.ISWBEG(1) = 2; s.ISWEND(1) = 5; s.SWY1(1) = 100.0f; s.SWY2(1) = 160.0f;
   s.ISWBEG(2) = 8; s.ISWEND(2) = 8; s.SWY1(2) = 10.0f;  s.SWY2(2) = 20.0f;
   m.inl.INLETF = 1;
@@ -126,6 +134,50 @@ TEST_F(PrepareStartup, SeawallsAndInletInFeetRelativeToTheContour) {
   EXPECT_NEAR(m.sst.YSW(8), 6.096 - 40.0, 1e-4);  // a one-cell seawall takes SWY2
   // elsewhere min(Y, -9999 UNITF - YR): the sentinel line far behind the shoreline
   for (int i : {1, 6, 7, 9, 10}) EXPECT_NEAR(m.sst.YSW(i), -3047.6952 - 5.0 * i, 1e-2) << i;
+}
+
+// A sloped seawall on cells of unequal width is the straight line between its end cells by the
+// distances of the cell centres, and the same coast numbered from the other end (widths
+// reversed, the two end positions exchanged) gives the mirrored floor to the bit, on widths
+// whose single-precision sums round differently from either end.
+TEST_F(PrepareStartup, SlopedSeawallOnUnequalCellsIsTheSameFromEitherEnd) {
+  const std::filesystem::path cwd0 = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  const int n = 12;
+  const float width[n] = {12.09f, 15.97f, 43.77f, 30.47f, 29.98f, 22.27f, 20.59f, 35.85f, 38.90f, 11.01f, 33.08f, 16.05f};
+  auto floorOf = [&](bool mirror) {
+    tv::INITVAL(m);
+    grid(n, 1.0f);
+    m.cfg.D50 = 0.3f;
+    for (int i = 1; i <= n; ++i) {
+      m.grid.DX(i) = width[mirror ? n - i : i - 1];
+      m.sh.Y(i) = 100.0;
+      m.sh.YR(i) = 0.0f;
+    }
+    tv::XCELLPOS(m);
+    tv::STRUCTCFG& s = seawalls(1);
+    s.ISWBEG(1) = mirror ? n + 1 - 10 : 3;
+    s.ISWEND(1) = mirror ? n + 1 - 3 : 10;
+    s.SWY1(1) = mirror ? 91.1f : 89.3f;
+    s.SWY2(1) = mirror ? 89.3f : 91.1f;
+    tv::RELSTR(m);
+    tv::BCPREP(m);
+    std::vector<double> y(n + 1);
+    for (int i = 1; i <= n; ++i) y[i] = m.sst.YSW(mirror ? n + 1 - i : i);
+    return y;
+  };
+  const std::vector<double> a = floorOf(false), b = floorOf(true);
+  m.io.flushAll();
+  std::filesystem::current_path(cwd0);
+  for (int i = 3; i <= 10; ++i) EXPECT_EQ(a[i], b[i]) << i;
+  // Cell i's floor: 89.3 m plus 1.8 m times its centre's distance from cell 3's over that of
+  // cell 10's, the distances taken from the widths.
+  double centre[n + 1] = {0.0};
+  for (int i = 1; i <= n; ++i) centre[i] = (i > 1 ? centre[i - 1] + 0.5 * width[i - 2] : 0.0) + 0.5 * width[i - 1];
+  for (int i = 4; i <= 9; ++i)
+    EXPECT_NEAR(a[i], 89.3 + 1.8 * (centre[i] - centre[3]) / (centre[10] - centre[3]), 1e-5) << i;
+  EXPECT_NEAR(a[3], 89.3, 1e-5);
+  EXPECT_NEAR(a[10], 91.1, 1e-5);
 }
 
 }  // namespace

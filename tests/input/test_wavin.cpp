@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/model.h"
+#include "driver/shorein.h"
 #include "input/wavin.h"
 #include "tests/driver/run_files.h"
 
@@ -29,7 +30,6 @@ class WavinTest : public testing::Test {
     m = std::make_unique<tv::Model>();
     m->grid.NX = m->grid.N = 40;
     for (int i = 1; i <= 41; ++i) m->grid.DX(i) = 10.0f;
-    for (int i = 1; i <= 40; ++i) m->grid.XCELL(i) = 10.0f * i;  // X0 = 0
     m->cfg.WAVUNITF = 1.0f;
     m->cfg.UNITF = 1.0f;
     m->cfg.IPRWARN = 0;
@@ -46,8 +46,10 @@ class WavinTest : public testing::Test {
     TearDown();
     SetUp();
   }
-  // Stations with their files; nwrec 0 makes constant-condition files.
+  // Stations with their files; nwrec 0 makes constant-condition files. The wall positions are
+  // laid out from the cell widths as at start-up.
   void stations(const std::vector<Station>& st, int nwrec = 0) {
+    tv::XCELLPOS(*m);
     m->wav.NUMWAVES = static_cast<int>(st.size());
     m->wav.NWREC = nwrec;
     for (int n = 1; n <= static_cast<int>(st.size()); ++n) {
@@ -158,28 +160,65 @@ TEST_F(WavinTest, TwoStationsAreInterpolatedAlongTheGrid) {
   EXPECT_EQ(m->wav.T, 10.0f);
 }
 
-// Two stations at the grid ends and the same coast numbered from the other end (stations
-// exchanged, directions negated): every wall gets the mirrored wave to the bit, each station's
-// weight being the wall's distance from the other station.
-TEST_F(WavinTest, TwoStationsAreSpreadAlikeFromEitherEnd) {
-  stations({{1, 5.0f, "0.37 7.3 7.3\n"}, {41, 9.0f, "1.61 9.7 -3.1\n"}});
+// Two stations on cells of unequal width: a wall's weights are its distances from the
+// stations, counted from the wall's own position (wall i stands at X0 + DX(1) + ... + DX(i-1)).
+// Cells 1..4 are 10, 30, 20 and 40 m wide, so walls 2, 3 and 4 stand at 10, 40 and 60 of the
+// 100 m between the stations on walls 1 and 5.
+TEST_F(WavinTest, TwoStationsOnUnequalCellsWeighByWallDistance) {
+  const float w[] = {10.0f, 30.0f, 20.0f, 40.0f};
+  for (int i = 1; i <= 4; ++i) m->grid.DX(i) = w[i - 1];
+  stations({{1, 4.0f, "1.0 8 10\n"}, {5, 8.0f, "2.0 10 30\n"}});
   tv::WAVIN(*m);
-  std::vector<float> h(42), t(42), z(42), d(42);
-  for (int i = 1; i <= 41; ++i) h[i] = m->wav.HRF(i), t[i] = m->wav.TRF(i), z[i] = m->wav.ZRFPRTOUT(i), d[i] = m->wav.DRF(i);
-  reset();
-  stations({{1, 9.0f, "1.61 9.7 3.1\n"}, {41, 5.0f, "0.37 7.3 -7.3\n"}});
-  tv::WAVIN(*m);
-  for (int i = 1; i <= 41; ++i) {
-    EXPECT_EQ(m->wav.HRF(42 - i), h[i]) << i;
-    EXPECT_EQ(m->wav.TRF(42 - i), t[i]) << i;
-    EXPECT_EQ(m->wav.ZRFPRTOUT(42 - i), -z[i]) << i;
-    EXPECT_EQ(m->wav.DRF(42 - i), d[i]) << i;
-  }
-  EXPECT_FLOAT_EQ(h[21], 0.5f * (0.37f + 1.61f));
+  EXPECT_FLOAT_EQ(m->wav.HRF(2), 1.1f);
+  EXPECT_FLOAT_EQ(m->wav.HRF(3), 1.4f);
+  EXPECT_FLOAT_EQ(m->wav.HRF(4), 1.6f);
+  EXPECT_FLOAT_EQ(m->wav.DRF(3), 5.6f);
+  EXPECT_FLOAT_EQ(m->wav.ZRFPRTOUT(4), 22.0f);
+  for (int i = 5; i <= 41; ++i) EXPECT_EQ(m->wav.HRF(i), 2.0f) << i;
 }
 
-TEST_F(WavinTest, StationOnTheLastWallIsOneCellPastTheLastPosition) {
-  // XCELL is held for 1..NX; wall NX+1 stands one cell width beyond XCELL(NX).
+// Two stations and the same coast numbered from the other end (cells reversed, stations
+// exchanged, directions negated): every wall gets the mirrored wave to the bit, each station's
+// weight being the wall's distance from the other station. Cell widths whose single-precision
+// sums round differently when taken from the other end, as well as equal cells, and stations at
+// the grid ends as well as inside it.
+TEST_F(WavinTest, TwoStationsAreSpreadAlikeFromEitherEnd) {
+  struct Grid { const char* name; float (*width)(int cell); int wa, wb; };
+  const Grid grids[] = {
+      {"equal cells, stations at the ends", [](int) { return 10.0f; }, 1, 41},
+      {"equal cells of 30.37 m, stations inside", [](int) { return 30.37f; }, 3, 38},
+      {"unequal cells, stations at the ends", [](int i) { return 7.3f + 0.37f * static_cast<float>((i * 7) % 11); }, 1, 41},
+      {"unequal cells, stations inside", [](int i) { return 13.1f + 0.91f * static_cast<float>((i * 5) % 9); }, 4, 33},
+      {"unequal cells, one station on the last wall", [](int i) { return 0.3f * static_cast<float>(i % 4 + 1); }, 9, 41},
+  };
+  for (const Grid& g : grids) {
+    SCOPED_TRACE(g.name);
+    reset();
+    for (int i = 1; i <= 40; ++i) m->grid.DX(i) = g.width(i);
+    stations({{g.wa, 5.0f, "0.37 7.3 7.3\n"}, {g.wb, 9.0f, "1.61 9.7 -3.1\n"}});
+    tv::WAVIN(*m);
+    std::vector<float> h(42), t(42), z(42), d(42);
+    for (int i = 1; i <= 41; ++i) h[i] = m->wav.HRF(i), t[i] = m->wav.TRF(i), z[i] = m->wav.ZRFPRTOUT(i), d[i] = m->wav.DRF(i);
+    reset();
+    for (int i = 1; i <= 40; ++i) m->grid.DX(i) = g.width(41 - i);
+    stations({{42 - g.wb, 9.0f, "1.61 9.7 3.1\n"}, {42 - g.wa, 5.0f, "0.37 7.3 -7.3\n"}});
+    tv::WAVIN(*m);
+    for (int i = 1; i <= 41; ++i) {
+      EXPECT_EQ(m->wav.HRF(42 - i), h[i]) << i;
+      EXPECT_EQ(m->wav.TRF(42 - i), t[i]) << i;
+      EXPECT_EQ(m->wav.ZRFPRTOUT(42 - i), -z[i]) << i;
+      EXPECT_EQ(m->wav.DRF(42 - i), d[i]) << i;
+    }
+    // Between the stations the height runs from one station's to the other's.
+    for (int i = g.wa; i <= g.wb; ++i) {
+      EXPECT_GE(h[i], 0.37f) << i;
+      EXPECT_LE(h[i], 1.61f) << i;
+    }
+  }
+}
+
+TEST_F(WavinTest, StationOnTheLastWallStandsPastTheLastCell) {
+  // Wall NX+1 stands at the right-hand end of cell NX.
   stations({{21, 5.0f, "1.0 8 0\n"}, {41, 5.0f, "2.0 8 0\n"}});
   tv::WAVIN(*m);
   EXPECT_EQ(m->wav.HRF(31), 1.5f);
