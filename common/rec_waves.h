@@ -97,7 +97,9 @@ struct DIFFWK {
   Arr<float> HBD{MAXWALL}, THBD{MAXWALL}, TDIF{MAXWALL};
   Arr<int> IREGN{MAXWALL};
   Arr<float> WGTL{MAXWALL}, WGTR{MAXWALL};
-  Arr<float> SS2{MAXWALL};  // WAVMIX sum of H2 sin 2theta
+  // WAVMIX sums of H2 and of H2 sin 2theta over the compartments, of single-precision terms:
+  // in double, so that the sum does not depend on the order in which the compartments come.
+  Arr<double> SH2{MAXWALL}, SS2{MAXWALL};
   Arr<float> THTIPW{MAXWALL};   // wave direction at the tip depth of the source on wall i
   Arr<float> LTIP{MAXSRC + 2};  // wave length 2 pi / k at the tip depth of source j
   // BRKANG's passes: the walls that carry a wave, their direction and wave number before

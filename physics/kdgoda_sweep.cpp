@@ -15,11 +15,14 @@ namespace tv {
 
 namespace {
 
-// The compartment beyond the source on the side of this call is the inside of a groin.
-inline bool groinBeyond(const Model& m, int side, int slot) {
+// The compartment beyond source J on the side of this call is the inside of a groin: the one
+// left of J at side 1, the one right of J at side 2 (compartment k lies between sources k and
+// k+1). A right source that takes the role of passed structures lies beyond them, so the
+// compartment beyond it is not the one next to the compartment treated.
+inline bool groinBeyond(const Model& m, int side, int J) {
   const Arr<float>& KT = m.scfg.KT;
-  if (side == 1) return slot > 1 && KT(slot - 1) < 0.0f;
-  return slot < m.ds.NCOMP && KT(slot + 1) < 0.0f;
+  if (side == 1) return J > 1 && KT(J - 1) < 0.0f;
+  return J >= 1 && J <= m.ds.NCOMP && KT(J) < 0.0f;
 }
 
 // Alongshore distance of every wall lo..hi from the wall o: DX(o) + ... + DX(i-1) beyond o,
@@ -475,7 +478,7 @@ void kdSweepSetUp(Model& m, const KDARGS& a, KdCall& c) {
   c.THTIP = a.THTIP;
   c.ysrc = ds.YSRC(c.J);
   const bool srcGroin = c.IW >= 1 && isGroinCode(CW(c.IW));
-  c.beyondGroin = groinBeyond(m, c.side, a.KTSLOT);
+  c.beyondGroin = groinBeyond(m, c.side, c.J);
   const float th = c.THTIP;
   const bool tipInto = c.side == 1 ? (th > -180.0f && th <= 0.0f) : (th >= 0.0f && th < 180.0f);
   c.markFar = srcGroin && c.beyondGroin && tipInto;

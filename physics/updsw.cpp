@@ -32,6 +32,13 @@ struct Upd {
   // Gives back the part `rest` (m3/s, > 0) of cell m's removal that the cut could not take.
   void unbook(int m, float rest) { REST(m) = REST(m) + rest; }
 
+  // The floor of cell m in this step: its seawall line, or where it lies when it is already
+  // landward of the line (the lee update can leave a cell beside a lee there). Such a cell
+  // erodes no further and is not drawn back to the line by the sand of its neighbours: the cut
+  // then never turns a transport around, so that the cells visited in the direction of
+  // transport are the same from either end of the coast.
+  double floorAt(int m) const { return Y(m) < YSW(m) ? Y(m) : YSW(m); }
+
   // Yp = Y - (DTDEP/DX)(Q(m+1) - Q(m)) + DTDEP QRATE: the divergence term in single precision,
   // the source/sink term in double precision.
   double plain(int m) const {
@@ -43,11 +50,12 @@ struct Upd {
   void right(int m) {
     if (INLCELL(m) == 1) return;
     const float y0 = static_cast<float>(Y(m));
+    const double ysw = floorAt(m);
     const double yp = plain(m);
     Y(m) = yp;
-    if (yp < YSW(m)) {
-      Y(m) = YSW(m);
-      const float give = DX(m) * (static_cast<float>(YSW(m)) - y0) / DTDEP(m);
+    if (yp < ysw) {
+      Y(m) = ysw;
+      const float give = DX(m) * (static_cast<float>(ysw) - y0) / DTDEP(m);
       const float src = source(m);
       if (src == 0.0f) {
         Q(m + 1) = Q(m) - give;
@@ -69,17 +77,18 @@ struct Upd {
   void divergent(int e) {
     if (INLCELL(e) == 1) return;
     const float y0 = static_cast<float>(Y(e));
+    const double ysw = floorAt(e);
     const double yp = plain(e);
     Y(e) = yp;
-    if (yp < YSW(e)) {
-      Y(e) = YSW(e);
+    if (yp < ysw) {
+      Y(e) = ysw;
       const float src = source(e);
       float s;
       if (src == 0.0f) {
-        s = DX(e) * (y0 - static_cast<float>(YSW(e))) / (DTDEP(e) * (Q(e + 1) - Q(e)));
+        s = DX(e) * (y0 - static_cast<float>(ysw)) / (DTDEP(e) * (Q(e + 1) - Q(e)));
       } else {
         // s = (DX (Y0 - YSW) / DTDEP + DX QRATE) / (Q(e+1) - Q(e)), not below 0 through a removal
-        float avail = DX(e) * (y0 - static_cast<float>(YSW(e))) / DTDEP(e) + src;
+        float avail = DX(e) * (y0 - static_cast<float>(ysw)) / DTDEP(e) + src;
         if (src < 0.0f && avail < 0.0f) {
           const float rest = std::min(-avail, -src);
           unbook(e, rest);
@@ -96,11 +105,12 @@ struct Upd {
   void left(int j) {
     if (INLCELL(j) == 1) return;
     const float y0 = static_cast<float>(Y(j));
+    const double ysw = floorAt(j);
     const double yp = plain(j);
     Y(j) = yp;
-    if (yp < YSW(j)) {
-      Y(j) = YSW(j);
-      const float give = DX(j) * (static_cast<float>(YSW(j)) - y0) / DTDEP(j);
+    if (yp < ysw) {
+      Y(j) = ysw;
+      const float give = DX(j) * (static_cast<float>(ysw) - y0) / DTDEP(j);
       const float src = source(j);
       if (src == 0.0f) {
         Q(j) = Q(j + 1) + give;
@@ -130,7 +140,7 @@ void UPDSW(Model& m, int IS0) {
 
   // Common case: nothing crosses its seawall and no inlet lies in the reach.
   bool ordered = false;
-  for (int c = lo; c <= hi; ++c) ordered |= int(u.plain(c) < u.YSW(c)) | int(u.INLCELL(c) == 1);
+  for (int c = lo; c <= hi; ++c) ordered |= int(u.plain(c) < u.floorAt(c)) | int(u.INLCELL(c) == 1);
   if (!ordered) {
     for (int c = lo; c <= hi; ++c) u.Y(c) = u.plain(c);
     return;
