@@ -138,12 +138,19 @@ void UPDSW(Model& m, int IS0) {
 
   Arr<float>& Q = u.Q;
   int c = lo;
+  bool turned = false;  // the cut of a cell left of wall c turned that wall leftward
   while (c <= hi) {
-    if (Q(c) >= 0.0f && Q(c + 1) >= 0.0f) {  // rightward cell
+    // A rightward cell; or a cell whose left wall a cut turned leftward (a cell left of it lifted
+    // onto its seawall from behind it) and whose right wall carries rightward transport: that
+    // wall is final, and the cell takes its cut on its right wall, as a leftward run's cell
+    // takes its cut on its left wall after a turned right wall.
+    if ((Q(c) >= 0.0f || turned) && Q(c + 1) >= 0.0f) {
       u.right(c);
+      turned = Q(c + 1) < 0.0f;
       ++c;
       continue;
     }
+    turned = false;
     int b, start;
     if (Q(c) >= 0.0f) {  // receives sand from both walls: a leftward run begins to its right
       if (c == hi) {     // last cell of the reach: plain update, no seawall test
@@ -164,6 +171,7 @@ void UPDSW(Model& m, int IS0) {
     if (e <= hi) {
       u.divergent(e);
       for (int j = e - 1; j >= b; --j) u.left(j);
+      turned = Q(e + 1) < 0.0f;  // a cell lifted onto its seawall draws on both walls
       c = e + 1;
     } else {  // the run reaches the end of the reach
       u.left(hi);

@@ -75,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            17, 71, 124, 169,
                                            // two wave stations on cells of unequal width; a
                                            // sloped seawall reached on unequal cells
-                                           21, 40, 48, 290),
+                                           21, 40, 48, 290,
+                                           // a seawall cell lifted onto its line from behind it
+                                           433),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
