@@ -150,10 +150,14 @@ void UPDSW(Model& m, int IS0) {
       ++c;
       continue;
     }
+    // The lower end of a leftward run whose left wall carries sand in, or was turned by a cut, has
+    // that wall fixed by the visit of the cell left of it: it keeps both walls as they come and
+    // takes the plain update, as the last cell of the reach does.
+    const bool fixedLeft = Q(c) >= 0.0f || turned;
     turned = false;
     int b, start;
-    if (Q(c) >= 0.0f) {  // receives sand from both walls: a leftward run begins to its right
-      if (c == hi) {     // last cell of the reach: plain update, no seawall test
+    if (fixedLeft) {  // receives sand from both walls: a leftward run begins to its right
+      if (c == hi) {  // last cell of the reach: plain update, no seawall test
         if (u.INLCELL(c) != 1) u.Y(c) = u.plain(c);
         ++c;
         continue;
@@ -161,23 +165,25 @@ void UPDSW(Model& m, int IS0) {
       b = c;
       start = c + 1;
     } else {
-      // Leftward transport on the left wall: the first cell of the reach, or a cell reached
-      // after a cut made its left wall leftward. Either way a leftward run starts here.
+      // Leftward transport on the left wall: the first cell of the reach. A leftward run starts
+      // here.
       b = c;
       start = c;
     }
+    const int low = fixedLeft ? b + 1 : b;
     int e = start;
     while (e <= hi && Q(e + 1) < 0.0f) ++e;
     if (e <= hi) {
       u.divergent(e);
-      for (int j = e - 1; j >= b; --j) u.left(j);
+      for (int j = e - 1; j >= low; --j) u.left(j);
       turned = Q(e + 1) < 0.0f;  // a cell lifted onto its seawall draws on both walls
       c = e + 1;
     } else {  // the run reaches the end of the reach
       u.left(hi);
-      for (int j = hi - 1; j >= b; --j) u.left(j);
+      for (int j = hi - 1; j >= low; --j) u.left(j);
       c = hi + 1;
     }
+    if (fixedLeft && u.INLCELL(b) != 1) u.Y(b) = u.plain(b);
   }
 }
 

@@ -76,8 +76,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            // two wave stations on cells of unequal width; a
                                            // sloped seawall reached on unequal cells
                                            21, 40, 48, 290,
-                                           // a seawall cell lifted onto its line from behind it
-                                           433),
+                                           // a seawall cell lifted onto its line from behind it;
+                                           // a removal from a seawall cell that sand reaches
+                                           // from both sides
+                                           433, 514),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
