@@ -78,8 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            21, 40, 48, 290,
                                            // a seawall cell lifted onto its line from behind it;
                                            // a removal from a seawall cell that sand reaches
-                                           // from both sides
-                                           433, 514),
+                                           // from both sides; a beach cell between a seawall
+                                           // and an inlet edge
+                                           433, 514, 386),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
