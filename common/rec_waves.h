@@ -97,7 +97,9 @@ struct DIFFWK {
   Arr<float> HBD{MAXWALL}, THBD{MAXWALL}, TDIF{MAXWALL};
   Arr<int> IREGN{MAXWALL};
   Arr<float> WGTL{MAXWALL}, WGTR{MAXWALL};
-  Arr<float> SS2{MAXWALL};  // WAVMIX sum of H2 sin 2theta
+  // WAVMIX sums of H2 and of H2 sin 2theta over the compartments, of single-precision terms:
+  // in double, so that the sum does not depend on the order in which the compartments come.
+  Arr<double> SH2{MAXWALL}, SS2{MAXWALL};
   Arr<float> THTIPW{MAXWALL};   // wave direction at the tip depth of the source on wall i
   Arr<float> LTIP{MAXSRC + 2};  // wave length 2 pi / k at the tip depth of source j
   // BRKANG's passes: the walls that carry a wave, their direction and wave number before
@@ -121,6 +123,18 @@ struct WALLHULL {
   }
 };
 
+// The key of a kept walk of one (source, side): the call's values the walk's classification
+// reads, and the version of the walls' arrays (KDGWK::WALKV) it was made at.
+struct WALKPLAN {
+  bool operator==(const WALKPLAN&) const = default;
+  int V = -1;  // -1: no walk kept
+  int start = 0, IW = 0, lo = 0, hi = 0, ILEFT = 0, IRIGHT = 0, KTFLAG = 0, NGRO = 0;
+  int MKLO = 1, MKHI = 0;  // side 2: the walls KDMARK holds 1 on (none when MKLO > MKHI)
+  unsigned flags = 0;      // attached, markFar, beyondGroin, gridEnd
+  int nlook = 0;           // the joined groins the walk looked up past a stop
+};
+constexpr int kPlanLooks = 8;  // looked-up groins a kept walk holds at most
+
 // Private storage of KDGODA, kept from call to call and from step to step.
 struct KDGWK {
   bool operator==(const KDGWK&) const = default;
@@ -129,8 +143,10 @@ struct KDGWK {
                                             // side-2 sweep (set by side 2, cleared by side 1)
   Arr2<float> KDSRC;                        // (source, wall): coefficient of the last computing call
   Arr<int> JGDONE{MAXWALL};                 // groin wall joined to a breakwater given full height
-  Arr<float> XS{MAXWALL}, XLS{MAXWALL};     // alongshore distance of each wall from the source and
-                                            // from the compartment's left source
+  // (wall, source): alongshore distance of the wall from the source's wall, formed once for the
+  // walls XWLO..XWHI of the source (none when XWLO > XWHI) while its wall stays XWO.
+  Arr2<float> XW;
+  Arr<int> XWO{MAXSRC + 2}, XWLO{MAXSRC + 2}, XWHI{MAXSRC + 2};
   // One call's walk: the walls it does not iterate, with what each takes and its place in the
   // sweep's order (WALKW, WALKA, WALKP); the walls it iterates (wall, place, distance from the
   // source, shoreline) and the iteration's results (coefficient, last DY and ray angle, 1
@@ -149,9 +165,27 @@ struct KDGWK {
   // Walls where KDS1 or KDS2 may be other than 0, IREGN and TDIF other than 0 and -99 (m.dw),
   // WGTL and WGTR other than 1 (m.dw).
   WALLHULL KDH, RGH, WLH, WRH;
+  // Kept walks, plan 2 J - 2 + side for source J: what the walk's place p takes (PLANT(p, plan)),
+  // the key (PLAN), and each groin looked up past a stop (PLANL(4 l - 3 .. 4 l, plan): its wall,
+  // its index, the IGDB and the JGDONE read, -1 when none was read).
+  Arr2<std::int8_t> PLANT;
+  Arr<WALKPLAN> PLAN;
+  Arr2<int> PLANL;
+  // m.sst CWTYPE, IDBZ, INLCELL as last compared on the walls a walk reads; WALKV is raised
+  // whenever a compare finds any of them changed and takes the new values.
+  Arr<int> SCW{MAXWALL}, SDB{MAXWALL}, SIC{MAXWALL};
+  int WALKV = 0;
+  // KDMARK holds 1 on MKLO..MKHI and 0 elsewhere while MKEXACT (the marks of more than one
+  // block since the last clear are not followed).
+  int MKLO = 1, MKHI = 0;
+  bool MKEXACT = true;
+  // PLANCHK 1: every call that replays a kept walk walks afresh as well and uses the fresh walk,
+  // PLANDIFF counting the calls where the two differ; PLANUSE counts the replays.
+  int PLANCHK = 0;
+  long PLANUSE = 0, PLANDIFF = 0;
   // Work skipped because nothing reads its result, each skip turned off by its bit (tests
   // compare a run with and without it; no number read later depends on it): kdSkipRegions,
-  // kdSkipGapClamp, kdSkipRange.
+  // kdSkipGapClamp, kdSkipRange, kdSkipPlan.
   unsigned NOSKIP = 0;
 };
 
@@ -159,5 +193,6 @@ struct KDGWK {
 constexpr unsigned kdSkipRegions = 1u;   // shadow regions of combined walls that take no height
 constexpr unsigned kdSkipGapClamp = 2u;  // the iteration of walls whose gap clamps the coefficient
 constexpr unsigned kdSkipRange = 4u;     // copies and clears of a compartment beyond its own walls
+constexpr unsigned kdSkipPlan = 8u;      // a new walk of a call whose kept walk still holds
 
 }  // namespace tv

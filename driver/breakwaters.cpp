@@ -138,6 +138,14 @@ void DBSTATE(Model& m) {
         if (st.WALLSTR(i) == 3 || st.WALLSTR(i) == 5) st.CWTYPE(i) = 4;
       }
     }
+    // A diffracting groin on a tip shared by two adjoining breakwaters stands between two lee
+    // cells: it takes the more seaward state of the two (seaward of the line, on it, landward),
+    // as a groin of its own takes its clearance beyond the more seaward of its two cells.
+    for (int i = c0 + 1; i <= c1; ++i) {
+      if (st.WALLSTR(i) != 5) continue;
+      const int z = std::min(st.IDBZ(i - 1), st.IDBZ(i));
+      st.CWTYPE(i) = z == -2 ? 4 : (z == -1 ? 3 : 1);
+    }
     // A diffracting groin on the run's second tip takes the state of the lee cell on its left,
     // as one on the first tip takes that of the lee cell on its right.
     const int w2 = c1 + 1;

@@ -134,8 +134,9 @@ KDARGS kdSideArgs(Model& m, int slot, int side, TIPWAVE& tw) {
   }
   a.THTIP = tw.TH;
   a.BYPG = (w > 0 && (CW(w) == 1 || CW(w) == 3)) ? groinBypass(m, J, w, tw.TH, tw.H) : 0.0f;
-  // The neighbour's transmission value on the side of this source.
-  const int nb = side == 1 ? slot - 1 : slot + 1;
+  // The neighbour's transmission value on the side of this source: the compartment beyond it
+  // (beyond a right source that passed structures hand the role to, the one right of it).
+  const int nb = side == 1 ? slot - 1 : J;
   const float nv = (w <= 0 || nb < 1 || nb > ds.NCOMP) ? KTC : KT(nb);
   a.KTL = nv;
   if (w > 0 && CW(w) == 1 && nv < 0.0f) a.KTL = -groinPermeability(m, w);

@@ -45,7 +45,16 @@ void SMAXD(const Model& m, float DTIP, float& SMAX, float& CKD) {
 void KDSIZE(Model& m) {
   const int nsrc = std::max(m.ds.NSRC, 2);
   const int nw = std::max(m.grid.N + 1, 2);
-  m.kdw.KDSRC.resize(1, nsrc, 1, nw, 0.0f);
+  KDGWK& kw = m.kdw;
+  kw.KDSRC.resize(1, nsrc, 1, nw, 0.0f);
+  kw.XW.resize(1, nw, 1, nsrc, 0.0f);
+  kw.XWO.fill(0);
+  kw.XWLO.fill(1);
+  kw.XWHI.fill(0);
+  const int nplan = 2 * nsrc;
+  kw.PLANT.resize(1, nw, 1, nplan, 0);
+  kw.PLAN.resize(nplan);
+  kw.PLANL.resize(1, 4 * kPlanLooks, 1, nplan, 0);
 }
 
 namespace {

@@ -93,11 +93,11 @@ void shadowRays(Model& m, const KDCOMB& c, int n) {
                                   : static_cast<float>((Y(i - 1) + Y(i)) / 2.0);
     if (!c.gridEnd) {
       kw.RDY(k) = clampDy(depthShare(HBD(i), c.GAMMA, c.DTIP) * (c.ysrc - ys));
-      kw.RQ(k) = kw.XS(i) / kw.RDY(k);
+      kw.RQ(k) = kw.XW(i, c.J) / kw.RDY(k);
     }
     if (c.WL >= 1) {
       kw.LDY(k) = clampDy(depthShare(HBD(i), c.GAMMA, c.DPREV) * (c.ysrcL - ys));
-      kw.LQ(k) = kw.XLS(i) / kw.LDY(k);
+      kw.LQ(k) = kw.XW(i, c.JL) / kw.LDY(k);
     }
   }
 }
@@ -111,12 +111,12 @@ void shadowRegions(Model& m, const KDCOMB& c, int k) {
   float ar = 0.0f;
   bool right = ar > c.THTIP;
   if (!c.gridEnd) {
-    Ray rr(kw.XS(i), kw.RDY(k), 2);
+    Ray rr(kw.XW(i, c.J), kw.RDY(k), 2);
     right = rr.beyond(c.hp, c.cutR, c.THTIP, kw.RQ(k));
     if (right) ar = rr.angle(c.hp);
   }
   if (c.WL >= 1) {
-    Ray rl(kw.XLS(i), kw.LDY(k), 1);
+    Ray rl(kw.XW(i, c.JL), kw.LDY(k), 1);
     const bool left = rl.beyond(c.hp, c.cutL, c.THSV1, kw.LQ(k));
     const float al = left ? rl.angle(c.hp) : 0.0f;
     if (right && left) {

@@ -29,9 +29,9 @@ struct KDCOMB {
 // Combines the walls WALLS(1..n) of the compartment: both coefficients (m.kdw KDS1, KDS2, or
 // the complements of the stored KDSRC where the lee computes none) into the breaking height
 // m.dw.HBD times the transmission, then the shadow regions (m.dw IREGN, TDIF) of the two
-// sources from the rays of m.kdw XS, XLS, on the walls whose height is above 0.01 (the only
-// ones BRKANG reads them on; every wall when m.kdw.NOSKIP has kdSkipRegions). Scratch: m.kdw
-// REGW, RDY, RQ, LDY, LQ.
+// sources from the rays of their walls' distances m.kdw.XW (J, and JL where WL >= 1), on the
+// walls whose height is above 0.01 (the only ones BRKANG reads them on; every wall when
+// m.kdw.NOSKIP has kdSkipRegions). Scratch: m.kdw REGW, RDY, RQ, LDY, LQ.
 void KDCOMBINE(Model& m, const KDCOMB& c, const Arr<int>& WALLS, int n);
 
 }  // namespace tv

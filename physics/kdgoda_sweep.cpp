@@ -6,6 +6,8 @@
 // it is one pass over the walls before any coefficient is computed.
 #include "physics/kdgoda_sweep.h"
 
+#include "physics/kdgoda_plan.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,18 +15,22 @@ namespace tv {
 
 namespace {
 
-// The compartment beyond the source on the side of this call is the inside of a groin.
-inline bool groinBeyond(const Model& m, int side, int slot) {
+// The compartment beyond source J on the side of this call is the inside of a groin: the one
+// left of J at side 1, the one right of J at side 2 (compartment k lies between sources k and
+// k+1). A right source that takes the role of passed structures lies beyond them, so the
+// compartment beyond it is not the one next to the compartment treated.
+inline bool groinBeyond(const Model& m, int side, int J) {
   const Arr<float>& KT = m.scfg.KT;
-  if (side == 1) return slot > 1 && KT(slot - 1) < 0.0f;
-  return slot < m.ds.NCOMP && KT(slot + 1) < 0.0f;
+  if (side == 1) return J > 1 && KT(J - 1) < 0.0f;
+  return J >= 1 && J <= m.ds.NCOMP && KT(J) < 0.0f;
 }
 
 // Alongshore distance of every wall lo..hi from the wall o: DX(o) + ... + DX(i-1) beyond o,
 // -(DX(i) + ... + DX(o-1)) before it. The forward sums are kept cumulatively (the same
 // additions in the same order); the backward ones too when the spacing is uniform over the
 // range (equal terms give the same partial sums in any order), else they are formed anew.
-void distances(const Model& m, int o, int lo, int hi, Arr<float>& x) {
+void distances(const Model& m, int o, int lo, int hi, Arr2<float>& XW, int J) {
+  auto x = [&XW, J](int i) -> float& { return XW(i, J); };
   const Arr<float>& DX = m.grid.DX;
   const int N = m.grid.N;
   lo = std::max(lo, 1);
@@ -60,6 +66,31 @@ void distances(const Model& m, int o, int lo, int hi, Arr<float>& x) {
   }
 }
 
+// The distances of the walls lo..hi from source J's wall, formed where they are not yet. Each is
+// a sum of the cells between the two walls, added in ascending order of cells from nothing (the
+// backward sums of uniform cells alike), so it depends on the two walls alone and not on the
+// range it was formed in; the cells are set at start-up, so only a source moved to another wall
+// forms its distances anew.
+void sourceDistances(Model& m, int J, int lo, int hi) {
+  KDGWK& kw = m.kdw;
+  const int o = m.ds.ISRC(J);
+  lo = std::max(lo, 1);
+  hi = std::min(hi, m.grid.N + 1);
+  if (lo > hi) return;
+  if (kw.XWO(J) != o || kw.XWLO(J) > kw.XWHI(J)) {
+    distances(m, o, lo, hi, kw.XW, J);
+    kw.XWO(J) = o;
+    kw.XWLO(J) = lo;
+    kw.XWHI(J) = hi;
+    return;
+  }
+  const int clo = kw.XWLO(J), chi = kw.XWHI(J);
+  if (lo < clo) distances(m, o, lo, clo - 1, kw.XW, J);
+  if (hi > chi) distances(m, o, chi + 1, hi, kw.XW, J);
+  kw.XWLO(J) = std::min(lo, clo);
+  kw.XWHI(J) = std::max(hi, chi);
+}
+
 // Breakwater lines stop a pass: beyond the reach in pass 1 a wall whose left cell is on a line,
 // at or before it in pass 2 a wall whose right cell is.
 bool onLineStop(const Arr<int>& IDBZ, const KdCall& c, int i, int pass) {
@@ -71,7 +102,7 @@ bool onLineStop(const Arr<int>& IDBZ, const KdCall& c, int i, int pass) {
 // waves (once per step: JGDONE), and the pass resumes there; every other wall gets none from this
 // compartment, a diffracting groin beyond the stop included (left at its undiffracted height it
 // would add this compartment's full wave to those its own compartments give it).
-KdTake pastStop(const Model& m, int i, int pass) {
+KdTake pastStop(Model& m, KdPlanUse& u, int i, int pass) {
   const STRUCTCFG& sc = m.scfg;
   int k = 0;
   if (m.sst.CWTYPE(i) == 1) {
@@ -84,7 +115,12 @@ KdTake pastStop(const Model& m, int i, int pass) {
   }
   if (k == 0) return kdZero;
   const int gd = m.sst.IGDB(k);
-  if ((gd == 2 && pass == 1) || (gd == 1 && pass == 2)) return m.kdw.JGDONE(i) == 0 ? kdResume : kdZeroBoth;
+  if ((gd == 2 && pass == 1) || (gd == 1 && pass == 2)) {
+    const int jg = m.kdw.JGDONE(i);
+    kdPlanLook(m, u, i, k, gd, jg);
+    return jg == 0 ? kdResume : kdZeroBoth;
+  }
+  kdPlanLook(m, u, i, k, gd, -1);
   return gd == 3 ? kdZeroBoth : kdZero;
 }
 
@@ -189,6 +225,9 @@ void kdSetUp(Model& m, KDARGS& a, KdCall& c) {
     for (int i = i1; i <= i2; ++i) kw.KDS1(i) = 0.0f;
     for (int i = i1; i <= i2; ++i) kw.KDS2(i) = 0.0f;
     for (int i = i1; i <= i2; ++i) kw.KDMARK(i) = 0;
+    kw.MKLO = 1;
+    kw.MKHI = 0;
+    kw.MKEXACT = true;
     a.S1.THSV1 = a.THTIP;
     a.S1.KTR = a.KTL;
   } else {
@@ -267,8 +306,17 @@ bool kdAttachedEndMarkers(Model& m, KDARGS& a, KdCall& c) {
       return true;
     }
   } else if (a.THTIP >= 0.0f) {
-    kw.KDH.add(c.lo, std::min(c.IW, c.NW));
-    for (int i = c.lo; i <= std::min(c.IW, c.NW); ++i) kw.KDMARK(i) = 1;
+    const int e = std::min(c.IW, c.NW);
+    kw.KDH.add(c.lo, e);
+    for (int i = c.lo; i <= e; ++i) kw.KDMARK(i) = 1;
+    if (c.lo <= e) {
+      if (kw.MKLO > kw.MKHI) {
+        kw.MKLO = c.lo;
+        kw.MKHI = e;
+      } else if (kw.MKLO != c.lo || kw.MKHI != e) {
+        kw.MKEXACT = false;
+      }
+    }
     a.THTIP = 999.0f;
     c.attached = true;
   }
@@ -295,13 +343,13 @@ void kdSweepSetUp(Model& m, const KDARGS& a, KdCall& c) {
   kw.KDH.add(c.wlo, c.whi);
   (c.side == 1 ? kw.WLH : kw.WRH).add(c.wlo, c.whi);
   if (c.side == 2) kw.RGH.add(c.wlo, c.whi);
-  if (c.IW >= 1) distances(m, c.IW, rlo, rhi, kw.XS);
-  if (c.side == 2 && c.WL >= 1) distances(m, c.WL, rlo, rhi, kw.XLS);
+  if (c.IW >= 1) sourceDistances(m, c.J, rlo, rhi);
+  if (c.side == 2 && c.WL >= 1) sourceDistances(m, c.JO, rlo, rhi);
 
   c.THTIP = a.THTIP;
   c.ysrc = ds.YSRC(c.J);
   const bool srcGroin = c.IW >= 1 && isGroinCode(CW(c.IW));
-  c.beyondGroin = groinBeyond(m, c.side, a.KTSLOT);
+  c.beyondGroin = groinBeyond(m, c.side, c.J);
   const float th = c.THTIP;
   const bool tipInto = c.side == 1 ? (th > -180.0f && th <= 0.0f) : (th >= 0.0f && th < 180.0f);
   c.markFar = srcGroin && c.beyondGroin && tipInto;
@@ -333,8 +381,46 @@ float kdShoreAt(const Model& m, const KdCall& c, int i) {
   return static_cast<float>((Y(i - 1) + Y(i)) / 2.0);
 }
 
+namespace {
+
+// The kept walk replayed: its places in the walk's order (pass 1 from the start wall up to
+// IRIGHT, pass 2 from the wall before it down to ILEFT, within the grid's walls) take what the
+// walk gave them; the iterated walls then take their distances and shoreline.
+int replayWalk(Model& m, const KDARGS& a, const KdCall& c, int plan, int& nit) {
+  KDGWK& kw = m.kdw;
+  const int hi1 = std::min(a.S1.IRIGHT, c.NW), lo2 = std::max(a.S1.ILEFT, 1);
+  int n = 0, k = 0, place = 0;
+  auto put = [&](int i) {
+    const int t = kw.PLANT(++place, plan);
+    if (t == kdIterated) {
+      kw.ITW(++k) = i;
+      kw.ITPOS(k) = place;
+    } else {
+      kw.WALKW(++n) = i;
+      kw.WALKA(n) = t;
+      kw.WALKP(n) = place;
+    }
+  };
+  for (int i = c.start; i <= hi1; ++i) put(i);
+  for (int i = c.start - 1; i >= lo2; --i) put(i);
+  for (int q = 1; q <= k; ++q) {
+    const int i = kw.ITW(q);
+    kw.ITX(q) = kw.XW(i, c.J);
+    kw.ITYS(q) = kdShoreAt(m, c, i);
+  }
+  nit = k;
+  return n;
+}
+
+}  // namespace
+
 int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
   KDGWK& kw = m.kdw;
+  // A kept walk that holds gives every place's take as the walk would (kdgoda_plan.cpp).
+  KdPlanUse u = kdPlanFor(m, a, c);
+  if (u.replay && kw.PLANCHK == 0) return replayWalk(m, a, c, u.plan, nit);
+  const bool check = u.replay;
+  bool differs = false;
   int n = 0, place = 0;
   nit = 0;
   for (int pass = 1; pass <= 2; ++pass) {
@@ -351,17 +437,19 @@ int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
         // take no waves from this compartment, as at an attached left source.
         t = kdZero;
       } else if (stopped) {
-        t = pastStop(m, i, pass);
+        t = pastStop(m, u, i, pass);
         if (t == kdResume) stopped = false;  // the pass resumes as an ordinary sweep
       } else {
         t = sweepWall(m, a, c, i, pass, stopped);
       }
       ++place;
+      if (u.keep) kw.PLANT(place, u.plan) = static_cast<std::int8_t>(t);
+      if (check && kw.PLANT(place, u.plan) != t) differs = true;
       if (t == kdIterated) {
         ++nit;
         kw.ITW(nit) = i;
         kw.ITPOS(nit) = place;
-        kw.ITX(nit) = kw.XS(i);
+        kw.ITX(nit) = kw.XW(i, c.J);
         kw.ITYS(nit) = kdShoreAt(m, c, i);
       } else {
         ++n;
@@ -371,6 +459,8 @@ int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
       }
     }
   }
+  kdPlanKeep(m, u);
+  if (differs) ++kw.PLANDIFF;
   return n;
 }
 

@@ -65,7 +65,8 @@ bool kdAttachedEndMarkers(Model& m, KDARGS& a, KdCall& c);
 // The start wall, the walls' distances, the groin rules and the structure length of the gap.
 void kdSweepSetUp(Model& m, const KDARGS& a, KdCall& c);
 // The walk of both passes: the walls it does not iterate into m.kdw WALKW, WALKA, WALKP (their
-// count returned), the walls to iterate into ITW, ITPOS, ITX, ITYS (their count in nit).
+// count returned), the walls to iterate into ITW, ITPOS, ITX, ITYS (their count in nit). The
+// source's kept walk for its side is replayed while what it read is unchanged (kdgoda_plan.h).
 int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit);
 // Shoreline at wall i: the end cells at the end walls, else the mean of the two cells.
 float kdShoreAt(const Model& m, const KdCall& c, int i);

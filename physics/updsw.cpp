@@ -32,6 +32,13 @@ struct Upd {
   // Gives back the part `rest` (m3/s, > 0) of cell m's removal that the cut could not take.
   void unbook(int m, float rest) { REST(m) = REST(m) + rest; }
 
+  // The floor of cell m in this step: its seawall line, or where it lies when it is already
+  // landward of the line (the lee update can leave a cell beside a lee there). Such a cell
+  // erodes no further and is not drawn back to the line by the sand of its neighbours: the cut
+  // then never turns a transport around, so that the cells visited in the direction of
+  // transport are the same from either end of the coast.
+  double floorAt(int m) const { return Y(m) < YSW(m) ? Y(m) : YSW(m); }
+
   // Yp = Y - (DTDEP/DX)(Q(m+1) - Q(m)) + DTDEP QRATE: the divergence term in single precision,
   // the source/sink term in double precision.
   double plain(int m) const {
@@ -43,11 +50,12 @@ struct Upd {
   void right(int m) {
     if (INLCELL(m) == 1) return;
     const float y0 = static_cast<float>(Y(m));
+    const double ysw = floorAt(m);
     const double yp = plain(m);
     Y(m) = yp;
-    if (yp < YSW(m)) {
-      Y(m) = YSW(m);
-      const float give = DX(m) * (static_cast<float>(YSW(m)) - y0) / DTDEP(m);
+    if (yp < ysw) {
+      Y(m) = ysw;
+      const float give = DX(m) * (static_cast<float>(ysw) - y0) / DTDEP(m);
       const float src = source(m);
       if (src == 0.0f) {
         Q(m + 1) = Q(m) - give;
@@ -69,17 +77,18 @@ struct Upd {
   void divergent(int e) {
     if (INLCELL(e) == 1) return;
     const float y0 = static_cast<float>(Y(e));
+    const double ysw = floorAt(e);
     const double yp = plain(e);
     Y(e) = yp;
-    if (yp < YSW(e)) {
-      Y(e) = YSW(e);
+    if (yp < ysw) {
+      Y(e) = ysw;
       const float src = source(e);
       float s;
       if (src == 0.0f) {
-        s = DX(e) * (y0 - static_cast<float>(YSW(e))) / (DTDEP(e) * (Q(e + 1) - Q(e)));
+        s = DX(e) * (y0 - static_cast<float>(ysw)) / (DTDEP(e) * (Q(e + 1) - Q(e)));
       } else {
         // s = (DX (Y0 - YSW) / DTDEP + DX QRATE) / (Q(e+1) - Q(e)), not below 0 through a removal
-        float avail = DX(e) * (y0 - static_cast<float>(YSW(e))) / DTDEP(e) + src;
+        float avail = DX(e) * (y0 - static_cast<float>(ysw)) / DTDEP(e) + src;
         if (src < 0.0f && avail < 0.0f) {
           const float rest = std::min(-avail, -src);
           unbook(e, rest);
@@ -96,11 +105,12 @@ struct Upd {
   void left(int j) {
     if (INLCELL(j) == 1) return;
     const float y0 = static_cast<float>(Y(j));
+    const double ysw = floorAt(j);
     const double yp = plain(j);
     Y(j) = yp;
-    if (yp < YSW(j)) {
-      Y(j) = YSW(j);
-      const float give = DX(j) * (static_cast<float>(YSW(j)) - y0) / DTDEP(j);
+    if (yp < ysw) {
+      Y(j) = ysw;
+      const float give = DX(j) * (static_cast<float>(ysw) - y0) / DTDEP(j);
       const float src = source(j);
       if (src == 0.0f) {
         Q(j) = Q(j + 1) + give;
@@ -130,7 +140,7 @@ void UPDSW(Model& m, int IS0) {
 
   // Common case: nothing crosses its seawall and no inlet lies in the reach.
   bool ordered = false;
-  for (int c = lo; c <= hi; ++c) ordered |= int(u.plain(c) < u.YSW(c)) | int(u.INLCELL(c) == 1);
+  for (int c = lo; c <= hi; ++c) ordered |= int(u.plain(c) < u.floorAt(c)) | int(u.INLCELL(c) == 1);
   if (!ordered) {
     for (int c = lo; c <= hi; ++c) u.Y(c) = u.plain(c);
     return;
@@ -138,23 +148,16 @@ void UPDSW(Model& m, int IS0) {
 
   Arr<float>& Q = u.Q;
   int c = lo;
-  bool turned = false;  // the cut of a cell left of wall c turned that wall leftward
   while (c <= hi) {
-    // A rightward cell; or a cell whose left wall a cut turned leftward (a cell left of it lifted
-    // onto its seawall from behind it) and whose right wall carries rightward transport: that
-    // wall is final, and the cell takes its cut on its right wall, as a leftward run's cell
-    // takes its cut on its left wall after a turned right wall.
-    if ((Q(c) >= 0.0f || turned) && Q(c + 1) >= 0.0f) {
+    if (Q(c) >= 0.0f && Q(c + 1) >= 0.0f) {  // rightward cell
       u.right(c);
-      turned = Q(c + 1) < 0.0f;
       ++c;
       continue;
     }
-    // The lower end of a leftward run whose left wall carries sand in, or was turned by a cut, has
-    // that wall fixed by the visit of the cell left of it: it keeps both walls as they come and
-    // takes the plain update, as the last cell of the reach does.
-    const bool fixedLeft = Q(c) >= 0.0f || turned;
-    turned = false;
+    // The lower end of a leftward run whose left wall carries sand in has that wall fixed by the
+    // visit of the cell left of it: it keeps both walls as they come and takes the plain update,
+    // as the last cell of the reach does.
+    const bool fixedLeft = Q(c) >= 0.0f;
     int b, start;
     if (fixedLeft) {  // receives sand from both walls: a leftward run begins to its right
       if (c == hi) {  // last cell of the reach: plain update, no seawall test
@@ -165,8 +168,8 @@ void UPDSW(Model& m, int IS0) {
       b = c;
       start = c + 1;
     } else {
-      // Leftward transport on the left wall: the first cell of the reach. A leftward run starts
-      // here.
+      // Leftward transport on the left wall: the first cell of the reach, or a cell reached
+      // after a cut made its left wall leftward. Either way a leftward run starts here.
       b = c;
       start = c;
     }
@@ -176,7 +179,6 @@ void UPDSW(Model& m, int IS0) {
     if (e <= hi) {
       u.divergent(e);
       for (int j = e - 1; j >= low; --j) u.left(j);
-      turned = Q(e + 1) < 0.0f;  // a cell lifted onto its seawall draws on both walls
       c = e + 1;
     } else {  // the run reaches the end of the reach
       u.left(hi);

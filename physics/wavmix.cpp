@@ -15,12 +15,18 @@ void WAVMIX(Model& m, int ICOMP, int NACT, int ILEFT, int IRIGHT, bool diffracte
   const int N = m.grid.N;
   Arr<float>& HBF = m.wb.HBF;
   Arr<float>& THBF = m.wb.THBF;
-  Arr<float>& SS2 = m.dw.SS2;
+  // The single-precision terms are summed in double: a wall that takes waves from three or
+  // more compartments then gets the same sum whichever end of the coast the compartments are
+  // numbered from (three or more single-precision additions round by their order). Rounded
+  // once at the end, a sum of one or two terms is the single-precision sum itself.
+  Arr<double>& SH2 = m.dw.SH2;
+  Arr<double>& SS2 = m.dw.SS2;
   if (ICOMP == 1) {
     for (int i = 1; i <= N + 1; ++i) {
       HBF(i) = 0.0f;
       THBF(i) = 0.0f;
-      SS2(i) = 0.0f;
+      SH2(i) = 0.0;
+      SS2(i) = 0.0;
     }
   }
   const int i1 = std::max(ILEFT, 1), i2 = std::min(IRIGHT, N + 1);
@@ -28,13 +34,14 @@ void WAVMIX(Model& m, int ICOMP, int NACT, int ILEFT, int IRIGHT, bool diffracte
   // 0 sin 0 adds nothing to the sum: the sine is formed where there is a height.
   for (int i = i1; i <= i2; ++i) {
     const float h2 = m.dw.HBD(i) * m.dw.HBD(i);
-    HBF(i) = HBF(i) + h2;
-    if (!diffracted || m.dw.HBD(i) != 0.0f) SS2(i) = SS2(i) + h2 * std::sin(2.0f * m.dw.THBD(i));
+    SH2(i) += static_cast<double>(h2);
+    if (!diffracted || m.dw.HBD(i) != 0.0f) SS2(i) += static_cast<double>(h2 * std::sin(2.0f * m.dw.THBD(i)));
   }
   if (ICOMP == NACT) {
     for (int i = 1; i <= N + 1; ++i) {
-      THBF(i) = HBF(i) > 0.0f ? 0.5f * std::asin(clamp1(SS2(i) / HBF(i))) : 0.0f;
-      HBF(i) = std::sqrt(HBF(i));
+      const float e = static_cast<float>(SH2(i)), s = static_cast<float>(SS2(i));
+      THBF(i) = e > 0.0f ? 0.5f * std::asin(clamp1(s / e)) : 0.0f;
+      HBF(i) = std::sqrt(e);
     }
   }
 }

@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            // breakwaters beside a grid end; a sloped seawall on
                                            // cells of unequal width
                                            15, 19, 29,
+                                           // a seawall cell beside a lee left behind its line;
+                                           // a diffracting groin beside a passed breakwater
+                                           133, 180,
                                            // an inlet on cells of unequal width
                                            17, 71, 124, 169,
                                            // two wave stations on cells of unequal width; a

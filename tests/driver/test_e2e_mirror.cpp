@@ -228,6 +228,42 @@ RunConfig breakwaterBesideAGridEnd(const Side& s) {
   return breakwater(c, s, 25, 130.0, 1.0, 29, 180.0, 2.2);
 }
 
+// A bypassing operation removing (q < 0) or placing sand on cells a..b from date `from` up to the
+// day before `to`.
+RunConfig& bypass(RunConfig& c, const Side& s, int a, int b, const char* from, const char* to, double q) {
+  if (s.mirror) std::swap(a, b);
+  return c.add("BPDATS", from).add("BPDATE", to).add("IBPS", std::to_string(s.cell(a)))
+      .add("IBPE", std::to_string(s.cell(b))).add("QBP", num(q));
+}
+
+// A seawall on the bump's cells up to the left tip of a breakwater (mirrored: from its right
+// tip), 0.1 m behind the bump's crest, and a removal of sand over the cell beside the tip and the
+// lee's first two cells: the lee update recomputes the cell beside the tip with the removal and
+// the tip's bypass, and leaves it behind its seawall line; the seawall then holds it there from
+// either end, its neighbours sending it no more than the transport brings.
+RunConfig seawallCellBesideLeeBehindItsLine(const Side& s) {
+  RunConfig c = base("seawall cell beside a lee behind its line", "20000201", 31);
+  breakwater(c, s, 10, 125.0, 2.0, 19, 130.0, 2.5);
+  seawall(c, s, 5, 9, 101.4, 103.9);
+  return bypass(c, s, 9, 11, "20000105", "20000125", -10.0);
+}
+
+// A permeable diffracting groin 150 m beyond the beach, a breakwater 3 m off the beach that a
+// fill on its lee passes on the third day, and a second breakwater beyond it (mirrored: in the
+// reverse order from the right end): the compartment beside the groin reaches over the passed
+// breakwater to the second one, and the groin is the inside of a groin beyond its source whether
+// it is the compartment's left or its right source.
+RunConfig groinBesidePassedBreakwater(const Side& s) {
+  RunConfig c = base("groin beside a passed breakwater", "20000201", 31).diffGroin(s.wall(4), 250.0, 3.0, 0.2);
+  const auto passed = [&] { breakwater(c, s, 10, 103.0, 1.0, 15, 103.0, 1.0); };
+  const auto far = [&] { breakwater(c, s, 20, 200.0, 3.0, 26, 200.0, 3.0); };
+  if (s.mirror) far(), passed();  // listed from the left end
+  else passed(), far();
+  const int a = std::min(s.cell(10), s.cell(14)), b = std::max(s.cell(10), s.cell(14));
+  return c.set("BFDATS", "20000103").set("BFDATE", "20000104").set("IBFS", std::to_string(a))
+      .set("IBFE", std::to_string(b)).set("YADD", "10.0");
+}
+
 // Cells of unequal width (mirrored: in reverse order), from 40 m to 80 m in an irregular pattern.
 std::string cellWidths(const Side& s) {
   std::string w = "cell widths\nmirror test\nlength unit metres\n\n";
@@ -307,6 +343,8 @@ const Layout kLayouts[] = {
     {"PassedEndBreakwater", passedEndBreakwater, 10, true, 17},
     {"BreakwaterBesideAGridEnd", breakwaterBesideAGridEnd, 30, true},
     {"SlopedSeawallOnUnequalCells", slopedSeawallOnUnequalCells, 60, false, 0, true},
+    {"SeawallCellBesideLeeBehindItsLine", seawallCellBesideLeeBehindItsLine, 31},
+    {"GroinBesidePassedBreakwater", groinBesidePassedBreakwater, 31, true},
     {"InletOnUnequalCells", inletOnUnequalCells, 60, false, 0, true},
     {"OneCellInlet", oneCellInlet, 60},
     {"InletWithAGroinOnOneSide", inletWithAGroinOnOneSide, 60},

@@ -185,6 +185,30 @@ TEST(TransmissionStates, GroinOnEitherTipTakesTheStateOfItsLeeCell) {
   }
 }
 
+// The groin on the tip that the two adjoining breakwaters share (wall 40) stands between lee
+// cells 39 and 40: with either of them on its line and the other landward, the groin's tip is at
+// the shoreline (3) from either end; with both landward it is clear of it (1).
+TEST(TransmissionStates, GroinOnASharedTipTakesTheMoreSeawardOfItsTwoLeeCells) {
+  auto m = twoBreakwaters(true);
+  startup(*m);
+  const tv::STRUCTST& st = m->sst;
+  struct Case {
+    const char* name;
+    bool leftOnLine, rightOnLine;
+    int code;
+  };
+  const Case cases[] = {{"left cell on the line", true, false, 3},
+                        {"right cell on the line", false, true, 3},
+                        {"both landward", false, false, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m->sh.Y(39) = c.leftOnLine ? st.SLIM0(39) - 0.0005 : 100.0;
+    m->sh.Y(40) = c.rightOnLine ? st.SLIM0(40) - 0.0005 : 100.0;
+    tv::DBSTATE(*m);
+    EXPECT_EQ(st.CWTYPE(40), c.code);
+  }
+}
+
 TEST(TransmissionSlots, LeeSlotsSkipOpenStretchesAndGroins) {
   auto m = tvtest::makeBeach(10);
   m->ds.NCOMP = 6;

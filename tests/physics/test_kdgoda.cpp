@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 #include "physics/kdgoda.h"
 #include "tests/driver/run_files.h"
@@ -516,6 +517,88 @@ TEST_F(KdgodaTest, NonConvergenceSetsIerr) {
   m.io.close(tv::IUPRT);
   // free-format records: a leading blank, then the text
   EXPECT_EQ(tvtest::readFile(prt), "  ERROR IN \"KDGODA\".\n  KD CALCULATION DID NOT CONVERGE\n");
+}
+
+// A kept walk is replayed only while what it read stands: on a beach with a partly transmitting
+// lee between two tips, three steps of every compartment's two calls, a lee cell on the
+// breakwater line, a diffracting-groin code or two inlet cells set before the second, give the
+// heights and coefficients of calls that walk afresh every time, bit for bit; the step after the
+// change walks anew (no replay), the steps without one replay both calls of every compartment
+// with a walk.
+TEST(KdgodaKeptWalks, ReplayedOnlyWhileTheCodesItReadStand) {
+  struct Change {
+    const char* what;
+    void (*apply)(tv::Model&);
+  };
+  const Change changes[] = {
+      {"lee cell on the line", [](tv::Model& m) { m.sst.IDBZ(17) = -1; }},
+      {"diffracting-groin code", [](tv::Model& m) { m.sst.CWTYPE(12) = 1; }},
+      {"inlet cells", [](tv::Model& m) { m.sst.INLCELL(12) = m.sst.INLCELL(13) = 1; }},
+  };
+  auto beach = [](bool kept) {
+    auto mp = tvtest::makeBeach(20, 10.0f);
+    tv::Model& m = *mp;
+    for (int i = 1; i <= 21; ++i) m.sh.Y(i) = 0.0;
+    m.wp.OMEGA = 2.0f * m.pc.PI / 8.0f;
+    const int walls[] = {-1, 6, 16, -2};
+    for (int j = 1; j <= 4; ++j) {
+      m.ds.ISRC(j) = walls[j - 1];
+      m.ds.YSRC(j) = walls[j - 1] > 0 ? 100.0f : 0.0f;
+      m.ds.DSRC(j) = walls[j - 1] > 0 ? 5.0f : 0.0f;
+    }
+    m.ds.NSRC = 4;
+    m.ds.NCOMP = 3;
+    m.scfg.KT(1) = m.scfg.KT(3) = 1.0f;
+    m.scfg.KT(2) = 0.3f;
+    tv::KDSIZE(m);
+    if (!kept) m.kdw.NOSKIP = tv::kdSkipPlan;
+    return mp;
+  };
+  // One step: each compartment's two calls on unit heights; its heights and coefficients after.
+  auto step = [](tv::Model& m) {
+    std::vector<float> r;
+    tv::KDSIDE1 s1;
+    for (int slot = 1; slot <= 3; ++slot) {
+      for (int i = 1; i <= 21; ++i) m.dw.HBD(i) = 1.0f;
+      for (int side = 1; side <= 2; ++side) {
+        tv::KDARGS a;
+        a.MSIDE = side;
+        a.JSRC = slot + side - 1;
+        a.KTSLOT = slot;
+        a.DTIP = m.ds.DSRC(a.JSRC);
+        a.DPREV = m.ds.DSRC(slot);
+        a.SMAX = 10.0f;
+        a.CKD = 8.0f;
+        a.KTC = a.KTL = m.scfg.KT(slot);
+        if (side == 2) a.S1 = s1;
+        tv::KDGODA(m, a);
+        EXPECT_EQ(m.IERR, 0);
+        if (side == 1) s1 = a.S1;
+      }
+      for (int i = 1; i <= 21; ++i) r.insert(r.end(), {m.dw.HBD(i), m.kdw.KDS1(i), m.kdw.KDS2(i)});
+    }
+    return r;
+  };
+  for (const Change& ch : changes) {
+    auto kept = beach(true), fresh = beach(false);
+    std::vector<float> before;
+    for (int s = 1; s <= 3; ++s) {
+      if (s == 2) {
+        ch.apply(*kept);
+        ch.apply(*fresh);
+      }
+      const long used = kept->kdw.PLANUSE;
+      const std::vector<float> k = step(*kept), f = step(*fresh);
+      EXPECT_EQ(k, f) << ch.what << ", step " << s;
+      if (s == 2) {
+        EXPECT_NE(f, before) << ch.what << " changes nothing";
+      }
+      // Three compartments with a walk (the left grid end's first call has none): 5 calls.
+      EXPECT_EQ(kept->kdw.PLANUSE - used, s == 3 ? 5 : 0) << ch.what << ", step " << s;
+      EXPECT_EQ(fresh->kdw.PLANUSE, 0);
+      before = f;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The batched diffraction iteration (KDGWK::BATCH lanes at a time, physics/kdgoda_iter.cpp) and
-// the pass with every skip turned off (KDGWK::NOSKIP) give the numbers of the default pass:
+// The batched diffraction iteration (KDGWK::BATCH lanes at a time, physics/kdgoda_iter.cpp), the
+// pass with every skip turned off (KDGWK::NOSKIP) and the pass that checks every replayed walk
+// (KDGWK::PLANCHK) give the numbers of the default pass:
 // whole 20-day runs of every set-up of the structure table, and of set-ups that reach the
 // sweep's rarer branches, once each way, compared bit for bit.
 #include <gtest/gtest.h>
@@ -82,8 +83,9 @@ const Layout kBranchLayouts[] = {
     {"GroinsAroundBreakwater", groinsAroundBreakwater, {}, 1.0, false},
 };
 
-// The diffraction pass gives the same numbers one wall at a time as a batch at a time, and with
-// every skip of work whose result is not read turned off as with the skips: after 20 days of
+// The diffraction pass gives the same numbers one wall at a time as a batch at a time, with
+// every skip of work whose result is not read turned off (kept walks too) as with the skips, and
+// with every replayed walk checked against a fresh one as without: after 20 days of
 // alternating waves every coefficient stored, attached-end mark, breaking height, direction and
 // shoreline position is bit-equal, and so are the shadow regions where they are read (the walls
 // that keep a height).
@@ -99,13 +101,18 @@ TEST_P(BatchRuns, OneWallAtATimeAndEverySkipOffGiveTheDefaultsNumbers) {
     const char* name;
     int batch;
     unsigned noskip;
+    int planchk;
   };
-  const Variant variants[] = {{"default", 0, 0u}, {"one wall at a time", 1, 0u}, {"every skip off", 0, ~0u}};
+  const Variant variants[] = {{"default", 0, 0u, 0},
+                              {"one wall at a time", 1, 0u, 0},
+                              {"every skip off", 0, ~0u, 0},
+                              {"kept walks checked on every call", 0, 0u, 1}};
   std::vector<Result> r;
   for (const Variant& v : variants) {
     prepare = [&](tv::Model& m) {
       m.kdw.BATCH = v.batch;
       m.kdw.NOSKIP = v.noskip;
+      m.kdw.PLANCHK = v.planchk;
     };
     RunConfig cfg = s.config();
     cfg.set("DT", s.dt()).set("WAVEID", "1 10.0 80 waves.dat");
@@ -113,6 +120,8 @@ TEST_P(BatchRuns, OneWallAtATimeAndEverySkipOffGiveTheDefaultsNumbers) {
     ASSERT_TRUE(ranToEnd(run(cfg, s.shore ? s.shore() : std::vector<double>(kN, kShore), waves))) << s.name << console;
     expectCompleted();
     const tv::Model& m = *mp;
+    // Every replayed walk decides each wall as the fresh walk does.
+    EXPECT_EQ(m.kdw.PLANDIFF, 0) << s.name << ", " << v.name;
     Result q;
     for (int w = 1; w <= kN + 1; ++w) {
       for (int j = 1; j <= m.ds.NSRC; ++j) q.kd.push_back(m.kdw.KDSRC(j, w));

@@ -79,26 +79,24 @@ TEST(UpdswSeawall, LeftwardRunSweepsFromItsDivergentCell) {
   EXPECT_NEAR(f.m->sh.Y(5), 100.0 - 10.0 * (0.0 - (-0.1)), 1e-6);
 }
 
-TEST(UpdswSeawall, CellReachedLeftwardAfterACutStartsALeftwardRun) {
-  // Cell 2 lies landward of its seawall already and loses sand: the cut makes Q(3) leftward.
+TEST(UpdswSeawall, CellLandwardOfItsSeawallErodesNoFurtherAndTurnsNoTransport) {
+  // Cell 2 lies 1 m landward of its seawall line already and would lose sand (Q(3) - Q(2) =
+  // 0.1): it stays where it is, and gives up nothing, so Q(3) carries what Q(2) brings.
   Fix f(4, {0.1f, 0.1f, 0.2f, 0.2f, 0.2f});
   f.m->sh.Y(2) = 98.0;
   f.m->sst.YSW(2) = 99.0;
   tv::UPDSW(*f.m, 1);
-  EXPECT_EQ(f.m->sh.Y(2), 99.0);
-  const float q3 = 0.1f - 10.0f * (99.0f - 98.0f) / 100.0f;  // exactly what the cell gave up
-  EXPECT_FLOAT_EQ(f.m->tr.QNET(3), q3);
-  // Now a strictly leftward case.
+  EXPECT_EQ(f.m->sh.Y(2), 98.0);
+  EXPECT_EQ(f.m->tr.QNET(3), 0.1f);
+  EXPECT_NEAR(f.m->sh.Y(3), 100.0 - 10.0 * (0.2 - 0.1), 1e-6);  // receives the passed inflow
+  // With less sand arriving the cut still turns no transport around: Q(3) stays rightward.
   Fix g(4, {0.05f, 0.05f, 0.2f, 0.2f, 0.2f});
   g.m->sh.Y(2) = 98.0;
   g.m->sst.YSW(2) = 99.0;
   tv::UPDSW(*g.m, 1);
-  const float g3 = 0.05f - 10.0f * (99.0f - 98.0f) / 100.0f;  // -0.05: leftward after the cut
-  ASSERT_LT(g3, 0.0f);
-  EXPECT_FLOAT_EQ(g.m->tr.QNET(3), g3);
-  // Cell 3 is the divergent cell of a run starting there: it is updated with the cut transport.
-  EXPECT_NEAR(g.m->sh.Y(3), 100.0 - 10.0 * (0.2 - double(g3)), 1e-6);
-  EXPECT_NEAR(g.m->sh.Y(4), 100.0, 1e-9);
+  EXPECT_EQ(g.m->sh.Y(2), 98.0);
+  EXPECT_EQ(g.m->tr.QNET(3), 0.05f);
+  EXPECT_NEAR(g.m->sh.Y(3), 100.0 - 10.0 * (0.2 - 0.05), 1e-6);
 }
 
 TEST(UpdswInlet, InletCellsUnchangedNeighboursUpdated) {

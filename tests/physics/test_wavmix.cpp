@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "physics/brkang.h"
 #include "physics/wavmix.h"
@@ -41,6 +42,41 @@ TEST(WavmixCombine, TwoCompartmentsAddEnergy) {
   EXPECT_NEAR(m->wb.THBF(3), 0.2f, 1e-6);
   EXPECT_EQ(m->wb.HBF(6), 0.0f);   // outside every compartment
   EXPECT_EQ(m->wb.THBF(6), 0.0f);
+}
+
+// Three compartments reaching one wall (an open stretch and two lees beside it, say) are
+// combined in the order of their numbers, which the same coast numbered from the other end
+// reverses: the combined wave must not depend on that order. Heights and directions as met at
+// such a wall; the energies 0.545, 0.00014 and 0.0549 round differently when added in single
+// precision in different orders.
+TEST(WavmixCombine, ThreeCompartmentsCombineAlikeInAnyOrder) {
+  const float h[3] = {0.738359928f, 0.0118329711f, 0.234397441f};
+  const float t[3] = {0.0416230261f, 0.126204222f, 0.0337192044f};
+  auto m = makeBeach(4);
+  // The combined height and direction at wall 3 with the compartments in the order o.
+  const auto combine = [&](const int (&o)[3]) {
+    for (int k = 0; k < 3; ++k) {
+      m->dw.HBD(3) = h[o[k]];
+      m->dw.THBD(3) = t[o[k]];
+      tv::WAVMIX(*m, k + 1, 3, 3, 3, true);
+    }
+    return std::make_pair(m->wb.HBF(3), m->wb.THBF(3));
+  };
+  const auto [h0, t0] = combine({0, 1, 2});
+  const int orders[5][3] = {{0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  for (const auto& o : orders) {
+    const auto [ho, to] = combine(o);
+    EXPECT_EQ(ho, h0) << o[0] << o[1] << o[2];
+    EXPECT_EQ(to, t0) << o[0] << o[1] << o[2];
+  }
+  // sqrt(H1**2 + H2**2 + H3**2), and the half arcsine of the energy-weighted sin 2theta
+  double e = 0.0, s2 = 0.0;
+  for (int k = 0; k < 3; ++k) {
+    e += double(h[k]) * h[k];
+    s2 += double(h[k]) * h[k] * std::sin(2.0 * t[k]);
+  }
+  EXPECT_NEAR(h0, std::sqrt(e), 1e-6);
+  EXPECT_NEAR(t0, 0.5 * std::asin(s2 / e), 1e-6);
 }
 
 TEST(WavmixBrkang, SmallHeightsDropAndRefractionRule) {
