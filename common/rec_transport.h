@@ -34,12 +34,17 @@ struct TRANSP {
 struct RPTACC {
   bool operator==(const RPTACC&) const = default;
   // period and run totals, mean annual rates, volume changes, fill and bypass volumes per cell
-  // Volumes per cell (m3) placed by fills / removed by excavations, placed / removed by bypassing.
-  Arr<float> VFILL{MAXWALL}, VEXCAV{MAXWALL}, VBYSRC{MAXWALL}, VBYSNK{MAXWALL};
+  // Volumes per cell (m3) placed by fills / removed by excavations, placed / removed by bypassing,
+  // summed in double precision: an operation adds a like volume every step of its window.
+  Arr<double> VFILL{MAXWALL}, VEXCAV{MAXWALL}, VBYSRC{MAXWALL}, VBYSNK{MAXWALL};
   // Transport volumes per wall in the report unit (m3 or yd3), single precision: the report
   // period since PERSTART (cleared by each anniversary report) and the whole run.
   Arr<float> PERNET{MAXWALL}, PERLEFT{MAXWALL}, PERRIGHT{MAXWALL}, PERGROSS{MAXWALL};
   Arr<float> RUNNET{MAXWALL}, RUNLEFT{MAXWALL}, RUNRIGHT{MAXWALL};
+  // The same run totals to the left and to the right summed in double precision, for the budget
+  // report: a single-precision total that takes a like volume every step (a moving boundary)
+  // rounds the same way thousands of times and drifts from the sand the shoreline moved.
+  Arr<double> RUNLEFTD{MAXWALL}, RUNRIGHTD{MAXWALL};
   Arr<float> QNETYR{MAXWALL};  // QNET x 31557600 / UNITV**3 of the latest step with waves
   Arr<double> MEANNET{MAXWALL}, MEANLEFT{MAXWALL}, MEANRIGHT{MAXWALL};  // end of run, per year
   // Volume change since the start, per cell: m3, m3/m; DVSUM their sum in m3.

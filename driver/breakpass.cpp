@@ -62,6 +62,8 @@ void ACCUMQ(Model& m) {
   for (int i = 1; i <= nw; ++i) acc.RUNNET(i) += v * t.QNET(i);
   for (int i = 1; i <= nw; ++i) acc.RUNLEFT(i) += v * t.QLEFT(i);
   for (int i = 1; i <= nw; ++i) acc.RUNRIGHT(i) += v * t.QRIGHT(i);
+  for (int i = 1; i <= nw; ++i) acc.RUNLEFTD(i) += static_cast<double>(v * t.QLEFT(i));
+  for (int i = 1; i <= nw; ++i) acc.RUNRIGHTD(i) += static_cast<double>(v * t.QRIGHT(i));
   // QNETYR = QNET x 31557600 / UNITV**3 (a year of 365.25 days)
   for (int i = 1; i <= nw; ++i) acc.QNETYR(i) = t.QNET(i) * 31557600.0f / uv3;
 }

@@ -117,7 +117,8 @@ void wallBlock(Model& m, int w, bool second, const std::string& vu) {
   Files& io = m.io;
   const RPTACC& a = m.acc;
   const bool in = w >= 1 && w <= m.grid.N + 1 && w <= MAXWALL;
-  const float rr = in ? a.RUNRIGHT(w) : 0.0f, rl = in ? a.RUNLEFT(w) : 0.0f;
+  // The volumes come from the double-precision run totals, printed at single precision.
+  const float rr = in ? static_cast<float>(a.RUNRIGHTD(w)) : 0.0f, rl = in ? static_cast<float>(a.RUNLEFTD(w)) : 0.0f;
   const double mr = in ? a.MEANRIGHT(w) : 0.0, ml = in ? a.MEANLEFT(w) : 0.0;
   io.list(IUPRT, {"    TRANSPORT AT GRID CELL-WALL:   ", w});
   io.list(IUPRT, {"        VOLUME TO RIGHT (", vu, "):     ", blanks(7), rr});

@@ -124,8 +124,9 @@ void resultsFinite(Model& m) {
   const int n = m.grid.N;
   const RPTACC& a = m.acc;
   bool ok = std::isfinite(a.DVSUM) && allFinite(m.sh.Y.span(1, n));
-  for (const Arr<float>* c : std::initializer_list<const Arr<float>*>{&m.sh.YR, &m.sh.YOFF, &a.DVCELL, &a.DVLEN, &a.VFILL, &a.VEXCAV, &a.VBYSRC, &a.VBYSNK})
+  for (const Arr<float>* c : std::initializer_list<const Arr<float>*>{&m.sh.YR, &m.sh.YOFF, &a.DVCELL, &a.DVLEN})
     ok = ok && allFinite(c->span(1, n));
+  for (const Arr<double>* c : {&a.VFILL, &a.VEXCAV, &a.VBYSRC, &a.VBYSNK}) ok = ok && allFinite(c->span(1, n));
   for (const Arr<float>* w : {&a.QNETYR, &a.PERNET, &a.PERLEFT, &a.PERRIGHT, &a.PERGROSS, &a.RUNNET,
                               &a.RUNLEFT, &a.RUNRIGHT})
     ok = ok && allFinite(w->span(1, n + 1));

@@ -169,9 +169,11 @@ static void calmBoundaryFlux(Model& m, int wall, int cell, float move, float sig
   if (q > 0.0f) {
     a.PERRIGHT(wall) += v * q;
     a.RUNRIGHT(wall) += v * q;
+    a.RUNRIGHTD(wall) += static_cast<double>(v * q);
   } else {
     a.PERLEFT(wall) += v * q;
     a.RUNLEFT(wall) += v * q;
+    a.RUNLEFTD(wall) += static_cast<double>(v * q);
   }
   a.PERGROSS(wall) += v * std::abs(q);
 }

@@ -26,8 +26,8 @@ void FILLAPP(Model& m, int IDSTEP) {
       m.sh.Y(j) = m.sh.Y(j) + static_cast<double>(adv);
       // Volume = DX * advance * (DCLOS + BERMHT).
       const float v = m.grid.DX(j) * adv * (m.cell.DCLOS(j) + m.cell.BERMHT(j));
-      if (yadd > 0.0f) m.acc.VFILL(j) += v;
-      else m.acc.VEXCAV(j) += v;
+      if (yadd > 0.0f) m.acc.VFILL(j) += static_cast<double>(v);
+      else m.acc.VEXCAV(j) += static_cast<double>(v);
     }
   }
 }
@@ -63,13 +63,12 @@ void QQBOOK(Model& m, int IDSTEP) {
     if (!bypassActive(ev, i, IDSTEP)) continue;
     const double qbp = ev.QBP(i);
     const int j1 = std::max(ev.IBPS(i), 1), j2 = std::min(ev.IBPE(i), N);
-    // Volume of the step over the cell: DT * QBP * DX, a double-precision volume added to the
-    // single-precision total in double precision and stored rounded once.
+    // Volume of the step over the cell: DT * QBP * DX, in double precision.
     for (int j = j1; j <= j2; ++j) {
       if (!onBeach(m, j)) continue;
       const double v = DT * qbp * m.grid.DX(j);
-      float& acc = qbp > 0.0 ? m.acc.VBYSRC(j) : m.acc.VBYSNK(j);
-      acc = static_cast<float>(static_cast<double>(acc) + v);
+      double& acc = qbp > 0.0 ? m.acc.VBYSRC(j) : m.acc.VBYSNK(j);
+      acc += v;
     }
   }
 }

@@ -191,7 +191,7 @@ void startOfStep(Model& m, int N) {
 void untakenRemovals(Model& m, int N) {
   const float DTS = 3600.0f * m.cfg.DT;
   for (int i = 1; i <= N; ++i)
-    if (m.tr.QSNKREST(i) != 0.0f) m.acc.VBYSNK(i) = m.acc.VBYSNK(i) + m.tr.QSNKREST(i) * DTS;
+    if (m.tr.QSNKREST(i) != 0.0f) m.acc.VBYSNK(i) += static_cast<double>(m.tr.QSNKREST(i) * DTS);
 }
 
 // Gradient difference D of U = UM**2 at every wall, and half the distance it spans, DXG (D / (2

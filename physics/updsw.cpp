@@ -74,7 +74,13 @@ struct Upd {
 
   // Divergent cell (leftward on its left wall, rightward on its right wall): both outflows are
   // scaled by s = DX (Y0 - YSW) / (DTDEP (Q(e+1) - Q(e))) when held.
+  // A cell whose right wall carries no transport gives only to its left: it is cut as a cell of
+  // the leftward run, the mirror image of a rightward cell whose left wall carries none.
   void divergent(int e) {
+    if (Q(e + 1) == 0.0f) {
+      left(e);
+      return;
+    }
     if (INLCELL(e) == 1) return;
     const float y0 = static_cast<float>(Y(e));
     const double ysw = floorAt(e);
@@ -98,6 +104,29 @@ struct Upd {
       }
       Q(e) = s * Q(e);
       Q(e + 1) = s * Q(e + 1);
+    }
+  }
+
+  // Cell where rightward and leftward transport meet: it gains from both walls, and both walls
+  // carry sand the cells beside have already given or taken, so neither may change. Only a
+  // removal can take it below its seawall: it is held there and the part of the removal it had
+  // no sand for is given back. Without a removal it is the first cell of the leftward run.
+  void meeting(int b) {
+    if (INLCELL(b) == 1) return;
+    const float src = source(b);
+    if (!(src < 0.0f)) {
+      left(b);
+      return;
+    }
+    const float y0 = static_cast<float>(Y(b));
+    const double yp = plain(b);
+    Y(b) = yp;
+    if (yp < YSW(b)) {
+      Y(b) = YSW(b);
+      const float give = DX(b) * (static_cast<float>(YSW(b)) - y0) / DTDEP(b);
+      // Q(b) - Q(b+1) + DX QRATE - DX (YSW - Y0) / DTDEP: what the removal found, short of it
+      const float q = Q(b) - Q(b + 1) + src - give;
+      if (q < 0.0f) unbook(b, std::min(-q, -src));
     }
   }
 
@@ -154,13 +183,9 @@ void UPDSW(Model& m, int IS0) {
       ++c;
       continue;
     }
-    // The lower end of a leftward run whose left wall carries sand in has that wall fixed by the
-    // visit of the cell left of it: it keeps both walls as they come and takes the plain update,
-    // as the last cell of the reach does.
-    const bool fixedLeft = Q(c) >= 0.0f;
     int b, start;
-    if (fixedLeft) {  // receives sand from both walls: a leftward run begins to its right
-      if (c == hi) {  // last cell of the reach: plain update, no seawall test
+    if (Q(c) >= 0.0f) {  // receives sand from both walls: a leftward run begins to its right
+      if (c == hi) {     // last cell of the reach: plain update, no seawall test
         if (u.INLCELL(c) != 1) u.Y(c) = u.plain(c);
         ++c;
         continue;
@@ -173,19 +198,16 @@ void UPDSW(Model& m, int IS0) {
       b = c;
       start = c;
     }
-    const int low = fixedLeft ? b + 1 : b;
     int e = start;
     while (e <= hi && Q(e + 1) < 0.0f) ++e;
-    if (e <= hi) {
-      u.divergent(e);
-      for (int j = e - 1; j >= low; --j) u.left(j);
-      c = e + 1;
-    } else {  // the run reaches the end of the reach
-      u.left(hi);
-      for (int j = hi - 1; j >= low; --j) u.left(j);
-      c = hi + 1;
-    }
-    if (fixedLeft && u.INLCELL(b) != 1) u.Y(b) = u.plain(b);
+    // The run's last cell: divergent, or the end of the reach.
+    const int last = std::min(e, hi);
+    if (e <= hi) u.divergent(e);
+    else u.left(hi);  // the run reaches the end of the reach
+    for (int j = last - 1; j > b; --j) u.left(j);
+    if (start > b) u.meeting(b);
+    else if (b < last) u.left(b);
+    c = last + 1;
   }
 }
 

@@ -4,7 +4,8 @@
 // puts one rule where sand could be booked and not placed, or taken and not given: a seawall
 // beside an inlet, bypassing onto and from seawall-held cells and over inlet cells, an inlet
 // whose receiving range has another profile height than the cell beside it, a moving boundary
-// with calm steps, an adaptive step with bypassing, and an excavation in front of a seawall.
+// with calm steps, an adaptive step with bypassing, and an excavation in front of a seawall;
+// and a removal from a seawall-held cell that sand reaches from both sides.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -216,6 +217,32 @@ BudgetCase excavationAtSeawall() {
               "ISWBEG: 15\nISWEND: 20\nSWY1: 97.0\nSWY2: 97.0\n"
               "BFDATS: 20000102\nBFDATE: 20000104\nIBFS: 15\nIBFE: 16\nYADD: -7.0\n",
           "1.0 8.0 10.0\n", 0.0};
+}
+
+// A removal of 30 m3 an hour for four days from one cell of a straight beach, with a seawall 1 m
+// behind it, under waves straight onshore: the cell is dug to its seawall, the beach on both sides
+// then feeds it, and the removal takes only what arrives from both walls. What it found no sand
+// for is given back; every cubic metre it took is booked, and the sand the cells beside gave is
+// what the held cell received.
+struct RemovalWhereTransportMeets : tvtest::RunFolder {
+  RemovalWhereTransportMeets() : RunFolderOf("budgetm") {}
+};
+
+TEST_F(RemovalWhereTransportMeets, TakesWhatArrivesFromBothSides) {
+  const std::string cfg = baseConfig(31, "20.0", "1.0", "20000105", "0.5", "1.0", "8.0", 0) +
+                          "ISWBEG: 16\nISWEND: 16\nSWY1: 99.0\nSWY2: 99.0\n"
+                          "BPDATS: 20000101\nBPDATE: 20000105\nIBPS: 16\nIBPE: 16\nQBP: -30.0\n";
+  ASSERT_TRUE(tvtest::ranToEnd(run(cfg, std::vector<double>(31, 100.0), "1.0 8.0 0.0\n")));
+  expectCompleted();
+  const tv::Model& m = *mp;
+  const Budget b = budgetOf(m);
+  // Held at its seawall, the removal found less sand than the 2880 m3 asked for.
+  EXPECT_GE(m.sh.Y(16), 99.0);
+  ASSERT_LT(b.bypass, -100.0);
+  EXPECT_GT(b.bypass, -2880.0 * 0.99);
+  const double scale = std::max(b.gross, -b.bypass);
+  EXPECT_NEAR(b.imbalance(), 0.0, 1e-5 * scale)
+      << "beach " << b.beach << ", through the ends " << b.through << ", bypassing " << b.bypass;
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SandBudget,

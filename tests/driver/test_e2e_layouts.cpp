@@ -79,21 +79,20 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            // two wave stations on cells of unequal width; a
                                            // sloped seawall reached on unequal cells
                                            21, 40, 48, 290,
-                                           // a seawall cell lifted onto its line from behind it;
-                                           // a removal from a seawall cell that sand reaches
-                                           // from both sides; a beach cell between a seawall
-                                           // and an inlet edge
-                                           433, 514, 386),
+                                           // a seawall-held cell beside a wall without transport;
+                                           // a moving boundary over thousands of steps; a removal
+                                           // from a held cell that sand reaches from both sides;
+                                           // a seawall cell lying behind its line; a beach cell
+                                           // between a seawall and an inlet edge
+                                           13, 164, 389, 433, 514, 386),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
 // its sand, by what their smallest failing layout holds:
 //   109          an inlet among breakwaters with variable spacing: a transport rate of six
 //                digits two units off
-//   13           a moving boundary (budget), and a transport rate of six digits two units off
-//                (single-precision sums taken in the order of the cells)
 INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, Layouts,
-                         ::testing::Values(109, 13),
+                         ::testing::Values(109),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // The comparison sees what it is for: a shoreline value of the mirror moved by one unit of its

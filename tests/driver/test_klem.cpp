@@ -110,11 +110,11 @@ TEST(KlemReport, BudgetCellInletsAndFluxArrowLineByLine) {
   acc.VEXCAV(21) = -300.0f;
   acc.VBYSRC(22) = 4000.0f;
   acc.VBYSNK(23) = -0.5f;
-  acc.RUNRIGHT(20) = 1234.5f;
-  acc.RUNLEFT(20) = -321.25f;
+  acc.RUNRIGHTD(20) = 1234.5;
+  acc.RUNLEFTD(20) = -321.25;
   acc.MEANRIGHT(20) = 617.25;
   acc.MEANLEFT(20) = -160.625;
-  acc.RUNLEFT(26) = -50.0f;
+  acc.RUNLEFTD(26) = -50.0;
   acc.MEANLEFT(26) = -25.0;
   f.inlet(1, 20, 25, "Shark River");
   f.inlet(2, 35, 38, "");
@@ -292,7 +292,7 @@ TEST(KlemReport, OptionalBlocksOnlyPastTheThreshold) {
     f.m->klem.IKLEMV1(1) = 5;
     f.m->klem.IKLEMV2(1) = 6;
     tv::RPTACC& acc = f.m->acc;
-    tv::Arr<float>* arrs[4] = {&acc.VFILL, &acc.VEXCAV, &acc.VBYSRC, &acc.VBYSNK};
+    tv::Arr<double>* arrs[4] = {&acc.VFILL, &acc.VEXCAV, &acc.VBYSRC, &acc.VBYSNK};
     (*arrs[c.which])(6) = c.value;
     const std::vector<std::string> all = f.report();
     // header 6 + main block 7 + (block 3) + closing 4
@@ -352,7 +352,7 @@ TEST(KlemReport, FluxArrowsOnly) {
   m.klem.IKLEMQ2(1) = 41;
   m.klem.IKLEMQ1(2) = 5;
   m.klem.IKLEMQ2(2) = 5;
-  m.acc.RUNRIGHT(41) = 2.5f;
+  m.acc.RUNRIGHTD(41) = 2.5;
   m.acc.MEANRIGHT(41) = 1.25;
   f.inlet(1, 30, 32, "Far");
   m.ifx.VINLET(1) = 9.0f;
@@ -650,3 +650,64 @@ TEST_F(KlemWavesRun, BudgetClosesWithWavesFillsBypassingAndAnInlet) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Half a year of calm 15-minute steps (17,472 of them) with the left boundary advancing 0.013 m
+// a step: the boundary wall takes the same volume every step, 17 m x (8 + 1) m x 0.013 m, which a
+// single-precision total rounds the same way thousands of times. The report over the whole grid
+// must close from its own printed totals, and wall 1 must show what the end cell gained, to
+// 1e-5 of it.
+struct KlemLongRun : tvtest::RunFolder {
+  KlemLongRun() : RunFolderOf("kleml") {}
+};
+
+TEST_F(KlemLongRun, BudgetClosesOverThousandsOfStepsWithAMovingBoundary) {
+  tvtest::RunConfig cfg("moving boundary budget", "20000701", "24.0");
+  cfg.set("DT", "0.25").set("DX", "17.0").set("K2", "0.0");
+  cfg.add("LBCTYPE", "3").add("LMOVY", "0.013").add("LMOVPER", "3");
+  cfg.add("IKLEMV1", "1").add("IKLEMV2", "20").add("IKLEMQ1", "1").add("IKLEMQ2", "21");
+  ASSERT_TRUE(tvtest::ranToEnd(run(cfg, std::vector<double>(20, 100.0), "0.0 8.0 0.0\n")));
+  expectCompleted();
+  const std::vector<std::string> out = splitLines(file("run.out"));
+  auto val = [&](const std::string& label, int nth = 1) {
+    const double v = reportValue(out, label, nth);
+    EXPECT_FALSE(std::isnan(v)) << "no line " << label << " (" << nth << ")";
+    return v;
+  };
+  const double dv = val("    VOLUME CHANGE (M3):             " + b(5));
+  const double r1 = val("        VOLUME TO RIGHT (M3):     " + b(7), 1);
+  const double l1 = val("        VOLUME TO LEFT  (M3):     " + b(7), 1);
+  const double r21 = val("        VOLUME TO RIGHT (M3):     " + b(7), 2);
+  const double l21 = val("        VOLUME TO LEFT (M3):      " + b(7), 1);
+  const double gross = std::max(r1 - l1, r21 - l21);
+  const double moved = 17.0 * 9.0 * 0.013 * 17472;  // 34,751.8 m3
+  EXPECT_NEAR(dv, moved, 1e-5 * moved);
+  EXPECT_NEAR(r1 + l1, moved, 1e-5 * moved);
+  EXPECT_NEAR(dv, (r1 + l1) - (r21 + l21), 1e-5 * gross)
+      << "beach " << dv << ", wall 1 " << r1 + l1 << ", wall 21 " << r21 + l21;
+}
+
+// A fill of 13.7 m on cells 8 to 12 and a placement of 3.7 m3 an hour on cells 3 to 5, both over
+// the 80 days from 5 January to 25 March, on a calm beach with 15-minute steps: each adds a like
+// volume every step (7,680 of them), and the report books what they placed, by hand
+// 5 x 17 m x 13.7 m x (8 + 1) m = 10,480.5 m3 and 3.7 x 24 x 80 = 7,104 m3, which is the beach's
+// gain.
+TEST_F(KlemLongRun, FillAndBypassingOverThousandsOfStepsBookWhatTheyPlaced) {
+  tvtest::RunConfig cfg("long fill and bypassing", "20000401", "24.0");
+  cfg.set("DT", "0.25").set("DX", "17.0").set("K2", "0.0");
+  cfg.add("BFDATS", "20000105").add("BFDATE", "20000325").add("IBFS", "8").add("IBFE", "12").add("YADD", "13.7");
+  cfg.add("BPDATS", "20000105").add("BPDATE", "20000325").add("IBPS", "3").add("IBPE", "5").add("QBP", "3.7");
+  cfg.add("IKLEMV1", "1").add("IKLEMV2", "20").add("IKLEMQ1", "1").add("IKLEMQ2", "21");
+  ASSERT_TRUE(tvtest::ranToEnd(run(cfg, std::vector<double>(20, 100.0), "0.0 8.0 0.0\n")));
+  expectCompleted();
+  const std::vector<std::string> out = splitLines(file("run.out"));
+  auto val = [&](const std::string& label) {
+    const double v = reportValue(out, label);
+    EXPECT_FALSE(std::isnan(v)) << "no line " << label;
+    return v;
+  };
+  const double fill = 5 * 17.0 * 13.7 * 9.0, placed = 3.7 * 24 * 80;
+  EXPECT_NEAR(val("    BEACH FILL VOLUME PLACEMENT (M3):    "), fill, 1e-6 * fill);
+  EXPECT_NEAR(val("    BYPASS SOURCE VOLUME PLACEMENT (M3): "), placed, 1e-6 * placed);
+  EXPECT_NEAR(val("    VOLUME CHANGE (M3):             " + b(5)), fill + placed, 1e-5 * (fill + placed));
+}

@@ -88,23 +88,19 @@ TEST(FillsBypass, RatesAndVolumes) {
   EXPECT_DOUBLE_EQ(m->tr.QRATE(5), 1.0 / 3600.0);
 }
 
-// The step's volume DT QBP DX is a double-precision value; each step adds it to the
-// single-precision total in double precision, rounding the total once per step.
+// The step's volume DT QBP DX is a double-precision value, and so is the total it is added to.
 TEST(FillsBypass, VolumeAccumulatesInDoublePrecision) {
   auto m = makeBeach(4, 50.0f);
   m->cfg.DT = 1.0f;
   m->ev.NBP = 1;
   m->ev.BPDATS(1) = 1; m->ev.BPDATE(1) = 10; m->ev.IBPS(1) = 2; m->ev.IBPE(1) = 2;
   m->ev.QBP(1) = 0.1233;
-  float expect = 0.0f;
   for (int step = 1; step <= 5; ++step) {
     tv::QQAPP(*m, step);
     tv::QQBOOK(*m, step);
-    expect = static_cast<float>(static_cast<double>(expect) + 1.0 * 0.1233 * 50.0);
   }
-  // Rounding each step's volume to single precision first would give 30.8250008.
-  EXPECT_EQ(m->acc.VBYSRC(2), expect);
-  EXPECT_EQ(m->acc.VBYSRC(2), 30.8250027f);
+  // 5 x 1 h x 0.1233 x 50 m; a single-precision total would be off by 2e-6.
+  EXPECT_NEAR(m->acc.VBYSRC(2), 30.825, 1e-12);
 }
 
 // An excavation in front of a seawall digs down to the seawall line and books what it took; a

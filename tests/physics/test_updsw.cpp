@@ -1,6 +1,6 @@
 // Shoreline update with seawalls: plain update and the sentinel floor, a rightward run held at a
 // seawall, a divergent held cell, a leftward run passing its cuts left, a cell reached with a
-// leftward transport after a cut, and inlet cells left unchanged.
+// leftward transport after a cut, inlet cells left unchanged, and the mirrored coast's update.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -184,5 +184,44 @@ TEST(UpdswSeawall, HeldCellPassesItsSourceAndTakesOnlyWhatItHas) {
     EXPECT_FLOAT_EQ(in, c.qin) << c.name;
     EXPECT_NEAR(out, c.qout, 1e-6) << c.name;
     EXPECT_NEAR(f.m->tr.QSNKREST(2) * 3600.0, c.untaken, 1e-3) << c.name;
+  }
+}
+
+// The coast numbered from the other end gives the mirrored update: cell i against cell N+1-i,
+// wall w against the negated wall N+2-w, to the bit. Each case holds a cell at its seawall where
+// the order of the visit could decide the cut: a cell beside a wall without transport, whose
+// mirror image is a rightward cell; and a cell that sand reaches from both walls while a removal
+// takes more than arrives.
+struct MirrorCase {
+  const char* name;
+  std::vector<float> q;       // walls 1..N+1
+  std::vector<double> ysw;    // cells 1..N, -9999 for none
+  std::vector<double> qrate;  // cells 1..N
+};
+
+TEST(UpdswSeawall, MirroredCoastGivesTheMirroredUpdate) {
+  const std::vector<MirrorCase> cases = {
+      {"LeftwardBesideAStillWall", {-0.0123457f, -0.0271828f, 0.0f, 0.0f}, {-9999.0, 99.7314, -9999.0}, {0.0, 0.0, 0.0}},
+      {"MeetingWithARemoval", {0.0f, 0.0113f, -0.0171f, 0.0f}, {-9999.0, 99.9, -9999.0}, {0.0, -5.0e-3, 0.0}},
+      {"MeetingInALongerRun", {0.0f, 0.0231f, 0.0113f, -0.0171f, -0.0094f, 0.0f}, {-9999.0, -9999.0, 99.9, -9999.0, -9999.0},
+       {0.0, 0.0, -5.0e-3, 0.0, 0.0}},
+  };
+  for (const auto& c : cases) {
+    const int N = static_cast<int>(c.ysw.size());
+    std::vector<float> qm(c.q.rbegin(), c.q.rend());
+    for (float& v : qm) v = -v;
+    Fix f(N, c.q), g(N, qm);
+    for (int i = 1; i <= N; ++i) {
+      f.m->sst.YSW(i) = c.ysw[i - 1], g.m->sst.YSW(N + 1 - i) = c.ysw[i - 1];
+      f.m->tr.QRATE(i) = c.qrate[i - 1], g.m->tr.QRATE(N + 1 - i) = c.qrate[i - 1];
+    }
+    tv::UPDSW(*f.m, 1);
+    tv::UPDSW(*g.m, 1);
+    EXPECT_TRUE(f.m->sh.Y(2) == f.m->sst.YSW(2) || f.m->sh.Y(3) == f.m->sst.YSW(3)) << c.name << ": no cell held";
+    for (int i = 1; i <= N; ++i) {
+      EXPECT_EQ(f.m->sh.Y(i), g.m->sh.Y(N + 1 - i)) << c.name << " cell " << i;
+      EXPECT_EQ(f.m->tr.QSNKREST(i), g.m->tr.QSNKREST(N + 1 - i)) << c.name << " cell " << i;
+    }
+    for (int w = 1; w <= N + 1; ++w) EXPECT_EQ(f.m->tr.QNET(w), -g.m->tr.QNET(N + 2 - w)) << c.name << " wall " << w;
   }
 }
