@@ -31,11 +31,36 @@ bool seawallCell(const Model& m, int c) {
   return false;
 }
 
-// An inlet whose beach cell beside either edge is held by a seawall: the seawall cut of that
-// cell changes the transport over the edge wall, so the reservoirs take the sand at the edges
-// after the shoreline update, with the transport the cells really gave.
+// An inlet whose beach cell beside either edge is held by a seawall, or passes on to the edge the
+// transport from a seawall cell beyond it: the seawall cut changes the transport over the edge
+// wall, so the reservoirs take the sand at the edges after the shoreline update, with the
+// transport the cells really gave.
 bool takesAfterUpdate(const Model& m, int k) {
-  return seawallCell(m, m.inl.IINLS(k) - 1) || seawallCell(m, m.inl.IINLE(k) + 1);
+  const int L = m.inl.IINLS(k), R = m.inl.IINLE(k);
+  return seawallCell(m, L - 1) || seawallCell(m, R + 1) || seawallCell(m, L - 2) || seawallCell(m, R + 2);
+}
+
+// The beach cell beside an inlet edge passes on to the edge wall the transport arriving at it.
+// Where the seawall cut of the cell beyond it reduced that arrival in the shoreline update, the
+// edge wall takes the cut transport and the beside cell keeps what it would have passed on in
+// excess.
+void passOnCuts(Model& m, Arr<float>& Q, int N, int k) {
+  const Arr<int>& CW = m.sst.CWTYPE;
+  const auto passes = [&](int w) { return CW(w) == 0 || CW(w) == 4; };
+  const auto keep = [&](int c, float dq) {  // dq > 0: the sand the cell keeps, as a transport
+    m.sh.Y(c) = m.sh.Y(c) + static_cast<double>((m.tr.DTDEP(c) / m.grid.DX(c)) * dq);
+  };
+  const int L = m.inl.IINLS(k), R = m.inl.IINLE(k) + 1;
+  if (L - 1 >= 1 && L <= N + 1 && !seawallCell(m, L - 1) && passes(L) && Q(L) > 0.0f && Q(L) != Q(L - 1)) {
+    const float q = std::max(Q(L - 1), 0.0f);
+    keep(L - 1, Q(L) - q);
+    Q(L) = q;
+  }
+  if (R >= 1 && R + 1 <= N + 1 && !seawallCell(m, R) && passes(R) && Q(R) < 0.0f && Q(R) != Q(R + 1)) {
+    const float q = std::min(Q(R + 1), 0.0f);
+    keep(R, q - Q(R));
+    Q(R) = q;
+  }
 }
 
 // The edge walls of an inlet: the edge wall takes its updrift neighbour's transport when sand
@@ -118,6 +143,7 @@ void inletEdgesAfterUpdate(Model& m, Arr<float>& Q, int N) {
   Arr<double>* also = m.scfg.NDB > 0 ? &m.tr.YOLD : nullptr;
   for (int k = 1; k <= m.inl.NINL && k <= MAXINL; ++k) {
     if (!takesAfterUpdate(m, k)) continue;
+    passOnCuts(m, Q, N, k);
     const int L = m.inl.IINLS(k), R = m.inl.IINLE(k) + 1;
     const bool left = L - 1 >= 1 && L <= N + 1 && Q(L) > 0.0f;
     const bool right = R >= 1 && R + 1 <= N + 1 && Q(R) < 0.0f;

@@ -84,8 +84,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            975,
                                            // a seawall-held cell beside a wall without transport;
                                            // a moving boundary over thousands of steps; a removal
-                                           // from a held cell that sand reaches from both sides
-                                           13, 164, 389),
+                                           // from a held cell that sand reaches from both sides;
+                                           // a seawall cell lying behind its line; a beach cell
+                                           // between a seawall and an inlet edge
+                                           13, 164, 389, 433, 514, 386),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
