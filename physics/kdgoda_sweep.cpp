@@ -26,9 +26,8 @@ inline bool groinBeyond(const Model& m, int side, int J) {
 }
 
 // Alongshore distance of every wall lo..hi from the wall o: DX(o) + ... + DX(i-1) beyond o,
-// -(DX(i) + ... + DX(o-1)) before it. The forward sums are kept cumulatively (the same
-// additions in the same order); the backward ones too when the spacing is uniform over the
-// range (equal terms give the same partial sums in any order), else they are formed anew.
+// -(DX(i) + ... + DX(o-1)) before it. Both are summed outward from o, cell by cell, so that the
+// coast numbered from the other end adds the same lengths in the same order.
 void distances(const Model& m, int o, int lo, int hi, Arr2<float>& XW, int J) {
   auto x = [&XW, J](int i) -> float& { return XW(i, J); };
   const Arr<float>& DX = m.grid.DX;
@@ -43,34 +42,17 @@ void distances(const Model& m, int o, int lo, int hi, Arr2<float>& XW, int J) {
     if (i >= lo) x(i) = s;
   }
   if (lo >= o) return;
-  const int top = std::min(o - 1, N);
-  bool uniform = true;
-  for (int k = lo; k <= top; ++k) {
-    if (DX(k) != DX(top)) {
-      uniform = false;
-      break;
-    }
-  }
-  if (uniform) {
-    s = 0.0f;
-    for (int i = top; i >= lo; --i) {
-      s = s + DX(i);
-      if (i <= hi) x(i) = -s;
-    }
-  } else {
-    for (int i = lo; i <= std::min(hi, o - 1); ++i) {
-      float t = 0.0f;
-      for (int k = i; k <= o - 1; ++k) t = t + DX(k);
-      x(i) = -t;
-    }
+  s = 0.0f;
+  for (int i = std::min(o - 1, N); i >= lo; --i) {
+    s = s + DX(i);
+    if (i <= hi) x(i) = -s;
   }
 }
 
 // The distances of the walls lo..hi from source J's wall, formed where they are not yet. Each is
-// a sum of the cells between the two walls, added in ascending order of cells from nothing (the
-// backward sums of uniform cells alike), so it depends on the two walls alone and not on the
-// range it was formed in; the cells are set at start-up, so only a source moved to another wall
-// forms its distances anew.
+// a sum of the cells between the two walls, added outward from the source's wall from nothing,
+// so it depends on the two walls alone and not on the range it was formed in; the cells are set
+// at start-up, so only a source moved to another wall forms its distances anew.
 void sourceDistances(Model& m, int J, int lo, int hi) {
   KDGWK& kw = m.kdw;
   const int o = m.ds.ISRC(J);

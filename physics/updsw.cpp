@@ -145,8 +145,9 @@ struct Upd {
         Q(j) = Q(j + 1) + give;
         return;
       }
-      // Q(j) = Q(j+1) + DX (YSW - Y0) / DTDEP - DX QRATE, not above 0 through a removal
-      float q = Q(j + 1) + give - src;
+      // Q(j) = Q(j+1) - DX QRATE + DX (YSW - Y0) / DTDEP, not above 0 through a removal: the
+      // terms taken in the order of the rightward cell's, so that both directions round alike
+      float q = Q(j + 1) - src + give;
       if (src < 0.0f && q > 0.0f) {
         const float rest = std::min(q, -src);
         unbook(j, rest);

@@ -79,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            // two wave stations on cells of unequal width; a
                                            // sloped seawall reached on unequal cells
                                            21, 40, 48, 290,
+                                           // breakwaters and diffracting groins on cells of
+                                           // unequal width, transport rates of six digits
+                                           975,
                                            // a seawall-held cell beside a wall without transport;
                                            // a moving boundary over thousands of steps; a removal
                                            // from a held cell that sand reaches from both sides;

@@ -307,9 +307,9 @@ float leftKd(float x, float r) {
 
 // On a grid of unequal cells the distance of every wall from the tip is the sum of the cells
 // between them, DX(IW) + ... + DX(i-1) to the right and -(DX(i) + ... + DX(IW-1)) to the left,
-// each added in ascending order of cells from nothing; a sum run backwards from the tip rounds
-// differently in single precision.
-TEST_F(KdgodaTest, DistancesAreSumsOfTheCellsInAscendingOrder) {
+// each added cell by cell outward from the tip, as the same grid numbered from the other end
+// adds them; a sum run toward the tip rounds differently in single precision.
+TEST_F(KdgodaTest, DistancesAreSumsOfTheCellsOutwardFromTheSource) {
   for (int i = 1; i <= 21; ++i) m.grid.DX(i) = 3.0f + 0.7f * static_cast<float>(i * i % 11) + 0.013f * i;
   sources({-1, 11, -2}, {1.0f, 1.0f});
   m.dw.HBD(11) = 0.0f;
@@ -319,7 +319,7 @@ TEST_F(KdgodaTest, DistancesAreSumsOfTheCellsInAscendingOrder) {
   for (int i = 1; i <= 21; ++i) {
     float x = 0.0f;
     for (int k = 11; k <= i - 1; ++k) x = x + m.grid.DX(k);
-    for (int k = i; k <= 10; ++k) x = x + m.grid.DX(k);
+    for (int k = 10; k >= i; --k) x = x + m.grid.DX(k);
     if (i < 11) x = -x;
     EXPECT_EQ(m.kdw.KDS1(i), leftKd(x, 1.25f)) << i;
   }

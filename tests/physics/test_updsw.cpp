@@ -187,6 +187,27 @@ TEST(UpdswSeawall, HeldCellPassesItsSourceAndTakesOnlyWhatItHas) {
   }
 }
 
+// A held cell with a source, fed from the left, and the same cell fed from the right (the coast
+// numbered from the other end): the cut outflow is the same volume in the other direction, to
+// the last bit, so that the update cannot tell the two directions apart.
+TEST(UpdswSeawall, HeldCellWithASourceCutsAlikeFromEitherSide) {
+  const float inflows[] = {0.0537f, 0.0311f, 0.0173f, 0.0829f, 0.0041f};
+  const double sources[] = {1.37e-3, 7.1e-4, 2.9e-3, -3.3e-4};
+  for (const float qin : inflows)
+    for (const double qrate : sources) {
+      Fix r(3, {qin, qin, 0.3f, 0.3f});  // rightward: in at wall 2, out at wall 3
+      Fix l(3, {-0.3f, -0.3f, -qin, -qin});  // leftward: in at wall 3, out at wall 2
+      for (Fix* f : {&r, &l}) {
+        f->m->sst.YSW(2) = 99.0;
+        f->m->tr.QRATE(2) = qrate;
+        tv::UPDSW(*f->m, 1);
+      }
+      EXPECT_EQ(r.m->sh.Y(2), 99.0);
+      EXPECT_EQ(l.m->sh.Y(2), 99.0);
+      EXPECT_EQ(r.m->tr.QNET(3), -l.m->tr.QNET(2)) << "inflow " << qin << ", source " << qrate;
+    }
+}
+
 // The coast numbered from the other end gives the mirrored update: cell i against cell N+1-i,
 // wall w against the negated wall N+2-w, to the bit. Each case holds a cell at its seawall where
 // the order of the visit could decide the cut: a cell beside a wall without transport, whose
