@@ -61,8 +61,11 @@ bool combineWall(Model& m, const KDCOMB& c, int i) {
   } else if (c.gridEnd || c.WL < 1) {
     byValue();
   } else {
+    // Both sides take the complement of the neighbour's stored coefficient; only a groin joined
+    // to the left tip keeps the lee's own coefficient of that side. Where two lees adjoin, the
+    // joint takes the same rule from either side.
     K2 = complement(kw.KDSRC(c.J, i));
-    if (m.ds.IJOIN(c.WL) != 1) K1 = complement(kw.KDSRC(c.JL, i));
+    if (m.ds.IJOIN(c.WL) != 1 || !isGroinCode(m.sst.CWTYPE(c.WL))) K1 = complement(kw.KDSRC(c.JL, i));
     kw.KDS2(i) = K2;
     kw.KDS1(i) = K1;
     H = K2 * K1 * HBD(i);

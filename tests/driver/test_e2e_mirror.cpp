@@ -220,6 +220,18 @@ RunConfig passedEndBreakwater(const Side& s) {
   return c;
 }
 
+// Two breakwaters sharing wall 12, 5 m off a straight beach, whose lees transmit part of the
+// waves (mirrored: listed from the left end): the open coast on either side takes the same
+// wave from either end.
+RunConfig adjoiningBreakwaters(const Side& s) {
+  RunConfig c = base("adjoining breakwaters", "20000131", 30);
+  const auto first = [&] { breakwater(c, s, 6, 105.0, 2.0, 12, 105.0, 2.0); };
+  const auto second = [&] { breakwater(c, s, 12, 105.0, 2.0, 19, 105.0, 2.0); };
+  if (s.mirror) second(), first();  // listed from the left end
+  else first(), second();
+  return c;
+}
+
 // An oblique breakwater whose lee ends two cells from the right end (mirrored: the left end), its
 // near tip close to the shoreline: the sand that passes the lee on the grid end's side reaches
 // the end cell, and stays beside the lee from either end.
@@ -342,6 +354,7 @@ const Layout kLayouts[] = {
     {"Inlet", inlet, 60},
     {"PassedEndBreakwater", passedEndBreakwater, 10, true, 17},
     {"BreakwaterBesideAGridEnd", breakwaterBesideAGridEnd, 30, true},
+    {"AdjoiningBreakwaters", adjoiningBreakwaters, 30, true},
     {"SlopedSeawallOnUnequalCells", slopedSeawallOnUnequalCells, 60, false, 0, true},
     {"SeawallCellBesideLeeBehindItsLine", seawallCellBesideLeeBehindItsLine, 31},
     {"GroinBesidePassedBreakwater", groinBesidePassedBreakwater, 31, true},
