@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -123,7 +124,8 @@ void Breaking(benchmark::State& st, Setup s) {
 }
 
 // One KDGODA call pair per active compartment (left source, then right source), each on the
-// compartment's fresh working wave; items are call pairs.
+// compartment's fresh working wave over the walls the pair visits, as the diffraction pass
+// calls them; items are call pairs.
 void KdgodaPairs(benchmark::State& st, Setup s) {
   tv::Model& m = model(s);
   const tv::DIFFSRC& ds = m.ds;
@@ -133,19 +135,26 @@ void KdgodaPairs(benchmark::State& st, Setup s) {
     pairs = 0;
     tv::TIPWAVE tw{m.wp.OMEGA2G, 0.0f, 0.0f, 0.0f};
     for (int i = 1; i <= m.grid.N + 1; ++i) m.kdw.JGDONE(i) = 0;
+    tv::kdList(m);
     for (int p = 1; p <= ds.NCOMP && ds.NODIFF == 0; ++p) {
       const int slot = ds.LCOMP(p);
       if (m.scfg.KT(slot) <= 0.01f || ds.SRCOFF(slot) == 1) continue;
       ++pairs;
       tv::KDARGS a1 = tv::kdSideArgs(m, slot, 1, tw);
-      int lo = 1, hi = m.grid.N + 1;
+      int lo = 1, hi = m.grid.N + 1, ulo = 1, uhi = m.grid.N + 1;
       tv::compartmentWalls(m, slot, lo, hi);
-      tv::compartmentStart(m, lo, hi);
+      tv::kdCompartmentReach(m, a1, ulo, uhi);
+      tv::compartmentStart(m, std::max(lo, ulo), std::min(hi, uhi));
+      a1.ULO = ulo;
+      a1.UHI = uhi;
       tv::KDGODA(m, a1);
       tv::KDARGS a2 = tv::kdSideArgs(m, slot, 2, tw);
       a2.S1 = a1.S1;
+      a2.ULO = ulo;
+      a2.UHI = uhi;
       tv::KDGODA(m, a2);
     }
+    tv::kdUnlist(m);
     benchmark::DoNotOptimize(m.dw.HBD.data());
   }
   st.SetItemsProcessed(st.iterations() * pairs);

@@ -128,6 +128,7 @@ struct WALLHULL {
 struct WALKPLAN {
   bool operator==(const WALKPLAN&) const = default;
   int V = -1;  // -1: no walk kept
+  // ILEFT, IRIGHT: the last walls of the two passes (the wall range within the call's reach)
   int start = 0, IW = 0, lo = 0, hi = 0, ILEFT = 0, IRIGHT = 0, KTFLAG = 0, NGRO = 0;
   int MKLO = 1, MKHI = 0;  // side 2: the walls KDMARK holds 1 on (none when MKLO > MKHI)
   unsigned flags = 0;      // attached, markFar, beyondGroin, gridEnd
@@ -165,6 +166,16 @@ struct KDGWK {
   // Walls where KDS1 or KDS2 may be other than 0, IREGN and TDIF other than 0 and -99 (m.dw),
   // WGTL and WGTR other than 1 (m.dw).
   WALLHULL KDH, RGH, WLH, WRH;
+  // The walls of the groins joined to a breakwater (a diffracting groin listed with a tip), the
+  // only walls past a stop that can take waves again; 1..NJG, listed at the start of each pass.
+  Arr<int> JGW{MAXGRO};
+  int NJG = 0;
+  // The walls of the diffracting groins (structure code 1 or 3) and the walls whose lee state is
+  // "on the line" (IDBZ -1), in order, 1..NGRW and 1..NLNW: listed by the diffraction pass for
+  // its compartments and read while LISTED is set (the sweep scans the codes otherwise).
+  Arr<int> GRW{MAXWALL}, LNW{MAXWALL};
+  int NGRW = 0, NLNW = 0;
+  bool LISTED = false;
   // Kept walks, plan 2 J - 2 + side for source J: what the walk's place p takes (PLANT(p, plan)),
   // the key (PLAN), and each groin looked up past a stop (PLANL(4 l - 3 .. 4 l, plan): its wall,
   // its index, the IGDB and the JGDONE read, -1 when none was read).
@@ -185,7 +196,7 @@ struct KDGWK {
   long PLANUSE = 0, PLANDIFF = 0;
   // Work skipped because nothing reads its result, each skip turned off by its bit (tests
   // compare a run with and without it; no number read later depends on it): kdSkipRegions,
-  // kdSkipGapClamp, kdSkipRange, kdSkipPlan.
+  // kdSkipGapClamp, kdSkipRange, kdSkipPlan, kdSkipZeroWalls.
   unsigned NOSKIP = 0;
 };
 
@@ -194,5 +205,6 @@ constexpr unsigned kdSkipRegions = 1u;   // shadow regions of combined walls tha
 constexpr unsigned kdSkipGapClamp = 2u;  // the iteration of walls whose gap clamps the coefficient
 constexpr unsigned kdSkipRange = 4u;     // copies and clears of a compartment beyond its own walls
 constexpr unsigned kdSkipPlan = 8u;      // a new walk of a call whose kept walk still holds
+constexpr unsigned kdSkipZeroWalls = 16u; // a compartment's walls that both its sides leave at height 0
 
 }  // namespace tv

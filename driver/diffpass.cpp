@@ -156,7 +156,10 @@ int diffractCompartments(Model& m, int nact) {
   int icomp = 0;
   // Each compartment works on its own walls only (else on the whole grid).
   const bool ranged = (m.kdw.NOSKIP & kdSkipRange) == 0;
+  // ... and of those, on the walls that can take a height from it.
+  const bool reached = ranged && (m.kdw.NOSKIP & kdSkipZeroWalls) == 0;
   int last1 = 1, last2 = NW;
+  kdList(m);
   // A groin joined to a breakwater takes full height once per step (also when the first
   // compartment, whose first call clears the marks, is not treated).
   for (int i = 1; i <= NW; ++i) m.kdw.JGDONE(i) = 0;
@@ -178,13 +181,23 @@ int diffractCompartments(Model& m, int nact) {
     // The walls the compartment's two calls and BRKANG read the working wave on.
     int lo = 1, hi = NW;
     if (ranged) compartmentWalls(m, slot, lo, hi);
+    // The walls both calls visit; every other wall ends with height 0 and direction 0.
+    int ulo = 1, uhi = NW;
     for (int side = 1; side <= 2; ++side) {
       KDARGS a = kdSideArgs(m, slot, side, tw);
-      if (side == 1) compartmentStart(m, lo, hi);
+      if (side == 1) {
+        if (reached) kdCompartmentReach(m, a, ulo, uhi);
+        compartmentStart(m, std::max(lo, ulo), std::min(hi, uhi));
+      }
       clearInletWalls(m);
+      a.ULO = ulo;
+      a.UHI = uhi;
       if (side == 2) a.S1 = s1;
       KDGODA(m, a);
-      if (m.IERR == 1) return 0;
+      if (m.IERR == 1) {
+        kdUnlist(m);
+        return 0;
+      }
       if (side == 1) {
         s1 = a.S1;
         KTIP1 = tw.K;
@@ -192,12 +205,16 @@ int diffractCompartments(Model& m, int nact) {
         ktl2 = a.KTL;
       }
     }
-    BRKANG(m, tw.K, KTIP1, slot, s1.ILEFT, s1.IRIGHT, ktl2, s1.KTR);
-    if (m.IERR == 1) return 0;
-    WAVMIX(m, icomp, nact, s1.ILEFT, s1.IRIGHT, true);
-    last1 = std::max(s1.ILEFT, 1);
-    last2 = std::min(s1.IRIGHT, NW);
+    BRKANG(m, tw.K, KTIP1, slot, s1.ILEFT, s1.IRIGHT, ktl2, s1.KTR, ulo, uhi);
+    if (m.IERR == 1) {
+      kdUnlist(m);
+      return 0;
+    }
+    last1 = std::max({s1.ILEFT, ulo, 1});
+    last2 = std::min({s1.IRIGHT, uhi, NW});
+    WAVMIX(m, icomp, nact, last1, last2, true);
   }
+  kdUnlist(m);
   // The working wave of the last compartment, with no height or direction outside its walls.
   if (ranged && icomp > 0) {
     for (int i = 1; i <= NW; ++i) {

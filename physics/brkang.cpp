@@ -19,7 +19,8 @@ inline float dispPoly(const PHYSCON& pc, float y) {
 inline float clamp1(float x) { return std::min(1.0f, std::max(-1.0f, x)); }
 }  // namespace
 
-void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT, float KTL, float KTR) {
+void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT, float KTL, float KTR, int LO,
+            int HI) {
   const int NW = m.grid.N + 1;
   DIFFWK& dw = m.dw;
   const Arr<float>& KT = m.scfg.KT;
@@ -32,17 +33,18 @@ void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT
   // Beside a permeable groin: w = permeability**0.2 of the undiffracted wave.
   const float wLeft = groinLeft ? std::pow(-KTR, 0.2f) : 0.0f;
   const float wRight = groinRight ? std::pow(-KTL, 0.2f) : 0.0f;
-  const int lo = std::max(ILEFT, 1), hi = std::min(IRIGHT, NW);
   // The compartment's waves reach only its walls: no height or direction outside them (cleared
   // here, or by the diffraction pass after its last compartment, when only each compartment's
   // own walls are worked on).
   if ((m.kdw.NOSKIP & kdSkipRange) != 0) {
+    const int clo = std::max(ILEFT, 1), chi = std::min(IRIGHT, NW);
     for (int i = 1; i <= NW; ++i) {
-      if (i >= lo && i <= hi) continue;
+      if (i >= clo && i <= chi) continue;
       dw.HBD(i) = 0.0f;
       dw.THBD(i) = 0.0f;
     }
   }
+  const int lo = std::max({ILEFT, LO, 1}), hi = std::min({IRIGHT, HI, NW});
   m.kdw.RGH.add(lo, hi);
   // Pass 1: the walls that carry a wave, each with the direction S and wave number K it takes
   // (in a shadow region blended with the undiffracted wave by the source's near-shore weight,

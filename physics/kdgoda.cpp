@@ -142,9 +142,12 @@ void iterateList(Model& m, const KdIterSetUp& it, int nit, int nq, int batch) {
 void gapCorrection(Model& m, const KdCall& c, int nit) {
   if (!c.gapOn) return;
   KDGWK& kw = m.kdw;
+  // The coefficients of the walls proved clamped at +1 and -1, formed once.
+  const float kdPlus = c.gapPre ? gapCorrected(1.0f, 1.0f) : 1.0f;
+  const float kdMinus = c.gapPre ? gapCorrected(-1.0f, 1.0f) : 0.0f;
   for (int k = 1; k <= nit; ++k) {
     if (c.gapPre && kw.ITSET(k) != 0) {
-      kw.ITKD(k) = gapCorrected(static_cast<float>(kw.ITSET(k)), 1.0f);
+      kw.ITKD(k) = kw.ITSET(k) > 0 ? kdPlus : kdMinus;
       continue;
     }
     const float dy = kw.ITDY(k), ang = kw.ITANG(k);

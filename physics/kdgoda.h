@@ -34,6 +34,8 @@ struct KDARGS {
   float KTL = 1.0f;    // in: neighbour's transmission value on this source's side
   float BYPG = 0.0f;   // in: groin bypassing fraction at a groin source
   int BATCH = 0;       // in: walls iterated side by side (0: the default)
+  int ULO = 1, UHI = MAXWALL;  // in: the walls the compartment's calls visit (kdCompartmentReach):
+                               //     each pass of the sweep ends at them
   KDSIDE1 S1;          // out (side 1), in (side 2)
 };
 
@@ -53,8 +55,24 @@ void kdReach(const Model& m, int side, int J, int JO, int& lo, int& hi);
 // or beyond its end (the grid's ends when there is none).
 void kdCompartmentRange(const Model& m, int J, int JO, int& ILEFT, int& IRIGHT);
 
+// The walls of the groins joined to a breakwater (m.kdw JGW, NJG), of the diffracting groins
+// (GRW, NGRW) and on a breakwater line (LNW, NLNW), with LISTED set; called by the diffraction
+// pass before its compartments, with the structure codes and lee states of the step, which no
+// call changes. kdUnlist clears LISTED after the last compartment.
+void kdList(Model& m);
+void kdUnlist(Model& m);
+// The walls ULO..UHI that the two calls of a compartment must visit, from the arguments a1 of
+// its left side (its right source is a1.JOTHER): the walls of the two sources and every wall
+// that either side can leave with a height or a coefficient other than its cleared one. Every
+// other wall of the compartment lies past a breakwater-line stop of both sides' sweeps, with no
+// joined groin beyond the stop that could take waves again, so both sides give it height 0 and
+// nothing else, or only side 2 does and side 1 leaves it unchanged (a left side that computes no
+// coefficient takes the cleared 0); it then adds nothing to the combined wave.
+void kdCompartmentReach(const Model& m, const KDARGS& a1, int& ULO, int& UHI);
+
 // One side of a compartment. What it reads and writes of m.dw HBD, THBD lies in the compartment's
-// walls ILEFT..IRIGHT and the walls next to its two sources (diffractCompartments copies them);
+// walls ILEFT..IRIGHT and the walls next to its two sources, and within a.ULO..a.UHI
+// (diffractCompartments copies them);
 // the walls outside ILEFT..IRIGHT take no height from it (BRKANG and the diffraction pass clear
 // them). Reads m.ds (ISRC, YSRC, NSRC, NCOMP, IJOIN), m.scfg (KT per
 // compartment, IXG, NGRO), m.sst (CWTYPE, IDBZ, SLIM, INLCELL, IGDB), m.sh.Y, m.grid.DX,

@@ -1,9 +1,9 @@
 // Kept walks of the diffraction sweep. What the walk decides for a wall depends on the call's
-// set-up values (its key: start wall, source wall, reach, wall range, KTFLAG, the attached,
-// far-mark, groin-beyond and grid-end flags, the number of groins), on the walls' structure
-// codes, lee states and inlet cells (CWTYPE, IDBZ, INLCELL, walls wlo - 1 .. whi), on the
-// attached-end marks (KDMARK, side 2), and past a stop on the joined groins' IGDB and JGDONE. The
-// configuration (cells, groin walls IXG) is fixed over the run.
+// set-up values (its key: start wall, source wall, reach, the last walls of its two passes,
+// KTFLAG, the attached, far-mark, groin-beyond and grid-end flags, the number of groins), on the
+// walls' structure codes, lee states and inlet cells (CWTYPE, IDBZ, INLCELL, walls wlo - 1 ..
+// whi), on the attached-end marks (KDMARK, side 2), and past a stop on the joined groins' IGDB
+// and JGDONE. The configuration (cells, groin walls IXG) is fixed over the run.
 //
 // Invariant of the replay: the copies SCW, SDB, SIC equal CWTYPE, IDBZ, INLCELL on the walls just
 // compared, and WALKV is raised whenever a compare changes a copy. A walk is kept right after its
@@ -67,8 +67,8 @@ KdPlanUse kdPlanFor(Model& m, const KDARGS& a, const KdCall& c) {
   k.IW = c.IW;
   k.lo = c.lo;
   k.hi = c.hi;
-  k.ILEFT = a.S1.ILEFT;
-  k.IRIGHT = a.S1.IRIGHT;
+  k.ILEFT = kdLastLeft(a);
+  k.IRIGHT = kdLastRight(a);
   k.KTFLAG = a.KTFLAG;
   k.NGRO = m.scfg.NGRO;
   if (c.side == 2) {

@@ -91,11 +91,11 @@ void sourceDistances(Model& m, int J, int lo, int hi) {
   kw.XWHI(J) = std::max(hi, chi);
 }
 
-// Breakwater lines stop a pass: beyond the reach in pass 1 a wall whose left cell is on a line,
-// at or before it in pass 2 a wall whose right cell is.
-bool onLineStop(const Arr<int>& IDBZ, const KdCall& c, int i, int pass) {
-  const bool beyond = pass == 1 && i >= 2 && i >= c.hi;
-  return (beyond && IDBZ(i - 1) == -1) || (pass == 2 && i <= c.lo && IDBZ(i) == -1);
+// Breakwater lines stop a pass: beyond the reach lo..hi in pass 1 a wall whose left cell is on
+// a line, at or before it in pass 2 a wall whose right cell is.
+bool onLineStop(const Arr<int>& IDBZ, int lo, int hi, int i, int pass) {
+  const bool beyond = pass == 1 && i >= 2 && i >= hi;
+  return (beyond && IDBZ(i - 1) == -1) || (pass == 2 && i <= lo && IDBZ(i) == -1);
 }
 
 // Past a stop only a groin holding the end of a breakwater on the side the pass comes from takes
@@ -129,7 +129,7 @@ KdTake sweepWall(const Model& m, const KDARGS& a, const KdCall& c, int i, int pa
   const int side = c.side;
   const bool beyond = pass == 1 && i >= 2 && i >= c.hi;
   stop = false;
-  if (onLineStop(m.sst.IDBZ, c, i, pass)) {
+  if (onLineStop(m.sst.IDBZ, c.lo, c.hi, i, pass)) {
     stop = true;
     return kdZero;
   }
@@ -178,16 +178,27 @@ void kdCompartmentRange(const Model& m, int J, int JO, int& ILEFT, int& IRIGHT) 
   int lo = 1, hi = 1;
   kdReach(m, 1, J, JO, lo, hi);
   int il = 0, ir = 0;
-  for (int i = lo; i >= 1; --i) {
-    if (isGroinCode(CW(i))) {
-      il = i;
-      break;
+  if (m.kdw.LISTED) {
+    // The listed groin walls are in order: the last at or before lo, the first at or beyond hi.
+    const KDGWK& kw = m.kdw;
+    const int* g = kw.GRW.data();
+    const int* e = g + kw.NGRW;
+    const int* p = std::upper_bound(g, e, lo);
+    if (p != g && *(p - 1) >= 1) il = *(p - 1);
+    const int* q = std::lower_bound(g, e, hi);
+    if (q != e) ir = *q;
+  } else {
+    for (int i = lo; i >= 1; --i) {
+      if (isGroinCode(CW(i))) {
+        il = i;
+        break;
+      }
     }
-  }
-  for (int i = hi; i <= NW; ++i) {
-    if (isGroinCode(CW(i))) {
-      ir = i;
-      break;
+    for (int i = hi; i <= NW; ++i) {
+      if (isGroinCode(CW(i))) {
+        ir = i;
+        break;
+      }
     }
   }
   ILEFT = il > 0 ? il : 1;
@@ -323,21 +334,139 @@ bool kdAttachedEndMarkers(Model& m, KDARGS& a, KdCall& c) {
   return false;
 }
 
+namespace {
+
+// The start wall of the sweep of the source on wall IW.
+int startWall(const Model& m, int side, int IW, int IS0) {
+  const int N = m.grid.N, NW = N + 1;
+  int start = IW;
+  if (IW == IS0) start = IS0 + 1;
+  if (IW == NW || IW == -2) start = N;
+  if (start >= 1 && start <= NW && isGroinCode(m.sst.CWTYPE(start))) start = side == 1 ? IW + 1 : IW - 1;
+  return std::max(1, std::min(start, NW));
+}
+
+// A groin joined to a breakwater (a diffracting groin listed with a tip) stands on a wall of
+// lo..hi.
+inline bool isJoinedGroin(const Model& m, int g) {
+  const int w = m.scfg.IXG(g);
+  return m.sst.IGDB(g) != 0 && w >= 1 && w <= m.grid.N + 1 && m.sst.CWTYPE(w) == 1;
+}
+bool joinedGroinIn(const Model& m, int lo, int hi) {
+  const KDGWK& kw = m.kdw;
+  if (kw.LISTED) {
+    for (int k = 1; k <= kw.NJG; ++k)
+      if (kw.JGW(k) >= lo && kw.JGW(k) <= hi) return true;
+    return false;
+  }
+  for (int g = 1; g <= m.scfg.NGRO; ++g)
+    if (isJoinedGroin(m, g) && m.scfg.IXG(g) >= lo && m.scfg.IXG(g) <= hi) return true;
+  return false;
+}
+
+// The walls e2..e1 of the sweep of source J (side, the other source JO, first wall IS0, the
+// compartment's range ILEFT..IRIGHT) past which every wall of a pass takes height 0 and nothing else: pass 1 past
+// its first breakwater-line stop, pass 2 below its first, when no joined groin lies beyond the
+// stop in that pass (past a stop only such a groin can take waves again). Whatever stopped the
+// pass earlier (a groin, an attached end), it stays stopped past the line. The start wall is
+// kept.
+void sweepEnds(const Model& m, int side, int J, int JO, int IS0, int ILEFT, int IRIGHT, int& e2, int& e1) {
+  const int NW = m.grid.N + 1;
+  const Arr<int>& IDBZ = m.sst.IDBZ;
+  int lo = 1, hi = 1;
+  kdReach(m, side, J, JO, lo, hi);
+  const int start = startWall(m, side, m.ds.ISRC(J), IS0);
+  const int last1 = std::min(IRIGHT, NW), last2 = std::max(ILEFT, 1);
+  const KDGWK& kw = m.kdw;
+  // The first stop of each pass: pass 1 at the first wall i >= hi (and >= 2) whose left cell is
+  // on a line, pass 2 at the last wall i <= lo whose right cell is.
+  int s1 = 0, s2 = 0;
+  if (kw.LISTED) {
+    const int* w = kw.LNW.data();
+    const int* e = w + kw.NLNW;
+    const int* p = std::lower_bound(w, e, std::max({start, hi, 2}) - 1);
+    if (p != e && *p + 1 <= last1) s1 = *p + 1;
+    const int* q = std::upper_bound(w, e, std::min(start - 1, lo));
+    if (q != w && *(q - 1) >= last2) s2 = *(q - 1);
+  } else {
+    for (int i = start; i <= last1 && s1 == 0; ++i)
+      if (onLineStop(IDBZ, lo, hi, i, 1)) s1 = i;
+    for (int i = start - 1; i >= last2 && s2 == 0; --i)
+      if (onLineStop(IDBZ, lo, hi, i, 2)) s2 = i;
+  }
+  e1 = std::max(start, last1);
+  if (s1 > 0 && !joinedGroinIn(m, s1 + 1, last1)) e1 = s1;
+  e2 = std::min(start, last2);
+  if (s2 > 0 && !joinedGroinIn(m, last2, s2 - 1)) e2 = s2;
+}
+
+}  // namespace
+
+void kdList(Model& m) {
+  KDGWK& kw = m.kdw;
+  const STRUCTCFG& sc = m.scfg;
+  const STRUCTST& st = m.sst;
+  const int NW = m.grid.N + 1;
+  kw.NJG = 0;
+  for (int g = 1; g <= sc.NGRO; ++g)
+    if (isJoinedGroin(m, g)) kw.JGW(++kw.NJG) = sc.IXG(g);
+  kw.NGRW = 0;
+  kw.NLNW = 0;
+  for (int i = 1; i <= NW; ++i) {
+    if (isGroinCode(st.CWTYPE(i))) kw.GRW(++kw.NGRW) = i;
+    if (st.IDBZ(i) == -1) kw.LNW(++kw.NLNW) = i;
+  }
+  kw.LISTED = true;
+}
+
+void kdUnlist(Model& m) { m.kdw.LISTED = false; }
+
+void kdCompartmentReach(const Model& m, const KDARGS& a1, int& ULO, int& UHI) {
+  const int NW = m.grid.N + 1;
+  const int J1 = a1.JSRC, J2 = a1.JOTHER > 0 ? a1.JOTHER : a1.JSRC + 1;
+  const int IW1 = m.ds.ISRC(J1), IW2 = m.ds.ISRC(J2);
+  ULO = 1;
+  UHI = NW;
+  // A right side at the left grid end passes the waves undiffracted: it zeroes no wall.
+  if (IW2 == -1) return;
+  int ILEFT = 1, IRIGHT = NW;
+  kdCompartmentRange(m, J1, J2, ILEFT, IRIGHT);
+  int l2 = 1, r2 = NW;
+  sweepEnds(m, 2, J2, J1, a1.IS0, ILEFT, IRIGHT, l2, r2);
+  const int start1 = startWall(m, 1, IW1, a1.IS0);
+  int l1 = start1, r1 = start1;
+  // A left side that computes no coefficient (and marks none at a groin source) leaves every
+  // wall it sweeps at the cleared coefficient 0, but for its own wall, and at the height it had
+  // or 0: past the right side's stops it changes nothing that is read. A joined groin it could
+  // pass its waves to keeps the whole sweep.
+  const bool srcGroin = IW1 >= 1 && isGroinCode(m.sst.CWTYPE(IW1));
+  const bool copies = a1.KTFLAG == 0 && !(srcGroin && groinBeyond(m, 1, a1.KTSLOT)) &&
+                      !joinedGroinIn(m, std::min(ILEFT, start1), std::max(IRIGHT, start1));
+  if (!copies) sweepEnds(m, 1, J1, J2, a1.IS0, ILEFT, IRIGHT, l1, r1);
+  ULO = std::min(l1, l2);
+  UHI = std::max(r1, r2);
+  for (const int w : {IW1, IW2}) {
+    if (w >= 1 && w <= NW) {
+      ULO = std::min(ULO, w);
+      UHI = std::max(UHI, w);
+    }
+  }
+}
+
 void kdSweepSetUp(Model& m, const KDARGS& a, KdCall& c) {
   const DIFFSRC& ds = m.ds;
   KDGWK& kw = m.kdw;
   const Arr<int>& CW = m.sst.CWTYPE;
   const int NW = c.NW;
-  int start = c.IW;
-  if (c.IW == c.IS0) start = c.IS0 + 1;
-  if (c.IW == NW || c.IW == -2) start = c.N;
-  if (start >= 1 && start <= NW && isGroinCode(CW(start))) start = c.side == 1 ? c.IW + 1 : c.IW - 1;
-  c.start = std::max(1, std::min(start, NW));
+  c.start = startWall(m, c.side, c.IW, c.IS0);
 
   const int jl = c.side == 2 ? c.JO : c.J - 1;
   c.WL = jl >= 1 ? ds.ISRC(jl) : -1;
-  const int rlo = std::min(a.S1.ILEFT, c.start), rhi = std::max(a.S1.IRIGHT, c.start);
-  // The walk's walls, the only ones whose coefficients, regions and weights the call writes.
+  // The walk's walls, the only ones whose coefficients, regions and weights the call writes: its
+  // two passes from the start wall, each ending at the compartment's range or the reach it is
+  // handed.
+  const int rlo = std::max(std::min(a.S1.ILEFT, c.start), std::min(a.ULO, c.start));
+  const int rhi = std::min(std::max(a.S1.IRIGHT, c.start), std::max(a.UHI, c.start));
   c.wlo = std::max(1, rlo);
   c.whi = std::min(NW, rhi);
   kw.KDH.add(c.wlo, c.whi);
@@ -388,7 +517,7 @@ namespace {
 // walk gave them; the iterated walls then take their distances and shoreline.
 int replayWalk(Model& m, const KDARGS& a, const KdCall& c, int plan, int& nit) {
   KDGWK& kw = m.kdw;
-  const int hi1 = std::min(a.S1.IRIGHT, c.NW), lo2 = std::max(a.S1.ILEFT, 1);
+  const int hi1 = std::min(kdLastRight(a), c.NW), lo2 = std::max(kdLastLeft(a), 1);
   int n = 0, k = 0, place = 0;
   auto put = [&](int i) {
     const int t = kw.PLANT(++place, plan);
@@ -425,7 +554,9 @@ int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
   nit = 0;
   for (int pass = 1; pass <= 2; ++pass) {
     const int step = pass == 1 ? 1 : -1;
-    const int last = pass == 1 ? a.S1.IRIGHT : a.S1.ILEFT;
+    // Each pass ends at the compartment's range, or at the reach the call is handed, past which
+    // every wall of the pass takes height 0 and nothing else (kdCompartmentReach).
+    const int last = pass == 1 ? kdLastRight(a) : kdLastLeft(a);
     bool stopped = false;
     for (int i = c.start; pass == 1 ? i <= last : i >= last; i += step) {
       if (i < 1 || i > c.NW) break;

@@ -68,6 +68,10 @@ void kdSweepSetUp(Model& m, const KDARGS& a, KdCall& c);
 // count returned), the walls to iterate into ITW, ITPOS, ITX, ITYS (their count in nit). The
 // source's kept walk for its side is replayed while what it read is unchanged (kdgoda_plan.h).
 int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit);
+// The last walls of the walk's two passes: the compartment's range, within the reach the call
+// is handed (past which every wall of a pass takes height 0 and nothing else).
+inline int kdLastRight(const KDARGS& a) { return a.S1.IRIGHT < a.UHI ? a.S1.IRIGHT : a.UHI; }
+inline int kdLastLeft(const KDARGS& a) { return a.S1.ILEFT > a.ULO ? a.S1.ILEFT : a.ULO; }
 // Shoreline at wall i: the end cells at the end walls, else the mean of the two cells.
 float kdShoreAt(const Model& m, const KdCall& c, int i);
 

@@ -498,6 +498,45 @@ TEST_F(KdgodaTest, BreakwaterLineStopsAndTheJoinedGroinResumes) {
   }
 }
 
+// The walls a compartment's calls visit around a lee on its breakwater line (cells 6..15), by
+// the stops of the two sweeps: the compartment left of it ends at the first wall past the tip
+// (7), its lee spans the lee's own walls when its left side takes its neighbours' coefficients
+// (KTFLAG 0: that side changes no wall) and reaches the left grid end when that side computes
+// them, and the compartment right of it starts at the lee's last cell (15). A diffracting groin
+// joined to the second tip (wall 16, which then ends the range) can take waves past the stop of
+// the first compartment, which then keeps its whole range, and keeps the lee's left side
+// sweeping. The groin and line walls found by scanning or from the pass's lists give the same
+// walls.
+TEST_F(KdgodaTest, CompartmentReachEndsAtTheLineStopsOfBothSides) {
+  struct Case {
+    int slot, ktflag, igdb, ulo, uhi;
+  };
+  const Case cases[] = {
+      {1, 1, 0, 1, 7},   {1, 0, 0, 1, 7},    {2, 0, 0, 6, 16}, {2, 1, 0, 1, 16},
+      {3, 1, 0, 15, 21}, {1, 1, 2, 1, 16},   {2, 0, 2, 1, 16},
+  };
+  for (bool listed : {false, true}) {
+    for (const Case& k : cases) {
+      sources({-1, 6, 16, -2}, {1.0f, 0.3f, 1.0f});
+      for (int c = 6; c <= 15; ++c) m.sst.IDBZ(c) = -1;
+      m.scfg.NGRO = 1;
+      m.scfg.IXG(1) = 16;
+      m.sst.CWTYPE(16) = k.igdb != 0 ? 1 : 0;
+      m.sst.IGDB(1) = k.igdb;
+      if (listed) tv::kdList(m);
+      tv::KDARGS a = args(1, k.slot, k.slot);
+      a.KTFLAG = k.ktflag;
+      int ulo = 0, uhi = 0;
+      tv::kdCompartmentReach(m, a, ulo, uhi);
+      tv::kdUnlist(m);
+      EXPECT_EQ(ulo, k.ulo) << "compartment " << k.slot << " KTFLAG " << k.ktflag << " IGDB " << k.igdb
+                            << (listed ? " listed" : "");
+      EXPECT_EQ(uhi, k.uhi) << "compartment " << k.slot << " KTFLAG " << k.ktflag << " IGDB " << k.igdb
+                            << (listed ? " listed" : "");
+    }
+  }
+}
+
 // When 74 tries have not converged the print-out gets the two error lines, IERR is set and the
 // call returns at once. A breaking height of 1e6 m at the tip asks two tries to agree within
 // 0.025 / 1e6, finer than single precision resolves near the coefficient of wall 12.

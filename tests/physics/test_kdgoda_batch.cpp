@@ -70,6 +70,24 @@ RunConfig groinsAroundBreakwater() {
   return c.diffGroin(7, 260.0, 3.0, 0.0).diffGroin(25, 240.0, 3.0, 0.2).groin(4, 150.0, 0.0);
 }
 
+// Three breakwaters apart, the middle one with a groin joined to its first tip: the sweeps of
+// the compartments around the outer ones stop at their lines with that groin beyond the stop,
+// and the lee of the first takes its neighbours' coefficients. Beside them, breakwaters next to
+// both grid ends, whose outer compartments end at the grid's end walls.
+RunConfig joinedGroinBetweenBreakwaters() {
+  RunConfig c = base("a groin joined to the middle one of three breakwaters");
+  breakwater(c, 3, 7, 170.0, 3.0).add("TRANDB", "0.3");
+  breakwater(c, 13, 18, kShore + 1.0, 3.0).add("TRANDB", "0.2");
+  breakwater(c, 24, 28, 190.0, 3.0).add("TRANDB", "0.1");
+  return c.diffGroin(13, kShore + 1.0, 3.0, 0.0);
+}
+RunConfig breakwatersNextToTheEnds() {
+  RunConfig c = base("breakwaters next to both grid ends");
+  breakwater(c, 2, 6, 160.0, 3.0).add("TRANDB", "0.3");
+  breakwater(c, 14, 17, 180.0, 3.0).add("TRANDB", "0.0");
+  return breakwater(c, 26, 30, 160.0, 3.0).add("TRANDB", "0.2");
+}
+
 struct BatchRuns : RunFolderOf<::testing::TestWithParam<const Layout*>> {
   BatchRuns() : RunFolderOf("e2e_batch") {}
 };
@@ -81,6 +99,8 @@ const Layout kBranchLayouts[] = {
     {"NearShoreBreakwaters", nearShoreBreakwaters, {}, 1.0, false},
     {"ThreeBreakwaters", threeBreakwaters, {}, 1.0, false},
     {"GroinsAroundBreakwater", groinsAroundBreakwater, {}, 1.0, false},
+    {"JoinedGroinBetweenBreakwaters", joinedGroinBetweenBreakwaters, {}, 1.0, false},
+    {"BreakwatersNextToTheEnds", breakwatersNextToTheEnds, {}, 1.0, false},
 };
 
 // The diffraction pass gives the same numbers one wall at a time as a batch at a time, with
@@ -106,7 +126,8 @@ TEST_P(BatchRuns, OneWallAtATimeAndEverySkipOffGiveTheDefaultsNumbers) {
   const Variant variants[] = {{"default", 0, 0u, 0},
                               {"one wall at a time", 1, 0u, 0},
                               {"every skip off", 0, ~0u, 0},
-                              {"kept walks checked on every call", 0, 0u, 1}};
+                              {"kept walks checked on every call", 0, 0u, 1},
+                              {"walls left at height 0 by both sides visited", 0, tv::kdSkipZeroWalls, 0}};
   std::vector<Result> r;
   for (const Variant& v : variants) {
     prepare = [&](tv::Model& m) {
