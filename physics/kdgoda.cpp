@@ -230,6 +230,9 @@ KDCOMB combination(const Model& m, const KDARGS& a, const KdCall& c) {
   k.ILEFT = a.S1.ILEFT;
   k.IRIGHT = a.S1.IRIGHT;
   k.KTFLAG = a.KTFLAG;
+  // The left call computed its coefficients when the compartment transmits more than the one
+  // beyond its left source.
+  k.KTFLAG1 = a.KTSLOT > 1 && a.KTSLOT - 1 <= m.scfg.KT.size() && a.KTC > m.scfg.KT(a.KTSLOT - 1) ? 1 : 0;
   k.gridEnd = c.gridEnd;
   // A joined groin whose tip has reached the shoreline stays the lee's source, as on a first tip.
   k.groinSource = c.IW >= 1 && isGroinCode(m.sst.CWTYPE(c.IW));

@@ -48,7 +48,11 @@ bool combineWall(Model& m, const KDCOMB& c, int i) {
     if (c.KTC > 0.99f) {
       H = K2 * K1 * HBD(i);
     } else {
-      if (c.gridEnd || c.groinSource) {
+      // A lee whose left call computed nothing takes the complement of the left neighbour's
+      // coefficient beside a grid end, a groin, or another lee joined on its right.
+      const int wr = m.ds.ISRC(c.J);
+      const bool joinedLee = wr >= 1 && m.ds.IJOIN(wr) == 1 && c.KTFLAG1 != 1;
+      if (c.gridEnd || c.groinSource || joinedLee) {
         K1 = complement(kw.KDSRC(c.JL, i));
         kw.KDS1(i) = K1;
       }
@@ -61,8 +65,10 @@ bool combineWall(Model& m, const KDCOMB& c, int i) {
   } else if (c.gridEnd || c.WL < 1) {
     byValue();
   } else {
+    // A joined left source keeps the lee's own coefficient where its left call computed one;
+    // else, as on the right, the complement of the neighbour's stored coefficient.
     K2 = complement(kw.KDSRC(c.J, i));
-    if (m.ds.IJOIN(c.WL) != 1) K1 = complement(kw.KDSRC(c.JL, i));
+    if (m.ds.IJOIN(c.WL) != 1 || c.KTFLAG1 != 1) K1 = complement(kw.KDSRC(c.JL, i));
     kw.KDS2(i) = K2;
     kw.KDS1(i) = K1;
     H = K2 * K1 * HBD(i);

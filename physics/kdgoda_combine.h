@@ -14,6 +14,7 @@ struct KDCOMB {
   int IS0 = 1;          // first wall
   int ILEFT = 1, IRIGHT = 1;  // the compartment's wall range
   int KTFLAG = 1;       // 1 the coefficients were computed, 0 the stored ones' complements are taken
+  int KTFLAG1 = 0;      // the same for the left source's call
   bool gridEnd = false;       // the right grid end is the source
   bool groinSource = false;   // the source is a diffracting groin (its tip seaward of or at the
                               // shoreline, as the left source a joined groin is computed from)

@@ -134,6 +134,21 @@ void SRCTAB(Model& m) {
       ++p;
     }
   }
+
+  // Within a run of adjoining lees (consecutive compartments in the tail), the lees that
+  // transmit more go first: at a joint the one transmitting more stores its coefficients and
+  // the other takes their complement, so the order follows the values, not the numbering.
+  for (int q = mfree; q <= ds.NCOMP; ++q) {
+    int e = q;
+    while (e < ds.NCOMP && ds.LCOMP(e + 1) == ds.LCOMP(e) + 1) ++e;
+    for (int a = q + 1; a <= e; ++a) {
+      const int k = ds.LCOMP(a);
+      int b = a;
+      for (; b > q && KT(ds.LCOMP(b - 1)) < KT(k); --b) ds.LCOMP(b) = ds.LCOMP(b - 1);
+      ds.LCOMP(b) = k;
+    }
+    q = e;
+  }
 }
 
 }  // namespace tv

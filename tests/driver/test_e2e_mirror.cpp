@@ -70,10 +70,11 @@ RunConfig& groins(RunConfig& c, const Side& s, std::vector<int> walls, double y,
 }
 
 // A detached breakwater from wall t1 (tip y1, depth d1) to wall t2 (tip y2, depth d2).
-RunConfig& breakwater(RunConfig& c, const Side& s, int t1, double y1, double d1, int t2, double y2, double d2) {
+RunConfig& breakwater(RunConfig& c, const Side& s, int t1, double y1, double d1, int t2, double y2, double d2,
+                      const char* trandb = "0.3") {
   if (s.mirror) std::swap(t1, t2), std::swap(y1, y2), std::swap(d1, d2);
   return c.add("DBI1", std::to_string(s.wall(t1))).add("DBY1", num(y1)).add("DBDEP1", num(d1))
-      .add("DBI2", std::to_string(s.wall(t2))).add("DBY2", num(y2)).add("DBDEP2", num(d2)).add("TRANDB", "0.3");
+      .add("DBI2", std::to_string(s.wall(t2))).add("DBY2", num(y2)).add("DBDEP2", num(d2)).add("TRANDB", trandb);
 }
 
 // A seawall over cells a..b from y1 at cell a to y2 at cell b.
@@ -220,6 +221,21 @@ RunConfig passedEndBreakwater(const Side& s) {
   return c;
 }
 
+// Two breakwaters sharing wall 12, 5 m off a straight beach, whose lees transmit part of the
+// waves (mirrored: listed from the left end): the open coast on either side takes the same
+// wave from either end.
+// The second lee (mirrored: the first) transmitting `t2`.
+RunConfig adjoiningRun(const Side& s, const char* t2) {
+  RunConfig c = base("adjoining breakwaters", "20000131", 30);
+  const auto first = [&] { breakwater(c, s, 6, 105.0, 2.0, 12, 105.0, 2.0); };
+  const auto second = [&] { breakwater(c, s, 12, 105.0, 2.0, 19, 105.0, 2.0, t2); };
+  if (s.mirror) second(), first();  // listed from the left end
+  else first(), second();
+  return c;
+}
+RunConfig adjoiningBreakwaters(const Side& s) { return adjoiningRun(s, "0.3"); }
+RunConfig adjoiningUnequalBreakwaters(const Side& s) { return adjoiningRun(s, "0.6"); }
+
 // An oblique breakwater whose lee ends two cells from the right end (mirrored: the left end), its
 // near tip close to the shoreline: the sand that passes the lee on the grid end's side reaches
 // the end cell, and stays beside the lee from either end.
@@ -342,6 +358,8 @@ const Layout kLayouts[] = {
     {"Inlet", inlet, 60},
     {"PassedEndBreakwater", passedEndBreakwater, 10, true, 17},
     {"BreakwaterBesideAGridEnd", breakwaterBesideAGridEnd, 30, true},
+    {"AdjoiningBreakwaters", adjoiningBreakwaters, 30, true},
+    {"AdjoiningUnequalBreakwaters", adjoiningUnequalBreakwaters, 30, true},
     {"SlopedSeawallOnUnequalCells", slopedSeawallOnUnequalCells, 60, false, 0, true},
     {"SeawallCellBesideLeeBehindItsLine", seawallCellBesideLeeBehindItsLine, 31},
     {"GroinBesidePassedBreakwater", groinBesidePassedBreakwater, 31, true},

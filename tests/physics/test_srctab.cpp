@@ -86,7 +86,7 @@ TEST(SrctabTable, MergedSourceKeepsTheFirstDepth) {
   ASSERT_EQ(m->ds.NCOMP, 4);
   const float kt[] = {1.0f, 0.3f, 0.6f, 1.0f};
   for (int k = 1; k <= 4; ++k) EXPECT_FLOAT_EQ(m->scfg.KT(k), kt[k - 1]);
-  const int lc[] = {1, 4, 2, 3};  // both partial lees last, in their numbering
+  const int lc[] = {1, 4, 3, 2};  // both partial lees last, the one transmitting more first
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(m->ds.LCOMP(k), lc[k - 1]);
   EXPECT_EQ(m->ds.NACT, 4);
 }
