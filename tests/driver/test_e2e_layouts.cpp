@@ -87,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            // from a held cell that sand reaches from both sides;
                                            // a seawall cell lying behind its line; a beach cell
                                            // between a seawall and an inlet edge
-                                           13, 164, 389, 433, 514, 386),
+                                           13, 164, 389, 433, 514, 386,
+                                           // a breakwater tip on a diffracting groin's wall that
+                                           // the walk from the lee's other tip stops at
+                                           102, 602, 762),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
