@@ -56,16 +56,20 @@ void writeFirstRows(Model& m);
 void resultsFinite(Model& m);
 
 // True when every value is a finite number. A value is NaN or infinite when all its exponent
-// bits are set; the bits are tested as integers and or-ed together, so that one pass with no
-// branch decides and the loop vectorises.
+// bits are set. The exponent bits, with the sign cleared, plus one unit of the exponent's lowest
+// bit carry into the sign bit exactly when they are all set; the sums are or-ed together, so
+// that one pass of integer and, add and or decides with no branch and no compare, and the loop
+// vectorises for both widths.
 template <class T>
 bool allFinite(std::span<const T> v) {
   static_assert(std::is_same_v<T, float> || std::is_same_v<T, double>);
   using U = std::conditional_t<std::is_same_v<T, float>, std::uint32_t, std::uint64_t>;
+  constexpr int mant = std::is_same_v<T, float> ? 23 : 52;
   constexpr U expo = static_cast<U>(std::is_same_v<T, float> ? 0x7f800000u : 0x7ff0000000000000u);
+  constexpr U one = U{1} << mant;
   U bad = 0;
-  for (T x : v) bad |= static_cast<U>((std::bit_cast<U>(x) & expo) == expo);
-  return bad == 0;
+  for (T x : v) bad |= static_cast<U>((std::bit_cast<U>(x) & expo) + one);
+  return (bad >> (8 * sizeof(U) - 1)) == 0;
 }
 template <class T>
 bool allFinite(std::span<T> v) {
