@@ -15,6 +15,7 @@ struct KDSIDE1 {
   int ILEFT = 1, IRIGHT = 1;
   float KTR = 1.0f;
   float THSV1 = -999.0f;
+  float HOTHER = -1.0f;  // working height at the right source's wall before side 1 (-1: none)
 };
 
 // Values the diffraction pass hands to one KDGODA call (in) and gets back (out).

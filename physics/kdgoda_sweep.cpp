@@ -223,6 +223,9 @@ void kdSetUp(Model& m, KDARGS& a, KdCall& c) {
     kw.MKEXACT = true;
     a.S1.THSV1 = a.THTIP;
     a.S1.KTR = a.KTL;
+    // The right source's tip height, read before this side's walk can clear its wall.
+    const int wo = c.JO >= 1 && c.JO <= m.ds.NSRC ? m.ds.ISRC(c.JO) : -1;
+    a.S1.HOTHER = wo >= 1 && wo <= NW ? dw.HBD(wo) : -1.0f;
   } else {
     // Walls this call does not combine (a groin wall keeping its height past a stop) carry no
     // shadow region left by another compartment or step.
@@ -240,14 +243,16 @@ void kdSetUp(Model& m, KDARGS& a, KdCall& c) {
 
   c.HT = 0.0f;
   if (c.IW > 0) {
-    c.HT = dw.HBD(c.IW);
-    const float hd = dw.HBD(c.IW) / c.GAMMA;
+    // Both tips take the working wave as the compartment began (side 2's as side 1 found it).
+    const float hiw = c.side == 2 && a.S1.HOTHER >= 0.0f ? a.S1.HOTHER : dw.HBD(c.IW);
+    c.HT = hiw;
+    const float hd = hiw / c.GAMMA;
     if (hd >= a.DTIP) {
       a.SMAX = 15.0f;
       a.CKD = 9.3f;
       c.R = 1.6129032f;
       // HT = 0.9 GAMMA DTIP, formed as 0.9 DTIP / (HBD / GAMMA) HBD (directly when HBD is 0)
-      c.HT = hd != 0.0f ? 0.9f * a.DTIP / hd * dw.HBD(c.IW) : 0.9f * c.GAMMA * a.DTIP;
+      c.HT = hd != 0.0f ? 0.9f * a.DTIP / hd * hiw : 0.9f * c.GAMMA * a.DTIP;
     }
   }
 

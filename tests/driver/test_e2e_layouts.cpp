@@ -87,15 +87,21 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            // from a held cell that sand reaches from both sides;
                                            // a seawall cell lying behind its line; a beach cell
                                            // between a seawall and an inlet edge
-                                           13, 164, 389, 433, 514, 386),
+                                           13, 164, 389, 433, 514, 386,
+                                           // a breakwater tip on a diffracting groin's wall that
+                                           // the walk from the lee's other tip stops at
+                                           102, 602, 762),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
 // its sand, by what their smallest failing layout holds:
 //   109          an inlet among breakwaters with variable spacing: a transport rate of six
 //                digits two units off
+//   808          a diffracting groin joined to a lee's tip between two other lees, with the K2
+//                term: the full height once per step goes to the first compartment in the
+//                list's order
 INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, Layouts,
-                         ::testing::Values(109),
+                         ::testing::Values(109, 808),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // The comparison sees what it is for: a shoreline value of the mirror moved by one unit of its
