@@ -344,6 +344,14 @@ RunConfig breakwaterGapOnUnequalCells(const Side& s) {
   return c;
 }
 
+// A bypassing operation placing 400 m3 an hour on cells 8..14 for two weeks, on cells whose
+// widths are not whole metres: the rate per metre is the same from either end.
+RunConfig bypassOnUnequalCells(const Side& s) {
+  RunConfig c = base("bypassing on unequal cells", "20000131", 30);
+  c.set("DX", "-1.0").add("DXFILE", "dx.dat");
+  return bypass(c, s, 8, 14, "20000105", "20000119", 400.0);
+}
+
 struct Layout {
   const char* name;
   RunConfig (*config)(const Side&);
@@ -387,6 +395,7 @@ const Layout kLayouts[] = {
     {"InletWithAGroinOnOneSide", inletWithAGroinOnOneSide, 60},
     {"TwoStationsOnUnequalCells", twoStationsOnUnequalCells, 30, false, 0, true, 0.6},
     {"BreakwaterGapOnUnequalCells", breakwaterGapOnUnequalCells, 30, true, 0, 2},
+    {"BypassOnUnequalCells", bypassOnUnequalCells, 30, false, 0, 2},
 };
 
 // A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it),
