@@ -172,8 +172,10 @@ struct Lee {
         continue;
       }
       if (Q(mm) < 0.0f) {
-        // Divergent cell.
-        s = mm;
+        // Divergent cell: sand leaves it over both walls, so it has no inflow to cut, and the
+        // sweep back over the stretch beyond it stops before it, as it never reaches a divergent
+        // last cell of the lee (a source placing sand on it can take it past its line).
+        s = mm + 1;
         if (mm == I2) break;
         start = mm + 1;
       } else {
