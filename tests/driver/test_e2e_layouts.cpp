@@ -92,19 +92,18 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            // the walk from the lee's other tip stops at
                                            102, 602, 762,
                                            // breakwaters with an open compartment between them on
-                                           // cells of unequal width; with bypassing as well
-                                           548, 814, 866, 62),
+                                           // cells of unequal width; with bypassing as well; with an
+                                           // inlet among them
+                                           548, 814, 866, 62, 109),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
 // its sand, by what their smallest failing layout holds:
-//   109          an inlet among breakwaters with variable spacing: a transport rate of six
-//                digits two units off
 //   808          a diffracting groin joined to a lee's tip between two other lees, with the K2
 //                term: the full height once per step goes to the first compartment in the
 //                list's order
 INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, Layouts,
-                         ::testing::Values(109, 808),
+                         ::testing::Values(808),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // The comparison sees what it is for: a shoreline value of the mirror moved by one unit of its
