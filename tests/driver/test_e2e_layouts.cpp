@@ -37,8 +37,8 @@ struct Layouts : ::testing::TestWithParam<int> {
     tvtest::writeFile((where / "console.txt").string(), console);
     EXPECT_EQ(rc, 0) << sub << ": " << console;
   }
-  layouts::CheckResult runBoth(int seed, layouts::LayoutCase& c) {
-    c = layouts::generate(static_cast<unsigned>(seed));
+  layouts::CheckResult runBoth(int seed, layouts::LayoutCase& c, const std::string& without = "") {
+    c = layouts::generate(static_cast<unsigned>(seed), without);
     run(c.run, "a");
     run(c.mirror, "b");
     return layouts::check(dir + "/a", dir + "/b", c.nx, c.days);
@@ -142,6 +142,18 @@ TEST_F(LayoutCheck, SeesADigitAValueAndLostSand) {
   const layouts::CheckResult r = layouts::check(dir + "/a", dir + "/b", c.nx, c.days);
   EXPECT_LE(r.imbalance[0], 1e-5);
   EXPECT_GT(r.imbalance[1], 1e-5) << r.budgetWhere;
+}
+
+// Layout 535 without its lateral boundaries: the sand passing the second tip of a lee whose line
+// slopes from 265 m to 125 m leaves on its far side and is spread over the beach toward the
+// lee beyond, where the lees are treated from the left: it stops before the next lee's cells,
+// so that what that lee receives does not depend on which of the two is treated first.
+TEST_F(LayoutCheck, SandSpreadPastALeeStopsBeforeTheNextLee) {
+  layouts::LayoutCase c;
+  const layouts::CheckResult r = runBoth(535, c, "boundaries");
+  ASSERT_TRUE(r.ok) << r.where;
+  EXPECT_EQ(r.beyondUnit, 0) << r.differing << " values differ, the worst by " << r.worstRelative
+                             << " of the response\n" << r.where;
 }
 
 }  // namespace
