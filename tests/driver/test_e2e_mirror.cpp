@@ -172,6 +172,13 @@ RunConfig groinAtAGridEnd(const Side& s) {
   groins(c, s, {1}, 300.0, 0.3);
   return c.set(s.mirror ? "RBCTYPE" : "LBCTYPE", "1").set(s.mirror ? "RGROINY" : "LGROINY", "150.0");
 }
+// The same with a K1 of 0.8 on the groin's wall alone (mirrored: the last wall alone, the
+// segment list naming it by a further value after a segment ending at the last cell).
+RunConfig k1OfAGroinedEndWall(const Side& s) {
+  RunConfig c = groinAtAGridEnd(s);
+  c.set("K1", s.mirror ? "0.5 0.8" : "0.8 0.5");
+  return c.add("IK1END", std::to_string(s.mirror ? kN : 1));
+}
 RunConfig seawallBesideLee(const Side& s) {
   RunConfig c = base("seawall beside a lee", "20000301", 60);
   breakwater(c, s, 10, 180.0, 3.0, 19, 190.0, 3.5);
@@ -352,6 +359,7 @@ const Layout kLayouts[] = {
     {"NearShoreDiffractingGroin", nearShoreDiffractingGroin, 60},
     {"CloseDiffractingGroins", closeDiffractingGroins, 60},
     {"GroinAtAGridEnd", groinAtAGridEnd, 60},
+    {"K1OfAGroinedEndWall", k1OfAGroinedEndWall, 60},
     {"SeawallBesideLee", seawallBesideLee, 60},
     {"SeawallBesideDiffractingGroin", seawallBesideGroin, 60},
     {"BeachFill", beachFill, 60},
