@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/layout_check.h"
 #include "run_fixture.h"
 
 using namespace tvtest;
@@ -418,6 +419,30 @@ struct MirrorImage : RunFolderOf<::testing::TestWithParam<const Layout*>> {
     }
     return bad;
   }
+
+  // Values of the print-out's mean undiffracted transport of run "a" that differ from the
+  // negated values of run "b" at the mirrored walls, the end walls included.
+  int differingUndiffractedTransport(std::string& where) const {
+    const auto table = [](const char* sub) {
+      for (const auto& t : layouts::detail::printoutTables(std::string(sub) + "/run.out", kN))
+        if (t.name.find("BASED ON UNDIFFRACTED WAVES") != std::string::npos && t.rows.size() == 1) return t.rows[0];
+      return std::vector<layouts::detail::Field>{};
+    };
+    const auto a = table("a"), b = table("b");
+    if (a.size() != std::size_t{kN + 1} || b.size() != a.size()) {
+      where += "undiffracted transport table: " + std::to_string(a.size()) + " values against " +
+               std::to_string(b.size()) + "\n";
+      return 1;
+    }
+    int bad = 0;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+      if (a[k].v == -b[a.size() - 1 - k].v) continue;
+      if (++bad <= 3)
+        where += "undiffracted transport wall " + std::to_string(k + 1) + ": " + a[k].text + " against " +
+                 b[a.size() - 1 - k].text + "\n";
+    }
+    return bad;
+  }
 };
 
 TEST_P(MirrorImage, GivesTheMirroredResultRows) {
@@ -441,6 +466,7 @@ TEST_P(MirrorImage, GivesTheMirroredResultRows) {
   for (const char* sfx : {"qtr", "mqn"}) bad += differing(sfx, sfx, true, where);
   bad += differing("mqr", "mql", true, where);
   bad += differing("mql", "mqr", true, where);
+  bad += differingUndiffractedTransport(where);
   EXPECT_EQ(bad, 0) << where;
 }
 
