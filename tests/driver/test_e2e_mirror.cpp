@@ -333,6 +333,17 @@ RunConfig twoStationsOnUnequalCells(const Side& s) {
   return c.set("WAVEID", s.mirror ? two : one).add("WAVEID", s.mirror ? one : two);
 }
 
+// One groin on a straight beach of unequal cells under 3 m waves, with the adaptive time step:
+// the largest wave energy is met on many walls alike, each between two cells of its own width,
+// and the step is halved and doubled by the same stability parameter from either end.
+RunConfig adaptiveStepOnUnequalCells(const Side& s) {
+  RunConfig c = base("adaptive step on unequal cells", "20000301", 60);
+  c.set("DX", "-1.0").add("DXFILE", "dx.dat");
+  c.set("DTADAPT", "1").set("DTMIN", "0.375").set("DTMAX", "6.0").set("NSTABDTMIN", "1.0");
+  c.set("STABMIN", "0.4").set("STABMAX", "0.2");
+  return groins(c, s, {12}, 300.0, 0.0);
+}
+
 struct Layout {
   const char* name;
   RunConfig (*config)(const Side&);
@@ -341,6 +352,7 @@ struct Layout {
   int spike = 0;          // a straight beach with this cell at 157 m
   bool unequal = false;   // cells of unequal width from dx.dat
   double second = 0.0;    // height of the waves of a second station (waves2.dat), 0 for none
+  double height = 1.0;    // height of the waves of the first station
 };
 
 const Layout kLayouts[] = {
@@ -376,6 +388,7 @@ const Layout kLayouts[] = {
     {"OneCellInlet", oneCellInlet, 60},
     {"InletWithAGroinOnOneSide", inletWithAGroinOnOneSide, 60},
     {"TwoStationsOnUnequalCells", twoStationsOnUnequalCells, 30, false, 0, true, 0.6},
+    {"AdaptiveStepOnUnequalCells", adaptiveStepOnUnequalCells, 60, true, 0, true, 0.0, 3.0},
 };
 
 // A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it),
@@ -457,7 +470,7 @@ TEST_P(MirrorImage, GivesTheMirroredResultRows) {
       std::filesystem::create_directories(sub);
       writeFile(sub + "/waves2.dat", swingingWaves(s, l.days, l.second));
     }
-    ASSERT_EQ(run(l.config(s), beach(s, l.straight, l.spike), swingingWaves(s, l.days, 1.0), sub), 0) << sub;
+    ASSERT_EQ(run(l.config(s), beach(s, l.straight, l.spike), swingingWaves(s, l.days, l.height), sub), 0) << sub;
     expectCompleted();
   }
   std::string where;
