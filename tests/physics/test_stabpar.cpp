@@ -59,6 +59,13 @@ TEST(StabparValues, MostRestrictiveOfEqualEnergiesAndZeroCases) {
     tv::STABPAR(*m, rs1, rs2);
     EXPECT_NEAR(rs1, 2.0 * 4.0 * (0.5 / 37.79317) * 3.0 * 3600.0 / (25.0 * 25.0 * 10.0), 1e-6);
   }
+  for (const int w : {1, 6, 11}) {  // no wave to measure by on one wall: no finite parameter
+    auto m = waves(10);
+    m->wb.HBF(w) = std::nanf("");
+    float rs1, rs2;
+    tv::STABPAR(*m, rs1, rs2);
+    EXPECT_TRUE(std::isnan(rs1)) << w;
+  }
   {
     auto m = waves(10);
     for (int i = 1; i <= 11; ++i) m->wb.HBF(i) = 0.0f;
