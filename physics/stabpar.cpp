@@ -7,6 +7,7 @@
 #include "physics/stabpar.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -30,6 +31,24 @@ float rs1At(const Model& m, int k, int c) {
   return static_cast<float>(2.0 * h * h * static_cast<double>(m.tr.ALPHA1(k)) * static_cast<double>(m.wb.CGBF(k)) *
                             static_cast<double>(stepFactor(m, c)));
 }
+
+// rs1At, taken again only when its inputs differ from those of the call before: the walls of
+// a uniform beach all share the largest energy and give the same value.
+struct Rs1Memo {
+  std::array<float, 6> in{};
+  float out = 0.0f;
+  bool set = false;
+  float at(const Model& m, int k, int c) {
+    const std::array<float, 6> now{m.wb.HBF(k), m.tr.ALPHA1(k), m.wb.CGBF(k), m.grid.DX(c), m.cell.DCLOS(c),
+                                   m.cell.BERMHT(c)};
+    if (!set || now != in) {
+      in = now;
+      out = rs1At(m, k, c);
+      set = true;
+    }
+    return out;
+  }
+};
 
 // RS2 at wall p with the cell c: HBF(p)**2 ALPHA2(p) CGBF(p) F(c) M / (2 DX(c)).
 float rs2At(const Model& m, int p, int c, double M) {
@@ -63,9 +82,10 @@ void STABPAR(Model& m, float& RS1, float& RS2) {
   }
   float a2max = 0.0f;
   bool first = true;
+  Rs1Memo rs1;
   for (int i = 1; i <= N + 1; ++i) {
     if (!(E(i) == emax)) continue;
-    const float r = std::max(rs1At(m, i, leftCell(i)), rs1At(m, i, rightCell(i, N)));
+    const float r = std::max(rs1.at(m, i, leftCell(i)), rs1.at(m, i, rightCell(i, N)));
     RS1 = first ? r : std::max(RS1, r);
     a2max = first ? m.tr.ALPHA2(i) : std::max(a2max, m.tr.ALPHA2(i));
     first = false;
