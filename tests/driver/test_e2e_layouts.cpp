@@ -91,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            // a breakwater tip on a diffracting groin's wall that
                                            // the walk from the lee's other tip stops at
                                            102, 602, 762,
+                                           // breakwaters with an open compartment between them on
+                                           // cells of unequal width; with bypassing as well
+                                           548, 814, 866, 62,
                                            // a diffracting groin joined to a lee's tip between
                                            // two other lees, with the K2 term
                                            808),
