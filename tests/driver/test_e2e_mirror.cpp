@@ -157,6 +157,13 @@ RunConfig tipGroinRun(const Side& s, int t1, int t2, int groinTip) {
 }
 RunConfig groinOnSecondTip(const Side& s) { return tipGroinRun(s, 10, 19, 2); }
 RunConfig groinOnFirstTip(const Side& s) { return tipGroinRun(s, 8, 16, 1); }
+// The same over two months: the lee's cells beside the groin, on the line with no transport at
+// their walls, pass what lies beyond the line out through the groin's tip, and a cut that turns
+// the transport at a wall leaves the run of leftward cells it belongs to as it was.
+RunConfig groinOnFirstTipForTwoMonths(const Side& s) {
+  RunConfig c = tipGroinRun(s, 8, 16, 1);
+  return c.set("SIMDATE", "20000301").set("WAVEID", "1 10.0 240 waves.dat");
+}
 // A diffracting groin reaching 15 m beyond the beach, its tip as near the shoreline.
 RunConfig nearShoreDiffractingGroin(const Side& s) {
   return base("near-shore diffracting groin", "20000301", 60).diffGroin(s.wall(12), 115.0, 1.5, 0.0);
@@ -428,6 +435,7 @@ const Layout kLayouts[] = {
     {"BreakwaterWithTipGroin", breakwaterWithTipGroin, 14},
     {"GroinOnSecondTipReached", groinOnSecondTip, 14},
     {"GroinOnFirstTipReached", groinOnFirstTip, 14},
+    {"GroinOnFirstTipForTwoMonths", groinOnFirstTipForTwoMonths, 60},
     {"NearShoreDiffractingGroin", nearShoreDiffractingGroin, 60},
     {"CloseDiffractingGroins", closeDiffractingGroins, 60},
     {"GroinAtAGridEnd", groinAtAGridEnd, 60},
