@@ -280,10 +280,20 @@ RunConfig groinBesidePassedBreakwater(const Side& s) {
       .set("IBFE", std::to_string(b)).set("YADD", "10.0");
 }
 
-// Cells of unequal width (mirrored: in reverse order), from 40 m to 80 m in an irregular pattern.
-std::string cellWidths(const Side& s) {
+// Cells of unequal width (mirrored: in reverse order), from 40 m to 80 m in an irregular pattern;
+// with `tenths`, widths such as 40.3 m and 50.6 m, whose single-precision sums over a range of
+// cells round by the order in which they are added.
+std::string cellWidths(const Side& s, bool tenths) {
   std::string w = "cell widths\nmirror test\nlength unit metres\n\n";
-  for (int i = 1; i <= kN; ++i) w += std::to_string(40 + 10 * ((s.cell(i) * 7) % 5)) + "\n";
+  for (int i = 1; i <= kN; ++i) {
+    const int c = s.cell(i);
+    w += std::to_string(40 + 10 * ((c * 7) % 5));
+    if (tenths) {
+      w += '.';
+      w += "37196"[(c * 3) % 5];
+    }
+    w += '\n';
+  }
   return w;
 }
 
@@ -294,6 +304,15 @@ RunConfig slopedSeawallOnUnequalCells(const Side& s) {
   RunConfig c = base("sloped seawall on unequal cells", "20000301", 60);
   c.set("DX", "-1.0").add("DXFILE", "dx.dat");
   return seawall(c, s, 4, 12, 99.0, 102.0);
+}
+
+// Sand placed by a bypassing operation over cells 6..12 of unequal width (mirrored: 19..25):
+// the operation's rate per metre divides its volume by the widths of the range, summed so that
+// the rate is the same from either end.
+RunConfig bypassingOnUnequalCells(const Side& s) {
+  RunConfig c = base("bypassing on unequal cells", "20000131", 30);
+  c.set("DX", "-1.0").add("DXFILE", "dx.dat");
+  return bypass(c, s, 6, 12, "20000105", "20000125", 30.0);
 }
 
 RunConfig inlet(const Side& s) { return inletOn(s, 11, 13); }
@@ -333,6 +352,7 @@ struct Layout {
   int spike = 0;          // a straight beach with this cell at 157 m
   bool unequal = false;   // cells of unequal width from dx.dat
   double second = 0.0;    // height of the waves of a second station (waves2.dat), 0 for none
+  bool tenths = false;    // the unequal widths in tenths of a metre
 };
 
 const Layout kLayouts[] = {
@@ -367,6 +387,7 @@ const Layout kLayouts[] = {
     {"OneCellInlet", oneCellInlet, 60},
     {"InletWithAGroinOnOneSide", inletWithAGroinOnOneSide, 60},
     {"TwoStationsOnUnequalCells", twoStationsOnUnequalCells, 30, false, 0, true, 0.6},
+    {"BypassingOnUnequalCells", bypassingOnUnequalCells, 30, false, 0, true, 0.0, true},
 };
 
 // A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it),
@@ -418,7 +439,7 @@ TEST_P(MirrorImage, GivesTheMirroredResultRows) {
     const std::string sub = s.mirror ? "b" : "a";
     if (l.unequal) {
       std::filesystem::create_directories(sub);
-      writeFile(sub + "/dx.dat", cellWidths(s));
+      writeFile(sub + "/dx.dat", cellWidths(s, l.tenths));
     }
     if (l.second > 0.0) {
       std::filesystem::create_directories(sub);
