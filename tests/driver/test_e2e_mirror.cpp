@@ -281,18 +281,14 @@ RunConfig groinBesidePassedBreakwater(const Side& s) {
 }
 
 // Cells of unequal width (mirrored: in reverse order), from 40 m to 80 m in an irregular pattern;
-// with `tenths`, widths such as 40.3 m and 50.6 m, whose single-precision sums over a range of
-// cells round by the order in which they are added.
+// with `tenths`, each a few tenths of a metre more, widths whose sums in single precision
+// depend on the order they are added in.
 std::string cellWidths(const Side& s, bool tenths) {
   std::string w = "cell widths\nmirror test\nlength unit metres\n\n";
   for (int i = 1; i <= kN; ++i) {
-    const int c = s.cell(i);
-    w += std::to_string(40 + 10 * ((c * 7) % 5));
-    if (tenths) {
-      w += '.';
-      w += "37196"[(c * 3) % 5];
-    }
-    w += '\n';
+    char b[16];
+    std::snprintf(b, sizeof b, "%d.%d\n", 40 + 10 * ((s.cell(i) * 7) % 5), tenths ? (s.cell(i) * 3) % 10 : 0);
+    w += b;
   }
   return w;
 }
@@ -304,15 +300,6 @@ RunConfig slopedSeawallOnUnequalCells(const Side& s) {
   RunConfig c = base("sloped seawall on unequal cells", "20000301", 60);
   c.set("DX", "-1.0").add("DXFILE", "dx.dat");
   return seawall(c, s, 4, 12, 99.0, 102.0);
-}
-
-// Sand placed by a bypassing operation over cells 6..12 of unequal width (mirrored: 19..25):
-// the operation's rate per metre divides its volume by the widths of the range, summed so that
-// the rate is the same from either end.
-RunConfig bypassingOnUnequalCells(const Side& s) {
-  RunConfig c = base("bypassing on unequal cells", "20000131", 30);
-  c.set("DX", "-1.0").add("DXFILE", "dx.dat");
-  return bypass(c, s, 6, 12, "20000105", "20000125", 30.0);
 }
 
 RunConfig inlet(const Side& s) { return inletOn(s, 11, 13); }
@@ -344,15 +331,35 @@ RunConfig twoStationsOnUnequalCells(const Side& s) {
   return c.set("WAVEID", s.mirror ? two : one).add("WAVEID", s.mirror ? one : two);
 }
 
+// Two breakwaters 300 m off the beach with an open gap of four cells between them, on cells
+// whose widths are not whole metres, at hourly steps: the length of each breakwater, seen from
+// the tip beside the gap, is the same from either end.
+RunConfig breakwaterGapOnUnequalCells(const Side& s) {
+  RunConfig c = base("breakwaters with a gap on unequal cells", "20000131", 30);
+  c.set("DX", "-1.0").add("DXFILE", "dx.dat").set("DT", "1.0");
+  const auto first = [&] { breakwater(c, s, 3, 400.0, 6.0, 10, 410.0, 6.2); };
+  const auto second = [&] { breakwater(c, s, 14, 420.0, 6.4, 21, 430.0, 6.6); };
+  if (s.mirror) second(), first();  // listed from the left end
+  else first(), second();
+  return c;
+}
+
+// A bypassing operation placing 400 m3 an hour on cells 8..14 for two weeks, on cells whose
+// widths are not whole metres: the rate per metre is the same from either end.
+RunConfig bypassOnUnequalCells(const Side& s) {
+  RunConfig c = base("bypassing on unequal cells", "20000131", 30);
+  c.set("DX", "-1.0").add("DXFILE", "dx.dat");
+  return bypass(c, s, 8, 14, "20000105", "20000119", 400.0);
+}
+
 struct Layout {
   const char* name;
   RunConfig (*config)(const Side&);
   int days;
   bool straight = false;  // a straight beach in place of the bump
   int spike = 0;          // a straight beach with this cell at 157 m
-  bool unequal = false;   // cells of unequal width from dx.dat
+  int unequal = 0;        // cells of unequal width from dx.dat: 1 whole metres, 2 with tenths
   double second = 0.0;    // height of the waves of a second station (waves2.dat), 0 for none
-  bool tenths = false;    // the unequal widths in tenths of a metre
 };
 
 const Layout kLayouts[] = {
@@ -387,7 +394,8 @@ const Layout kLayouts[] = {
     {"OneCellInlet", oneCellInlet, 60},
     {"InletWithAGroinOnOneSide", inletWithAGroinOnOneSide, 60},
     {"TwoStationsOnUnequalCells", twoStationsOnUnequalCells, 30, false, 0, true, 0.6},
-    {"BypassingOnUnequalCells", bypassingOnUnequalCells, 30, false, 0, true, 0.0, true},
+    {"BreakwaterGapOnUnequalCells", breakwaterGapOnUnequalCells, 30, true, 0, 2},
+    {"BypassOnUnequalCells", bypassOnUnequalCells, 30, false, 0, 2},
 };
 
 // A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it),
@@ -439,7 +447,7 @@ TEST_P(MirrorImage, GivesTheMirroredResultRows) {
     const std::string sub = s.mirror ? "b" : "a";
     if (l.unequal) {
       std::filesystem::create_directories(sub);
-      writeFile(sub + "/dx.dat", cellWidths(s, l.tenths));
+      writeFile(sub + "/dx.dat", cellWidths(s, l.unequal == 2));
     }
     if (l.second > 0.0) {
       std::filesystem::create_directories(sub);
