@@ -159,13 +159,20 @@ struct Lee {
     // wall) is a leftward cell, as one with sand arriving only from the left belongs to a
     // rightward stretch: both are cut at their inflow alike.
     auto leftward = [&](int j) { return (Q(j) < 0.0f && Q(j + 1) <= 0.0f) || (Q(j) == 0.0f && Q(j + 1) < 0.0f); };
+    // The cut of a leftward cell already past its line turns its right wall to carry sand out of
+    // it (cutWall). The cell beyond that wall stays in the leftward run while sand arrives at it
+    // from the right or none crosses there: its inflow from the right is cut and the cut wall
+    // kept, as the sweep back over a rightward stretch treats the mirror image.
+    int cutWall = 0;
+    auto stillLeftward = [&](int j) { return j == cutWall && Q(j) > 0.0f && Q(j + 1) <= 0.0f; };
     while (mm <= I2) {
       int start;
-      if (leftward(mm)) {
+      if (leftward(mm) || stillLeftward(mm)) {
         // Leftward cell: the inflow from the right is cut.
         if (plain(mm) > SLIM(mm)) {
           Q(mm + 1) = Q(mm) - fill(mm);
           mark(mm + 1);
+          cutWall = mm + 1;
         }
         s = mm + 1;
         ++mm;
