@@ -156,6 +156,11 @@ void KDCOMBINE(Model& m, const KDCOMB& c, const Arr<int>& WALLS, int n) {
     const int i = WALLS(k);
     if (combineWall(m, c, i) && (all || !(HBD(i) <= 0.01f))) reg(++nr) = i;
   }
+  for (int r = 0; r < 2; ++r) {
+    for (int i = c.RLO[r]; i <= c.RHI[r]; ++i) m.kdw.KDS2(i) = c.RKD[r];
+    for (int i = c.RLO[r]; i <= c.RHI[r]; ++i)
+      if (combineWall(m, c, i) && (all || !(HBD(i) <= 0.01f))) reg(++nr) = i;
+  }
   shadowRays(m, c, nr);
   for (int k = 1; k <= nr; ++k) shadowRegions(m, c, k);
 }
