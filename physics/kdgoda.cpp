@@ -165,10 +165,15 @@ void gapCorrection(Model& m, const KdCall& c, int nit) {
   }
 }
 
-// The walls of a far run proved clamped take its coefficient at side 1 as an iterated wall does
-// (side 2 combines its runs, KDCOMBINE).
+// The walls of a far run take its coefficient at side 1 as an iterated wall does, or keep the
+// working one as a walked wall of a call that computes none does (side 2 combines its runs,
+// KDCOMBINE).
 void takeRun(Model& m, const KDARGS& a, const KdCall& c, int lo, int hi, float kd) {
   KDGWK& kw = m.kdw;
+  if (c.tkeep) {
+    for (int i = lo; i <= hi; ++i) kw.KDS1(i) = kw.KDS2(i);
+    return;
+  }
   for (int i = lo; i <= hi; ++i) kw.KDS2(i) = kd;
   for (int i = lo; i <= hi; ++i) kw.KDS1(i) = kd;
   if (a.KTFLAG == 1)
@@ -239,6 +244,7 @@ int takeCoefficients(Model& m, const KDARGS& a, const KdCall& c, int nit, int n,
 // The combination's view of the right source's call.
 KDCOMB combination(const Model& m, const KDARGS& a, const KdCall& c, bool run1, bool run2) {
   KDCOMB k;
+  k.RSET = !c.tkeep;
   if (run1) {
     k.RLO[0] = c.t1lo;
     k.RHI[0] = c.t1hi;

@@ -157,7 +157,8 @@ void KDCOMBINE(Model& m, const KDCOMB& c, const Arr<int>& WALLS, int n) {
     if (combineWall(m, c, i) && (all || !(HBD(i) <= 0.01f))) reg(++nr) = i;
   }
   for (int r = 0; r < 2; ++r) {
-    for (int i = c.RLO[r]; i <= c.RHI[r]; ++i) m.kdw.KDS2(i) = c.RKD[r];
+    if (c.RSET)
+      for (int i = c.RLO[r]; i <= c.RHI[r]; ++i) m.kdw.KDS2(i) = c.RKD[r];
     for (int i = c.RLO[r]; i <= c.RHI[r]; ++i)
       if (combineWall(m, c, i) && (all || !(HBD(i) <= 0.01f))) reg(++nr) = i;
   }

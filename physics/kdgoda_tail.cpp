@@ -119,9 +119,24 @@ void kdTails(Model& m, const KDARGS& a, KdCall& c) {
   c.t1hi = 0;
   c.t2lo = 1;
   c.t2hi = 0;
-  const bool on = (kw.NOSKIP & kdSkipTails) == 0 && kw.LISTED && c.gapOn && c.B > 0.0f && a.KTFLAG == 1 &&
-                  !c.gridEnd && !c.markFar && !c.attached && !c.groinPass && c.IS0 == 1 &&
-                  (c.side == 1 || kw.MKEXACT);
+  c.tkeep = false;
+  const bool plain = (kw.NOSKIP & kdSkipTails) == 0 && kw.LISTED && !c.gridEnd && !c.markFar && !c.attached &&
+                     c.IS0 == 1 && (c.side == 1 || kw.MKEXACT);
+  const bool on = plain && c.gapOn && c.B > 0.0f && a.KTFLAG == 1 && !c.groinPass;
+  if (plain && a.KTFLAG == 0) {
+    // A call that computes no coefficient takes every plain wall past its start wall alike.
+    c.tkeep = true;
+    if (c.last1 > c.start && plainWalls(m, c, c.start, c.last1)) {
+      c.t1lo = c.start + 1;
+      c.t1hi = c.last1;
+      c.last1 = c.start;
+    }
+    if (c.last2 <= c.start - 1 && plainWalls(m, c, c.last2, c.start - 1)) {
+      c.t2lo = c.last2;
+      c.t2hi = c.start - 1;
+      c.last2 = c.start;
+    }
+  }
   if (on && !kw.TBUILT) formTables(m);
   if (on && kw.TOK) {
     const float kdPlus = gapCorrected(1.0f, 1.0f), kdMinus = gapCorrected(-1.0f, 1.0f);
