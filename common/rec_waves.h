@@ -142,7 +142,7 @@ struct KDGWK {
   Arr<float> KDS1{MAXWALL}, KDS2{MAXWALL};  // side-1 coefficient; working / side-2 coefficient
   Arr<int> KDMARK{MAXWALL};                 // 1: wall an attached end marks to take 1 in the
                                             // side-2 sweep (set by side 2, cleared by side 1)
-  Arr2<float> KDSRC;                        // (source, wall): coefficient of the last computing call
+  Arr2<float> KDSRC;                        // (wall, source): coefficient of the last computing call
   Arr<int> JGDONE{MAXWALL};                 // groin wall joined to a breakwater given full height
   // (wall, source): alongshore distance of the wall from the source's wall, formed once for the
   // walls XWLO..XWHI of the source (none when XWLO > XWHI) while its wall stays XWO.

@@ -46,7 +46,7 @@ void KDSIZE(Model& m) {
   const int nsrc = std::max(m.ds.NSRC, 2);
   const int nw = std::max(m.grid.N + 1, 2);
   KDGWK& kw = m.kdw;
-  kw.KDSRC.resize(1, nsrc, 1, nw, 0.0f);
+  kw.KDSRC.resize(1, nw, 1, nsrc, 0.0f);
   kw.XW.resize(1, nw, 1, nsrc, 0.0f);
   kw.XWO.fill(0);
   kw.XWLO.fill(1);
@@ -177,7 +177,7 @@ void takeRun(Model& m, const KDARGS& a, const KdCall& c, int lo, int hi, float k
   for (int i = lo; i <= hi; ++i) kw.KDS2(i) = kd;
   for (int i = lo; i <= hi; ++i) kw.KDS1(i) = kd;
   if (a.KTFLAG == 1)
-    for (int i = lo; i <= hi; ++i) kw.KDSRC(c.J, i) = kd;
+    for (int i = lo; i <= hi; ++i) kw.KDSRC(i, c.J) = kd;
 }
 
 // Every wall of the walk before the place `upto` takes its coefficient: side 1 keeps it in KDS1
@@ -192,7 +192,7 @@ int takeCoefficients(Model& m, const KDARGS& a, const KdCall& c, int nit, int n,
   auto keep = [&](int i, float kd, bool store) {
     if (s1) {
       kw.KDS1(i) = kd;
-      if (store && a.KTFLAG == 1) kw.KDSRC(c.J, i) = kd;
+      if (store && a.KTFLAG == 1) kw.KDSRC(i, c.J) = kd;
     } else {
       kw.KDS2(i) = kd;
       kw.COMBW(++nc) = i;
@@ -285,7 +285,7 @@ KDCOMB combination(const Model& m, const KDARGS& a, const KdCall& c, bool run1, 
 }  // namespace
 
 void KDGODA(Model& m, KDARGS& a) {
-  if (m.kdw.KDSRC.ihi() < m.ds.NSRC || m.kdw.KDSRC.jhi() < m.grid.N + 1) KDSIZE(m);
+  if (m.kdw.KDSRC.jhi() < m.ds.NSRC || m.kdw.KDSRC.ihi() < m.grid.N + 1) KDSIZE(m);
   KdCall c(m, a);
   kdSetUp(m, a, c);
   if (kdGridEndMarkers(m, a, c)) return;

@@ -300,7 +300,7 @@ bool kdAttachedEndMarkers(Model& m, KDARGS& a, KdCall& c) {
       kw.KDH.add(c.IW, a.S1.IRIGHT);
       for (int i = c.IW; i <= a.S1.IRIGHT; ++i) kw.KDS1(i) = 1.0f;
       if (a.KTFLAG == 1)
-        for (int i = c.IW; i <= a.S1.IRIGHT; ++i) kw.KDSRC(c.J, i) = 1.0f;
+        for (int i = c.IW; i <= a.S1.IRIGHT; ++i) kw.KDSRC(i, c.J) = 1.0f;
       a.S1.THSV1 = -999.0f;
       return true;
     }

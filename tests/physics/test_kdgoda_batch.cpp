@@ -183,7 +183,7 @@ TEST_P(BatchRuns, OneWallAtATimeAndEverySkipOffGiveTheDefaultsNumbers) {
     Result q;
     const int nw = m.grid.N + 1;
     for (int w = 1; w <= nw; ++w) {
-      for (int j = 1; j <= m.ds.NSRC; ++j) q.kd.push_back(m.kdw.KDSRC(j, w));
+      for (int j = 1; j <= m.ds.NSRC; ++j) q.kd.push_back(m.kdw.KDSRC(w, j));
       q.kd.push_back(m.kdw.KDS1(w));
       q.kd.push_back(m.kdw.KDS2(w));
       q.mark.push_back(m.kdw.KDMARK(w));
