@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
 
 #include "physics/kdgoda_rays.h"
 
@@ -111,6 +112,27 @@ int kdTailSign(const Model& m, const KDARGS& a, const KdCall& c, int lo, int hi,
   return s;
 }
 
+namespace {
+
+// The longest run proved at the far end e of pass `pass`, beyond the start wall: returns its wall
+// nearest the start, with the run's sign in sign (0: not even e is proved). A run from a wall
+// nearer the start lies in a larger box, so the walls whose run is proved are those from some
+// wall on: found by bisection between e (proved) and the start wall (never taken).
+int longestRun(const Model& m, const KDARGS& a, const KdCall& c, int pass, int e, int& sign) {
+  auto prove = [&](int t) { return pass == 1 ? kdTailSign(m, a, c, t, e, 1) : kdTailSign(m, a, c, e, t, 2); };
+  sign = prove(e);
+  if (sign == 0) return e;
+  int good = e, bad = c.start;
+  while (std::abs(good - bad) > 1) {
+    const int mid = (good + bad) / 2;
+    if (prove(mid) == sign) good = mid;
+    else bad = mid;
+  }
+  return good;
+}
+
+}  // namespace
+
 void kdTails(Model& m, const KDARGS& a, KdCall& c) {
   KDGWK& kw = m.kdw;
   c.last1 = std::min(kdLastRight(a), c.NW);
@@ -141,39 +163,26 @@ void kdTails(Model& m, const KDARGS& a, KdCall& c) {
   if (on && kw.TOK) {
     const float kdPlus = gapCorrected(1.0f, 1.0f), kdMinus = gapCorrected(-1.0f, 1.0f);
     // Pass 1: the run c.t1lo..last1, the longest one proved, beyond the start wall.
+    int sign = 0;
     const int e1 = c.last1;
     if (e1 > c.start && plainWalls(m, c, c.start, e1)) {
-      int sign = kdTailSign(m, a, c, e1, e1, 1);
+      const int t = longestRun(m, a, c, 1, e1, sign);
       if (sign != 0) {
-        int good = e1, bad = c.start;  // a run from `good` is proved, one from `bad` is not tried
-        while (good - bad > 1) {
-          const int mid = bad + (good - bad) / 2;
-          const int s = kdTailSign(m, a, c, mid, e1, 1);
-          if (s == sign) good = mid;
-          else bad = mid;
-        }
-        c.t1lo = good;
+        c.t1lo = t;
         c.t1hi = e1;
         c.tv1 = sign > 0 ? kdPlus : kdMinus;
-        c.last1 = good - 1;
+        c.last1 = t - 1;
       }
     }
     // Pass 2: the run last2..c.t2hi, the longest one proved, up to the wall before the start.
     const int e2 = c.last2;
     if (e2 <= c.start - 1 && plainWalls(m, c, e2, c.start - 1)) {
-      int sign = kdTailSign(m, a, c, e2, e2, 2);
+      const int t = longestRun(m, a, c, 2, e2, sign);
       if (sign != 0) {
-        int good = e2, bad = c.start;
-        while (bad - good > 1) {
-          const int mid = good + (bad - good) / 2;
-          const int s = kdTailSign(m, a, c, e2, mid, 2);
-          if (s == sign) good = mid;
-          else bad = mid;
-        }
         c.t2lo = e2;
-        c.t2hi = good;
+        c.t2hi = t;
         c.tv2 = sign > 0 ? kdPlus : kdMinus;
-        c.last2 = good + 1;
+        c.last2 = t + 1;
       }
     }
   }
