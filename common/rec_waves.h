@@ -144,6 +144,9 @@ struct KDGWK {
                                             // side-2 sweep (set by side 2, cleared by side 1)
   Arr2<float> KDSRC;                        // (wall, source): coefficient of the last computing call
   Arr<int> JGDONE{MAXWALL};                 // groin wall joined to a breakwater given full height
+  // Groin wall joined to a breakwater: the compartment chosen to give it full height this step,
+  // 0 when the first compartment to reach it does (set by the diffraction pass).
+  Arr<int> JGOWN{MAXWALL};
   // (wall, source): alongshore distance of the wall from the source's wall, formed once for the
   // walls XWLO..XWHI of the source (none when XWLO > XWHI) while its wall stays XWO.
   Arr2<float> XW;

@@ -146,6 +146,33 @@ KDARGS kdSideArgs(Model& m, int slot, int side, TIPWAVE& tw) {
 
 namespace {
 
+// The compartment that gives each groin joined to a breakwater its full height this step
+// (JGOWN): of the compartments treated whose sweeps reach the groin past the line of the lee it
+// closes, the nearest one, a groin on a first tip looking right of its lee and one on a second
+// tip left of it, so that the choice does not depend on the order of the compartment list. 0
+// where a groin between them leaves it to the first compartment that reaches the groin.
+void joinedGroinOwners(Model& m) {
+  const DIFFSRC& ds = m.ds;
+  const STRUCTCFG& sc = m.scfg;
+  KDGWK& kw = m.kdw;
+  for (int k = 1; k <= sc.NGRO; ++k) {
+    const int g = sc.IXG(k);
+    if (g < 1 || g > m.grid.N + 1) continue;
+    kw.JGOWN(g) = 0;
+    const int gd = m.sst.IGDB(k);
+    if (m.sst.CWTYPE(g) != 1 || (gd != 1 && gd != 2)) continue;
+    for (int q = 1; q <= ds.NCOMP; ++q) {
+      const int slot = gd == 1 ? q : ds.NCOMP + 1 - q;
+      if (!(sc.KT(slot) > 0.01f) || ds.SRCOFF(slot) == 1) continue;
+      const int r = kdJoinedReach(m, slot, sideSource(ds, slot, 2), g, gd == 1 ? 2 : 1);
+      if (r != 0) {
+        kw.JGOWN(g) = r > 0 ? slot : 0;
+        break;
+      }
+    }
+  }
+}
+
 // The compartments diffracted from their sources and combined. Returns 0 when IERR was set.
 int diffractCompartments(Model& m, int nact) {
   const int NW = m.grid.N + 1;
@@ -161,8 +188,10 @@ int diffractCompartments(Model& m, int nact) {
   int last1 = 1, last2 = NW;
   kdList(m);
   // A groin joined to a breakwater takes full height once per step (also when the first
-  // compartment, whose first call clears the marks, is not treated).
+  // compartment, whose first call clears the marks, is not treated), from the compartment
+  // chosen for it.
   for (int i = 1; i <= NW; ++i) m.kdw.JGDONE(i) = 0;
+  joinedGroinOwners(m);
   for (int p = 1; p <= ds.NCOMP; ++p) {
     const int slot = ds.LCOMP(p);
     const float KTC = KT(slot);

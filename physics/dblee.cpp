@@ -163,16 +163,41 @@ struct Lee {
     // wall) is a leftward cell, as one with sand arriving only from the left belongs to a
     // rightward stretch: both are cut at their inflow alike.
     auto leftward = [&](int j) { return (Q(j) < 0.0f && Q(j + 1) <= 0.0f) || (Q(j) == 0.0f && Q(j + 1) < 0.0f); };
+    // The inflow from the right of cells from..to is cut, from the left.
+    auto cutRightInflows = [&](int from, int to) {
+      for (int j = from; j <= to; ++j) {
+        if (plain(j) > SLIM(j)) {
+          Q(j + 1) = Q(j) - fill(j);
+          mark(j + 1);
+        }
+      }
+    };
+    // Cells j..I2 whose walls carry no transport, with transport on their left (j > I1): as
+    // such cells from the lee's start pass what lies beyond their line out through the first tip,
+    // these pass it out through the end tip, cut like leftward cells.
+    auto stillToEnd = [&](int j) {
+      if (j <= I1) return false;
+      for (int w = j; w <= I2 + 1; ++w)
+        if (Q(w) != 0.0f) return false;
+      return true;
+    };
     while (mm <= I2) {
+      if (stillToEnd(mm)) {
+        cutRightInflows(mm, I2);
+        break;
+      }
       int start;
       if (leftward(mm)) {
-        // Leftward cell: the inflow from the right is cut.
-        if (plain(mm) > SLIM(mm)) {
-          Q(mm + 1) = Q(mm) - fill(mm);
-          mark(mm + 1);
-        }
-        s = mm + 1;
-        ++mm;
+        // A run of leftward cells, and the still cells to the end beyond it, as they are before
+        // the run's cuts (a rightward stretch is taken so too): the inflow of each from the right
+        // is cut.
+        int r = mm;
+        while (r < I2 && leftward(r + 1)) ++r;
+        const bool still = stillToEnd(r + 1);
+        cutRightInflows(mm, still ? I2 : r);
+        if (still) break;
+        s = r + 1;
+        mm = r + 1;
         continue;
       }
       if (Q(mm) < 0.0f) {
@@ -187,7 +212,7 @@ struct Lee {
       }
       // Rightward stretch up to its convergent cell, or to the end of the lee.
       int e = start;
-      while (e < I2 && Q(e + 1) >= 0.0f && !leftward(e + 1)) ++e;
+      while (e < I2 && Q(e + 1) >= 0.0f && !leftward(e + 1) && !stillToEnd(e + 1)) ++e;
       if (Q(e + 1) < 0.0f) {
         if (plain(e) > SLIM(e)) {
           // f = DX (SLIM - YOLD) / (DTDEP (Q(e) - Q(e+1))), from the uncut values

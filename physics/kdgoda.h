@@ -71,6 +71,14 @@ void kdUnlist(Model& m);
 // coefficient takes the cleared 0); it then adds nothing to the combined wave.
 void kdCompartmentReach(const Model& m, const KDARGS& a1, int& ULO, int& UHI);
 
+// Whether the sweeps of the compartment between sources J1 and J2 reach the groin joined to a
+// breakwater on wall g past a breakwater-line stop: in pass 2 (from the right, a groin on a
+// first tip) or pass 1 (from the left, one on a second tip), g is the compartment's range end
+// and a line stops the sweep between the compartment and g. 1 when they do, 0 when they do
+// not, -1 when a groin between them, or a left side starting beyond the right one, leaves it to
+// the sweeps themselves.
+int kdJoinedReach(const Model& m, int J1, int J2, int g, int pass);
+
 // One side of a compartment. What it reads and writes of m.dw HBD, THBD lies in the compartment's
 // walls ILEFT..IRIGHT and the walls next to its two sources, and within a.ULO..a.UHI
 // (diffractCompartments copies them);

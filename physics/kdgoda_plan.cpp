@@ -41,12 +41,12 @@ void compareWalls(Model& m, int lo, int hi) {
 }
 
 // The groins the kept walk looked up still have the IGDB and JGDONE it read.
-bool looksHold(const Model& m, int plan, int n) {
+bool looksHold(const Model& m, int plan, int n, int slot) {
   const KDGWK& kw = m.kdw;
   for (int l = 1; l <= n; ++l) {
     const int w = kw.PLANL(4 * l - 3, plan), k = kw.PLANL(4 * l - 2, plan);
     const int gd = kw.PLANL(4 * l - 1, plan), jg = kw.PLANL(4 * l, plan);
-    if (m.sst.IGDB(k) != gd || (jg >= 0 && kw.JGDONE(w) != jg)) return false;
+    if (m.sst.IGDB(k) != gd || (jg >= 0 && kdJoinedDone(kw, w, slot) != jg)) return false;
   }
   return true;
 }
@@ -79,7 +79,7 @@ KdPlanUse kdPlanFor(Model& m, const KDARGS& a, const KdCall& c) {
   const WALKPLAN& p = kw.PLAN(plan);
   k.nlook = p.nlook;
   u.plan = plan;
-  u.replay = p == k && looksHold(m, plan, p.nlook);
+  u.replay = p == k && looksHold(m, plan, p.nlook, a.KTSLOT);
   u.keep = !u.replay;
   if (u.replay) ++kw.PLANUSE;
   return u;

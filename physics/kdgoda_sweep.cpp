@@ -85,7 +85,7 @@ bool onLineStop(const Arr<int>& IDBZ, int lo, int hi, int i, int pass) {
 // waves (once per step: JGDONE), and the pass resumes there; every other wall gets none from this
 // compartment, a diffracting groin beyond the stop included (left at its undiffracted height it
 // would add this compartment's full wave to those its own compartments give it).
-KdTake pastStop(Model& m, KdPlanUse& u, int i, int pass) {
+KdTake pastStop(Model& m, KdPlanUse& u, int i, int pass, int slot) {
   const STRUCTCFG& sc = m.scfg;
   int k = 0;
   if (m.sst.CWTYPE(i) == 1) {
@@ -99,7 +99,7 @@ KdTake pastStop(Model& m, KdPlanUse& u, int i, int pass) {
   if (k == 0) return kdZero;
   const int gd = m.sst.IGDB(k);
   if ((gd == 2 && pass == 1) || (gd == 1 && pass == 2)) {
-    const int jg = m.kdw.JGDONE(i);
+    const int jg = kdJoinedDone(m.kdw, i, slot);
     kdPlanLook(m, u, i, k, gd, jg);
     return jg == 0 ? kdResume : kdZeroBoth;
   }
@@ -442,6 +442,36 @@ void kdCompartmentReach(const Model& m, const KDARGS& a1, int& ULO, int& UHI) {
   }
 }
 
+int kdJoinedReach(const Model& m, int J1, int J2, int g, int pass) {
+  const int NW = m.grid.N + 1;
+  int ILEFT = 1, IRIGHT = NW;
+  kdCompartmentRange(m, J1, J2, ILEFT, IRIGHT);
+  if ((pass == 2 ? ILEFT : IRIGHT) != g) return 0;
+  int lo = 1, hi = 1;
+  kdReach(m, 1, J1, J2, lo, hi);
+  const int s1 = startWall(m, 1, m.ds.ISRC(J1), 1), s2 = startWall(m, 2, m.ds.ISRC(J2), 1);
+  const Arr<int>& CW = m.sst.CWTYPE;
+  const Arr<int>& IDBZ = m.sst.IDBZ;
+  bool stop = false;
+  if (pass == 2) {
+    // Both sides walk down to g, side 2 from the wall before its start, side 1 from the wall
+    // before its own; a stop is a wall at or below lo whose right cell is on a line.
+    if (s1 > s2) return -1;
+    for (int i = s2 - 1; i > g; --i) {
+      if (isGroinCode(CW(i))) return -1;
+      stop = stop || onLineStop(IDBZ, lo, hi, i, 2);
+    }
+  } else {
+    // Both sides walk up to g from their start walls; a stop is a wall at or beyond hi whose
+    // left cell is on a line.
+    for (int i = std::min(s1, s2); i < g; ++i) {
+      if (isGroinCode(CW(i))) return -1;
+      stop = stop || onLineStop(IDBZ, lo, hi, i, 1);
+    }
+  }
+  return stop ? 1 : 0;
+}
+
 void kdSweepSetUp(Model& m, const KDARGS& a, KdCall& c) {
   const DIFFSRC& ds = m.ds;
   KDGWK& kw = m.kdw;
@@ -561,7 +591,7 @@ int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
         // take no waves from this compartment, as at an attached left source.
         t = kdZero;
       } else if (stopped) {
-        t = pastStop(m, u, i, pass);
+        t = pastStop(m, u, i, pass, a.KTSLOT);
         if (t == kdResume) stopped = false;  // the pass resumes as an ordinary sweep
       } else {
         t = sweepWall(m, a, c, i, pass, stopped);

@@ -51,6 +51,13 @@ struct KdCall {
 
 inline bool isGroinCode(int c) { return c == 1 || c == 3; }
 
+// Whether the groin joined to a breakwater on wall i has had its full height this step, as
+// compartment `slot` finds it: a groin with a chosen compartment (JGOWN) waits for that one.
+inline int kdJoinedDone(const KDGWK& kw, int i, int slot) {
+  const int own = kw.JGOWN(i);
+  return own == 0 || own == slot ? kw.JGDONE(i) : 1;
+}
+
 // What a wall of the walk takes, in the order of its writes:
 enum KdTake : int {
   kdZero = 0,        // no height (a stop)

@@ -94,17 +94,27 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            // breakwaters with an open compartment between them on
                                            // cells of unequal width; with bypassing as well; with an
                                            // inlet among them
-                                           548, 814, 866, 62, 109),
+                                           548, 814, 866, 62, 109,
+                                           // a diffracting groin joined to a lee's tip between
+                                           // two other lees, with the K2 term
+                                           808),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
-// Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
-// its sand, by what their smallest failing layout holds:
-//   808          a diffracting groin joined to a lee's tip between two other lees, with the K2
-//                term: the full height once per step goes to the first compartment in the
-//                list's order
-INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, Layouts,
-                         ::testing::Values(808),
-                         [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
+// A diffracting groin joined to the first tip of a lee (mirrored: the second tip), with a second
+// lee beyond it and open stretches on either side of that one, reduced to its diffracting
+// groins, breakwaters and the K2 term: both open stretches reach the groin past the first lee's
+// line, the one next to the lee gives it its full height, and the lee takes the complement of
+// the coefficient that one stores there, whichever end the compartments are numbered from.
+TEST_F(Layouts, GroinOnATipReachedFromBeyondAnotherLee) {
+  layouts::LayoutCase c = layouts::generate(808, "groins,seawalls,fills,bypassing,inlet,dredging,spacing,stations,"
+                                                 "boundaries,ireg");
+  run(c.run, "a");
+  run(c.mirror, "b");
+  const layouts::CheckResult r = layouts::check(dir + "/a", dir + "/b", c.nx, c.days);
+  SCOPED_TRACE(c.summary);
+  ASSERT_TRUE(r.ok) << r.where;
+  EXPECT_EQ(r.differing, 0) << r.where;
+}
 
 // The comparison sees what it is for: a shoreline value of the mirror moved by one unit of its
 // last digit, one moved by ten, and a budget cell that gained 100 m3 more than its sources.
