@@ -36,14 +36,15 @@ fs::path workDir() {
 }
 
 // The set-ups: the plain beach, the structure case, and the beaches with 200 diffracting groins
-// and with 10 detached breakwaters, each for one day.
-enum Setup { kPlain, kStruct, kGroins200, kBreakwaters10 };
+// and with 10 and 100 detached breakwaters, each for one day.
+enum Setup { kPlain, kStruct, kGroins200, kBreakwaters10, kBreakwaters100 };
 const char* setupName(Setup s) {
   switch (s) {
     case kPlain: return "plain";
     case kStruct: return "struct";
     case kGroins200: return "groins200";
     case kBreakwaters10: return "breakwaters10";
+    case kBreakwaters100: return "breakwaters100";
   }
   return "";
 }
@@ -61,7 +62,7 @@ tv::Model& model(Setup s) {
     cfg = s == kPlain ? "startup.tor" : "struct-startup.tor";
   } else {
     cfg = tvbench::writeManyCase(dir.string(), s == kGroins200 ? "groins" : "breakwaters",
-                                 s == kGroins200 ? 200 : 10, "20010102");
+                                 s == kGroins200 ? 200 : s == kBreakwaters10 ? 10 : 100, "20010102");
   }
   const fs::path cwd0 = fs::current_path();
   fs::current_path(dir);
@@ -226,11 +227,12 @@ void ResultRows(benchmark::State& st, Setup s) {
 
 void registerAll() {
   const Setup all[] = {kPlain, kStruct, kGroins200, kBreakwaters10};
-  const Setup structured[] = {kStruct, kGroins200, kBreakwaters10};
+  const Setup structured[] = {kStruct, kGroins200, kBreakwaters10, kBreakwaters100};
   for (Setup s : all) benchmark::RegisterBenchmark((std::string("Breaking/") + setupName(s)).c_str(), Breaking, s);
   for (Setup s : structured)
     benchmark::RegisterBenchmark((std::string("KdgodaPairs/") + setupName(s)).c_str(), KdgodaPairs, s);
   for (Setup s : all) benchmark::RegisterBenchmark((std::string("DiffPass/") + setupName(s)).c_str(), DiffPass, s);
+  benchmark::RegisterBenchmark("DiffPass/breakwaters100", DiffPass, kBreakwaters100);
   for (Setup s : all) benchmark::RegisterBenchmark((std::string("Qstep/") + setupName(s)).c_str(), Qstep, s);
   for (Setup s : {kStruct, kBreakwaters10})
     benchmark::RegisterBenchmark((std::string("Dblee/") + setupName(s)).c_str(), Dblee, s);

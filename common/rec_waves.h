@@ -142,7 +142,7 @@ struct KDGWK {
   Arr<float> KDS1{MAXWALL}, KDS2{MAXWALL};  // side-1 coefficient; working / side-2 coefficient
   Arr<int> KDMARK{MAXWALL};                 // 1: wall an attached end marks to take 1 in the
                                             // side-2 sweep (set by side 2, cleared by side 1)
-  Arr2<float> KDSRC;                        // (source, wall): coefficient of the last computing call
+  Arr2<float> KDSRC;                        // (wall, source): coefficient of the last computing call
   Arr<int> JGDONE{MAXWALL};                 // groin wall joined to a breakwater given full height
   // Groin wall joined to a breakwater: the compartment chosen to give it full height this step,
   // 0 when the first compartment to reach it does (set by the diffraction pass).
@@ -197,9 +197,19 @@ struct KDGWK {
   // PLANDIFF counting the calls where the two differ; PLANUSE counts the replays.
   int PLANCHK = 0;
   long PLANUSE = 0, PLANDIFF = 0;
+  long TAILW = 0;  // walls taken as far runs proved clamped (kdTails), counted
+  // Shoreline bounds over runs of walls, for the proof that the far ends of a sweep take a
+  // clamped coefficient (physics/kdgoda_tail.cpp): TYMN, TYMX (wall, level) the least and the
+  // largest shoreline the sweep reads at the walls i .. i + 2**level - 1, TCMX the largest
+  // position of the cells i .. i + 2**level - 1. Formed by the first call of a diffraction pass
+  // that asks (TBUILT, cleared by kdList); TOK: they were formed (every shoreline finite) and
+  // every cell width is positive.
+  Arr2<float> TYMN, TYMX;
+  Arr2<double> TCMX;
+  bool TBUILT = false, TOK = false;
   // Work skipped because nothing reads its result, each skip turned off by its bit (tests
   // compare a run with and without it; no number read later depends on it): kdSkipRegions,
-  // kdSkipGapClamp, kdSkipRange, kdSkipPlan, kdSkipZeroWalls.
+  // kdSkipGapClamp, kdSkipRange, kdSkipPlan, kdSkipZeroWalls, kdSkipTails.
   unsigned NOSKIP = 0;
 };
 
@@ -209,5 +219,6 @@ constexpr unsigned kdSkipGapClamp = 2u;  // the iteration of walls whose gap cla
 constexpr unsigned kdSkipRange = 4u;     // copies and clears of a compartment beyond its own walls
 constexpr unsigned kdSkipPlan = 8u;      // a new walk of a call whose kept walk still holds
 constexpr unsigned kdSkipZeroWalls = 16u; // a compartment's walls that both its sides leave at height 0
+constexpr unsigned kdSkipTails = 32u;     // the walk of a sweep's far walls proved clamped as a run
 
 }  // namespace tv

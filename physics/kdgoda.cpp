@@ -46,7 +46,7 @@ void KDSIZE(Model& m) {
   const int nsrc = std::max(m.ds.NSRC, 2);
   const int nw = std::max(m.grid.N + 1, 2);
   KDGWK& kw = m.kdw;
-  kw.KDSRC.resize(1, nsrc, 1, nw, 0.0f);
+  kw.KDSRC.resize(1, nw, 1, nsrc, 0.0f);
   kw.XW.resize(1, nw, 1, nsrc, 0.0f);
   kw.XWO.fill(0);
   kw.XWLO.fill(1);
@@ -55,6 +55,12 @@ void KDSIZE(Model& m) {
   kw.PLANT.resize(1, nw, 1, nplan, 0);
   kw.PLAN.resize(nplan);
   kw.PLANL.resize(1, 4 * kPlanLooks, 1, nplan, 0);
+  int levels = 0;
+  while ((2 << levels) <= nw) ++levels;
+  kw.TYMN.resize(1, nw, 0, levels, 0.0f);
+  kw.TYMX.resize(1, nw, 0, levels, 0.0f);
+  kw.TCMX.resize(1, nw, 0, levels, 0.0);
+  kw.TBUILT = false;
 }
 
 namespace {
@@ -159,6 +165,21 @@ void gapCorrection(Model& m, const KdCall& c, int nit) {
   }
 }
 
+// The walls of a far run take its coefficient at side 1 as an iterated wall does, or keep the
+// working one as a walked wall of a call that computes none does (side 2 combines its runs,
+// KDCOMBINE).
+void takeRun(Model& m, const KDARGS& a, const KdCall& c, int lo, int hi, float kd) {
+  KDGWK& kw = m.kdw;
+  if (c.tkeep) {
+    for (int i = lo; i <= hi; ++i) kw.KDS1(i) = kw.KDS2(i);
+    return;
+  }
+  for (int i = lo; i <= hi; ++i) kw.KDS2(i) = kd;
+  for (int i = lo; i <= hi; ++i) kw.KDS1(i) = kd;
+  if (a.KTFLAG == 1)
+    for (int i = lo; i <= hi; ++i) kw.KDSRC(i, c.J) = kd;
+}
+
 // Every wall of the walk before the place `upto` takes its coefficient: side 1 keeps it in KDS1
 // (and stores a computed one for the lees that take its complement), side 2 sets KDS2 and lists
 // the wall to be combined; a stop takes the wall's height. The iterated walls come first, then
@@ -171,7 +192,7 @@ int takeCoefficients(Model& m, const KDARGS& a, const KdCall& c, int nit, int n,
   auto keep = [&](int i, float kd, bool store) {
     if (s1) {
       kw.KDS1(i) = kd;
-      if (store && a.KTFLAG == 1) kw.KDSRC(c.J, i) = kd;
+      if (store && a.KTFLAG == 1) kw.KDSRC(i, c.J) = kd;
     } else {
       kw.KDS2(i) = kd;
       kw.COMBW(++nc) = i;
@@ -221,8 +242,19 @@ int takeCoefficients(Model& m, const KDARGS& a, const KdCall& c, int nit, int n,
 }
 
 // The combination's view of the right source's call.
-KDCOMB combination(const Model& m, const KDARGS& a, const KdCall& c) {
+KDCOMB combination(const Model& m, const KDARGS& a, const KdCall& c, bool run1, bool run2) {
   KDCOMB k;
+  k.RSET = !c.tkeep;
+  if (run1) {
+    k.RLO[0] = c.t1lo;
+    k.RHI[0] = c.t1hi;
+    k.RKD[0] = c.tv1;
+  }
+  if (run2) {
+    k.RLO[1] = c.t2lo;
+    k.RHI[1] = c.t2hi;
+    k.RKD[1] = c.tv2;
+  }
   k.J = c.J;
   k.JL = c.JO;
   k.WL = c.WL;
@@ -253,7 +285,7 @@ KDCOMB combination(const Model& m, const KDARGS& a, const KdCall& c) {
 }  // namespace
 
 void KDGODA(Model& m, KDARGS& a) {
-  if (m.kdw.KDSRC.ihi() < m.ds.NSRC || m.kdw.KDSRC.jhi() < m.grid.N + 1) KDSIZE(m);
+  if (m.kdw.KDSRC.jhi() < m.ds.NSRC || m.kdw.KDSRC.ihi() < m.grid.N + 1) KDSIZE(m);
   KdCall c(m, a);
   kdSetUp(m, a, c);
   if (kdGridEndMarkers(m, a, c)) return;
@@ -276,7 +308,15 @@ void KDGODA(Model& m, KDARGS& a) {
   nearShoreBlend(m, c, nitDone);
   gapCorrection(m, c, nitDone);
   const int nc = takeCoefficients(m, a, c, nitDone, n, upto);
-  if (c.side == 2) KDCOMBINE(m, combination(m, a, c), kw.COMBW, nc);
+  // The far runs come after their pass's walked walls in the sweep's order: pass 1's run is done
+  // when the failing wall lies in pass 2 (its places follow pass 1's), pass 2's only when none fails.
+  const int places1 = std::max(0, c.last1 - c.start + 1);
+  const bool run1 = c.t1lo <= c.t1hi && (fail == 0 || kw.ITPOS(fail) > places1);
+  const bool run2 = c.t2lo <= c.t2hi && fail == 0;
+  kw.TAILW += (run1 ? c.t1hi - c.t1lo + 1 : 0) + (run2 ? c.t2hi - c.t2lo + 1 : 0);
+  if (c.side == 1 && run1) takeRun(m, a, c, c.t1lo, c.t1hi, c.tv1);
+  if (c.side == 1 && run2) takeRun(m, a, c, c.t2lo, c.t2hi, c.tv2);
+  if (c.side == 2) KDCOMBINE(m, combination(m, a, c, run1, run2), kw.COMBW, nc);
   if (fail > 0) {
     kw.KDS2(kw.ITW(fail)) = kw.ITKD(fail);
     m.io.list(IUPRT, {" ERROR IN \"KDGODA\"."});

@@ -53,22 +53,22 @@ bool combineWall(Model& m, const KDCOMB& c, int i) {
       const int wr = m.ds.ISRC(c.J);
       const bool joinedLee = wr >= 1 && m.ds.IJOIN(wr) == 1 && c.KTFLAG1 != 1;
       if (c.gridEnd || c.groinSource || joinedLee) {
-        K1 = complement(kw.KDSRC(c.JL, i));
+        K1 = complement(kw.KDSRC(i, c.JL));
         kw.KDS1(i) = K1;
       }
       H = K2 * K1 * HBD(i) * c.KTC;
     }
   };
   if (c.KTFLAG == 1) {
-    kw.KDSRC(c.J, i) = K2;
+    kw.KDSRC(i, c.J) = K2;
     byValue();
   } else if (c.gridEnd || c.WL < 1) {
     byValue();
   } else {
     // A joined left source keeps the lee's own coefficient where its left call computed one;
     // else, as on the right, the complement of the neighbour's stored coefficient.
-    K2 = complement(kw.KDSRC(c.J, i));
-    if (m.ds.IJOIN(c.WL) != 1 || c.KTFLAG1 != 1) K1 = complement(kw.KDSRC(c.JL, i));
+    K2 = complement(kw.KDSRC(i, c.J));
+    if (m.ds.IJOIN(c.WL) != 1 || c.KTFLAG1 != 1) K1 = complement(kw.KDSRC(i, c.JL));
     kw.KDS2(i) = K2;
     kw.KDS1(i) = K1;
     H = K2 * K1 * HBD(i);
@@ -82,6 +82,52 @@ bool combineWall(Model& m, const KDCOMB& c, int i) {
   }
   HBD(i) = H;
   return true;
+}
+
+// The walls lo..hi of a run into the compartment's breaking height as combineWall gives it, its
+// choices taken once for the run: no wall of a run is a groin's, so none loses its height at a
+// range end. The walls above 0.01 (every wall when all) are listed in REGW after nr.
+void combineRun(Model& m, const KDCOMB& c, int lo, int hi, bool all, int& nr) {
+  KDGWK& kw = m.kdw;
+  Arr<float>& HBD = m.dw.HBD;
+  Arr<int>& reg = kw.REGW;
+  const int wr = m.ds.ISRC(c.J);
+  const bool joinedLee = wr >= 1 && m.ds.IJOIN(wr) == 1 && c.KTFLAG1 != 1;
+  // byValue's complement of the left neighbour's stored coefficient
+  const bool leftComplement = c.KTC <= 0.99f && (c.gridEnd || c.groinSource || joinedLee);
+  const bool stored = c.KTFLAG != 1 && !(c.gridEnd || c.WL < 1);
+  const bool storedLeft = stored && (m.ds.IJOIN(c.WL) != 1 || c.KTFLAG1 != 1);
+  if ((leftComplement || storedLeft) && c.JL < 1) {
+    for (int i = lo; i <= hi; ++i)
+      if (combineWall(m, c, i) && (all || !(HBD(i) <= 0.01f))) reg(++nr) = i;
+    return;
+  }
+  const float* s2 = &kw.KDSRC(1, c.J);
+  const float* s1 = c.JL >= 1 ? &kw.KDSRC(1, c.JL) : s2;
+  for (int i = lo; i <= hi; ++i) {
+    float K2 = kw.KDS2(i), K1 = kw.KDS1(i), H;
+    if (stored) {
+      K2 = complement(s2[i - 1]);
+      if (storedLeft) K1 = complement(s1[i - 1]);
+      kw.KDS2(i) = K2;
+      kw.KDS1(i) = K1;
+      H = K2 * K1 * HBD(i);
+      if (c.KTC <= 0.99f) H = H * c.KTC;
+    } else {
+      if (c.KTFLAG == 1) kw.KDSRC(i, c.J) = K2;
+      if (c.KTC > 0.99f) {
+        H = K2 * K1 * HBD(i);
+      } else {
+        if (leftComplement) {
+          K1 = complement(s1[i - 1]);
+          kw.KDS1(i) = K1;
+        }
+        H = K2 * K1 * HBD(i) * c.KTC;
+      }
+    }
+    HBD(i) = H;
+    if (all || !(H <= 0.01f)) reg(++nr) = i;
+  }
 }
 
 // The rays of the combined walls REGW(1..n): DY from the right source (RDY) and from the left
@@ -155,6 +201,11 @@ void KDCOMBINE(Model& m, const KDCOMB& c, const Arr<int>& WALLS, int n) {
   for (int k = 1; k <= n; ++k) {
     const int i = WALLS(k);
     if (combineWall(m, c, i) && (all || !(HBD(i) <= 0.01f))) reg(++nr) = i;
+  }
+  for (int r = 0; r < 2; ++r) {
+    if (c.RSET)
+      for (int i = c.RLO[r]; i <= c.RHI[r]; ++i) m.kdw.KDS2(i) = c.RKD[r];
+    if (c.RLO[r] <= c.RHI[r]) combineRun(m, c, c.RLO[r], c.RHI[r], all, nr);
   }
   shadowRays(m, c, nr);
   for (int k = 1; k <= nr; ++k) shadowRegions(m, c, k);

@@ -25,9 +25,15 @@ struct KDCOMB {
   float ysrc = 0.0f, ysrcL = 0.0f;  // right and left tip distances
   float GAMMA = 0.78f, hp = 0.0f;
   TipCut cutR, cutL;    // THTIP and THSV1 as tests of the ray ratios
+  // Runs of walls RLO..RHI (none when RLO > RHI) whose right coefficient is RKD (when RSET; else
+  // KDS2 as it stands), to be combined as the listed walls are.
+  int RLO[2] = {1, 1}, RHI[2] = {0, 0};
+  float RKD[2] = {0.0f, 0.0f};
+  bool RSET = true;
 };
 
-// Combines the walls WALLS(1..n) of the compartment: both coefficients (m.kdw KDS1, KDS2, or
+// Combines the walls WALLS(1..n) of the compartment, and those of c's runs (whose KDS2 it sets to
+// the run's coefficient first where c.RSET): both coefficients (m.kdw KDS1, KDS2, or
 // the complements of the stored KDSRC where the lee computes none) into the breaking height
 // m.dw.HBD times the transmission, then the shadow regions (m.dw IREGN, TDIF) of the two
 // sources from the rays of their walls' distances m.kdw.XW (J, and JL where WL >= 1), on the

@@ -58,7 +58,7 @@ KdPlanUse kdPlanFor(Model& m, const KDARGS& a, const KdCall& c) {
   KDGWK& kw = m.kdw;
   const int plan = 2 * c.J - 2 + c.side;
   if ((kw.NOSKIP & kdSkipPlan) != 0 || c.J < 1 || plan > kw.PLAN.size()) return u;
-  compareWalls(m, std::max(1, c.wlo - 1), c.whi);
+  compareWalls(m, std::max(1, c.vlo - 1), c.vhi);
   // Marks not known as one block: the walk is made anew and the kept one left for its key.
   if (c.side == 2 && !kw.MKEXACT) return u;
   WALKPLAN& k = u.key;
@@ -67,8 +67,8 @@ KdPlanUse kdPlanFor(Model& m, const KDARGS& a, const KdCall& c) {
   k.IW = c.IW;
   k.lo = c.lo;
   k.hi = c.hi;
-  k.ILEFT = kdLastLeft(a);
-  k.IRIGHT = kdLastRight(a);
+  k.ILEFT = c.last2;
+  k.IRIGHT = c.last1;
   k.KTFLAG = a.KTFLAG;
   k.NGRO = m.scfg.NGRO;
   if (c.side == 2) {

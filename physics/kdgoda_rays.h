@@ -165,22 +165,48 @@ inline int gapSettled(float x, float dy, float ang, float tanTip, float B, int s
 // Returns 1 when G is certainly at least 1 on the whole range (gapOf then gives +1 and the
 // corrected coefficient is 1 whatever the iteration gives), -1 when it is at most -1 (coefficient
 // 0), 0 when this is not proved (the wall is iterated).
-inline int gapClamped(float x, float dyA, float dyB, float tanTip, float B, int side) {
+//
+// gapClampedBox proves the same for every wall of a run of walls at once: x anywhere in
+// [xlo, xhi] and DY anywhere in [dyA, dyB] (the DY range of every wall of the run). G is linear
+// in x for a fixed DY and in DY for a fixed x, so its extremes over the box are at its corners;
+// each term of the slack is convex in x for a fixed DY (x**2 / DY, |x|, |G|) and convex in DY for
+// a fixed x (DY + x**2 / DY, DY, |G|), so its largest value over the box is at a corner as well
+// (at a fixed DY the largest over x is at xlo or xhi, and at that x the largest over DY at an
+// end). The ratio's rounding is bounded by the largest |x|. One corner check thus covers every
+// wall of the run, however long.
+inline int gapClampedBox(float xlo, float xhi, float dyA, float dyB, float tanTip, float B, int side) {
   const float lo = std::min(dyA, dyB), hi = std::max(dyA, dyB);
-  if (!(lo >= 0.01f && hi <= 1e30f && B > 0.0f && std::isfinite(x) && std::isfinite(tanTip))) return 0;
-  if (!(std::fabs(x / lo) <= 1e4f)) return 0;  // the ratios gapSettled's margins hold for
-  const double xd = x, tt = tanTip, bd = B;
-  auto gAt = [&](double dy) { return (side == 1 ? xd - dy * tt : dy * tt - xd) / bd; };
-  auto slackAt = [&](double dy) {
-    const double q = xd / dy;
+  if (!(lo >= 0.01f && hi <= 1e30f && B > 0.0f && std::isfinite(xlo) && std::isfinite(xhi) && std::isfinite(tanTip)))
+    return 0;
+  // the ratios gapSettled's margins hold for
+  if (!(std::fabs(xlo / lo) <= 1e4f && std::fabs(xhi / lo) <= 1e4f)) return 0;
+  const double tt = tanTip, bd = B;
+  auto gAt = [&](double x, double dy) { return (side == 1 ? x - dy * tt : dy * tt - x) / bd; };
+  auto slackAt = [&](double x, double dy) {
+    const double q = x / dy;
     const double et = 0x1p-20 * (1.5707964 * (1.0 + q * q) + 2.0 * std::fabs(q)) + 1e-30;
-    return dy * (et + 0x1p-18 * (std::fabs(q) + std::fabs(tt) + et)) / bd + 0x1p-20 * std::fabs(gAt(dy)) + 1e-30;
+    return dy * (et + 0x1p-18 * (std::fabs(q) + std::fabs(tt) + et)) / bd + 0x1p-20 * std::fabs(gAt(x, dy)) + 1e-30;
   };
-  const double slack = std::max(slackAt(lo), slackAt(hi)) + 0x1p-23 * std::fabs(xd) / bd;
-  const double gmin = std::min(gAt(lo), gAt(hi)), gmax = std::max(gAt(lo), gAt(hi));
+  double slack = 0.0, gmin = 0.0, gmax = 0.0;
+  bool first = true;
+  const double xs[2] = {xlo, xhi};
+  for (int k = 0; k < (xlo == xhi ? 1 : 2); ++k) {
+    const double x = xs[k];
+    for (const double dy : {static_cast<double>(lo), static_cast<double>(hi)}) {
+      const double g = gAt(x, dy);
+      slack = first ? slackAt(x, dy) : std::max(slack, slackAt(x, dy));
+      gmin = first ? g : std::min(gmin, g);
+      gmax = first ? g : std::max(gmax, g);
+      first = false;
+    }
+  }
+  slack += 0x1p-23 * std::max(std::fabs(static_cast<double>(xlo)), std::fabs(static_cast<double>(xhi))) / bd;
   if (gmin - slack >= 1.0) return 1;
   if (gmax + slack <= -1.0) return -1;
   return 0;
+}
+inline int gapClamped(float x, float dyA, float dyB, float tanTip, float B, int side) {
+  return gapClampedBox(x, x, dyA, dyB, tanTip, B, side);
 }
 
 }  // namespace tv

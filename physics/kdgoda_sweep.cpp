@@ -7,6 +7,7 @@
 #include "physics/kdgoda_sweep.h"
 
 #include "physics/kdgoda_plan.h"
+#include "physics/kdgoda_tail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -299,7 +300,7 @@ bool kdAttachedEndMarkers(Model& m, KDARGS& a, KdCall& c) {
       kw.KDH.add(c.IW, a.S1.IRIGHT);
       for (int i = c.IW; i <= a.S1.IRIGHT; ++i) kw.KDS1(i) = 1.0f;
       if (a.KTFLAG == 1)
-        for (int i = c.IW; i <= a.S1.IRIGHT; ++i) kw.KDSRC(c.J, i) = 1.0f;
+        for (int i = c.IW; i <= a.S1.IRIGHT; ++i) kw.KDSRC(i, c.J) = 1.0f;
       a.S1.THSV1 = -999.0f;
       return true;
     }
@@ -404,6 +405,7 @@ void kdList(Model& m) {
     if (st.IDBZ(i) == -1) kw.LNW(++kw.NLNW) = i;
   }
   kw.LISTED = true;
+  kw.TBUILT = false;
 }
 
 void kdUnlist(Model& m) { m.kdw.LISTED = false; }
@@ -487,7 +489,6 @@ void kdSweepSetUp(Model& m, const KDARGS& a, KdCall& c) {
   c.wlo = std::max(1, rlo);
   c.whi = std::min(NW, rhi);
   kw.KDH.add(c.wlo, c.whi);
-  (c.side == 1 ? kw.WLH : kw.WRH).add(c.wlo, c.whi);
   if (c.side == 2) kw.RGH.add(c.wlo, c.whi);
   if (c.IW >= 1) sourceDistances(m, c.J, rlo, rhi);
   if (c.side == 2 && c.WL >= 1) sourceDistances(m, c.JO, rlo, rhi);
@@ -520,6 +521,9 @@ void kdSweepSetUp(Model& m, const KDARGS& a, KdCall& c) {
       for (int k = c.IW; k <= w2 - 1; ++k) c.B = c.B + m.grid.DX(k);
     }
   }
+  // The far runs proved clamped end the walk; the near-shore weights are set on walked walls only.
+  kdTails(m, a, c);
+  (c.side == 1 ? kw.WLH : kw.WRH).add(c.vlo, c.vhi);
 }
 
 float kdShoreAt(const Model& m, const KdCall& c, int i) {
@@ -534,9 +538,9 @@ namespace {
 // The kept walk replayed: its places in the walk's order (pass 1 from the start wall up to
 // IRIGHT, pass 2 from the wall before it down to ILEFT, within the grid's walls) take what the
 // walk gave them; the iterated walls then take their distances and shoreline.
-int replayWalk(Model& m, const KDARGS& a, const KdCall& c, int plan, int& nit) {
+int replayWalk(Model& m, const KdCall& c, int plan, int& nit) {
   KDGWK& kw = m.kdw;
-  const int hi1 = std::min(kdLastRight(a), c.NW), lo2 = std::max(kdLastLeft(a), 1);
+  const int hi1 = c.last1, lo2 = c.last2;
   int n = 0, k = 0, place = 0;
   auto put = [&](int i) {
     const int t = kw.PLANT(++place, plan);
@@ -566,7 +570,7 @@ int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
   KDGWK& kw = m.kdw;
   // A kept walk that holds gives every place's take as the walk would (kdgoda_plan.cpp).
   KdPlanUse u = kdPlanFor(m, a, c);
-  if (u.replay && kw.PLANCHK == 0) return replayWalk(m, a, c, u.plan, nit);
+  if (u.replay && kw.PLANCHK == 0) return replayWalk(m, c, u.plan, nit);
   const bool check = u.replay;
   bool differs = false;
   int n = 0, place = 0;
@@ -575,7 +579,7 @@ int kdWalk(Model& m, const KDARGS& a, const KdCall& c, int& nit) {
     const int step = pass == 1 ? 1 : -1;
     // Each pass ends at the compartment's range, or at the reach the call is handed, past which
     // every wall of the pass takes height 0 and nothing else (kdCompartmentReach).
-    const int last = pass == 1 ? kdLastRight(a) : kdLastLeft(a);
+    const int last = pass == 1 ? c.last1 : c.last2;
     bool stopped = false;
     for (int i = c.start; pass == 1 ? i <= last : i >= last; i += step) {
       if (i < 1 || i > c.NW) break;

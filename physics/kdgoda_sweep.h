@@ -32,6 +32,15 @@ struct KdCall {
   float ysrc = 0.0f;    // YSRC(J)
   float THTIP = 0.0f;   // tip direction of the sweep (999 marks a side without tip)
   float tanTip = 0.0f;  // tan THTIP, for the gap correction
+  // The walk's last walls of its two passes and the walls vlo..vhi it visits; the far runs of
+  // the passes (kdTails, physics/kdgoda_tail.h), walls t1lo..t1hi of pass 1 and t2lo..t2hi of
+  // pass 2 (empty when lo > hi), which are not walked: proved clamped, they take tv1 and tv2;
+  // in a call that computes no coefficient (tkeep) they keep the working coefficient (side 1)
+  // or are combined as they stand (side 2).
+  int last1 = 1, last2 = 1, vlo = 1, vhi = 0;
+  int t1lo = 1, t1hi = 0, t2lo = 1, t2hi = 0;
+  float tv1 = 0.0f, tv2 = 0.0f;
+  bool tkeep = false;
 
   KdCall(const Model& m, const KDARGS& a)
       : N(m.grid.N), NW(m.grid.N + 1), side(a.MSIDE), J(a.JSRC), IS0(a.IS0), IW(m.ds.ISRC(a.JSRC)),

@@ -187,6 +187,34 @@ TEST(DbleeMirror, ConvergentCellAtEitherEndOfTheLeeScalesBothInflows) {
   EXPECT_NEAR(a->Q(8), -0.005 / 3.0, 1e-7);
 }
 
+// A lee of cells 4..6: cell 4 on its line fed from the left, cell 5 0.01 m past its line fed
+// from the right only, cell 6 fed from the right with room for 0.05 m (mirrored: cells 7..5 of
+// the lee 5..7). The cut of cell 5 turns wall 6 to carry 0.001 out of it; cell 6, then fed from
+// both sides, keeps that wall and has its inflow from the right cut, from either end, so that cell
+// 5 stays on its line.
+TEST(DbleeMirror, CellBeyondAWallTurnedByACutKeepsThatWall) {
+  const int N = 10;
+  const double line[3] = {100.0, 99.99, 100.05};
+  auto build = [&](bool mirror) {
+    std::vector<float> q = {0.0005f, 0.0005f, 0.0005f, 0.0005f, 0.0f, -0.001f, -0.01f, -0.01f, -0.01f, -0.01f, -0.01f};
+    if (mirror) {
+      std::reverse(q.begin(), q.end());
+      for (float& v : q) v = -v;
+    }
+    auto f = std::make_unique<LeeFix>(N, mirror ? 5 : 4, mirror ? 7 : 6, 100.0, q);
+    for (int k = 0; k < 3; ++k) f->m->sst.SLIM(mirror ? N + 1 - (4 + k) : 4 + k) = line[k];
+    f->run();
+    return f;
+  };
+  auto a = build(false), b = build(true);
+  EXPECT_NEAR(a->Q(6), 0.001, 1e-8);
+  EXPECT_NEAR(a->Q(7), 0.001 - 10.0 * 0.05 / 100.0, 1e-8);
+  EXPECT_NEAR(a->m->sh.Y(5), 99.99, 1e-6);
+  EXPECT_NEAR(a->m->sh.Y(6), 100.05, 1e-6);
+  for (int w = 1; w <= N + 1; ++w) EXPECT_EQ(a->Q(w), -b->Q(N + 2 - w)) << "wall " << w;
+  for (int c = 1; c <= N; ++c) EXPECT_EQ(a->m->sh.Y(c), b->m->sh.Y(N + 1 - c)) << "cell " << c;
+}
+
 TEST(DbleeGridEnd, LeeEndingAtTheLastCellLetsTheRestLeaveThroughTheLastWall) {
   std::vector<float> q(7, 0.01f);
   q[3] = 0.006f;

@@ -125,7 +125,7 @@ TEST_F(KdgodaTest, LeftSourceCoefficientsAlongTheRays) {
   } rows[] = {{11, 0.70710677f}, {16, 0.87245202f}, {21, 0.93643510f}, {6, 0.48869970f}, {1, 0.35084078f}};
   for (const auto& r : rows) {
     EXPECT_NEAR(m.kdw.KDS1(r.wall), r.kd, 2e-6f) << r.wall;
-    EXPECT_NEAR(m.kdw.KDSRC(2, r.wall), r.kd, 2e-6f) << r.wall;
+    EXPECT_NEAR(m.kdw.KDSRC(r.wall, 2), r.kd, 2e-6f) << r.wall;
   }
   // the side-1 call leaves the breaking heights alone
   EXPECT_EQ(m.dw.HBD(16), 1.0f);
@@ -235,8 +235,8 @@ TEST_F(KdgodaTest, GridEndsPassWavesUndiffractedInletWallsGetNone) {
 TEST_F(KdgodaTest, PartialLeeTakesTheComplementOfItsNeighbours) {
   sources({-1, 6, 16, -2}, {1.0f, 0.4f, 1.0f});
   for (int i = 1; i <= 21; ++i) {
-    m.kdw.KDSRC(2, i) = 0.6f;  // stored by the open compartment left of the lee
-    m.kdw.KDSRC(3, i) = 0.8f;  // and by the one right of it
+    m.kdw.KDSRC(i, 2) = 0.6f;  // stored by the open compartment left of the lee
+    m.kdw.KDSRC(i, 3) = 0.8f;  // and by the one right of it
   }
   tv::KDARGS a1 = args(1, 2, 2);
   a1.KTFLAG = 0;
@@ -252,7 +252,7 @@ TEST_F(KdgodaTest, PartialLeeTakesTheComplementOfItsNeighbours) {
     EXPECT_NEAR(m.kdw.KDS2(i), 0.6f, 1e-6f) << i;
     EXPECT_NEAR(m.kdw.KDS1(i), 0.8f, 1e-6f) << i;
   }
-  EXPECT_EQ(m.kdw.KDSRC(3, 10), 0.8f);  // nothing stored by a lee
+  EXPECT_EQ(m.kdw.KDSRC(10, 3), 0.8f);  // nothing stored by a lee
 }
 
 // Right of a permeable diffracting groin on wall 5 (permeability 0.3, no bypassing) the

@@ -5,6 +5,7 @@
 // sweep's rarer branches, once each way, compared bit for bit.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -88,6 +89,33 @@ RunConfig breakwatersNextToTheEnds() {
   return breakwater(c, 26, 30, 160.0, 3.0).add("TRANDB", "0.2");
 }
 
+// A coast four times as long, so that the sweeps reach far past the structures' lengths: there
+// each pass ends in a run of walls whose gap clamps the coefficient to 1 (into the compartment)
+// or 0 (behind the structure), proved as one run. The shoreline waves alongshore, so that a run's
+// shoreline bounds are wider than any one wall's; a breakwater near the shoreline puts its tips in
+// the surf zone and walls within half a wave length of them, so that the runs end where the
+// blend begins; the other two leave a wide and a narrow gap.
+constexpr int kWideN = 4 * kN;
+std::vector<double> wavyShore() {
+  std::vector<double> y(kWideN);
+  for (int i = 1; i <= kWideN; ++i) y[i - 1] = kShore + 6.0 * std::sin(0.37 * i) + 0.05 * i;
+  return y;
+}
+RunConfig wideBreakwaters() {
+  RunConfig c = base("breakwaters on a long wavy coast");
+  c.set("NX", std::to_string(kWideN));
+  breakwater(c, 30, 38, kShore + 14.0, 1.0).add("TRANDB", "0.3");
+  breakwater(c, 52, 60, 190.0, 3.0).add("TRANDB", "0.2");
+  return breakwater(c, 63, 70, 230.0, 3.5).add("TRANDB", "0.1");
+}
+// One breakwater far out on the long coast under 2 m waves, whose tips break the waves (the tip
+// height is held at the breaking limit) and whose iterations take many tries to settle.
+RunConfig wideBreakwaterHighWaves() {
+  RunConfig c = base("one breakwater on a long coast, high waves");
+  c.set("NX", std::to_string(kWideN));
+  return breakwater(c, 55, 66, 160.0, 2.0).add("TRANDB", "0.3");
+}
+
 struct BatchRuns : RunFolderOf<::testing::TestWithParam<const Layout*>> {
   BatchRuns() : RunFolderOf("e2e_batch") {}
 };
@@ -101,7 +129,11 @@ const Layout kBranchLayouts[] = {
     {"GroinsAroundBreakwater", groinsAroundBreakwater, {}, 1.0, false},
     {"JoinedGroinBetweenBreakwaters", joinedGroinBetweenBreakwaters, {}, 1.0, false},
     {"BreakwatersNextToTheEnds", breakwatersNextToTheEnds, {}, 1.0, false},
+    {"WideBreakwaters", wideBreakwaters, {}, 1.0, false, wavyShore},
+    {"WideBreakwaterHighWaves", wideBreakwaterHighWaves, {}, 2.0, false, wavyShore},
 };
+// The set-ups whose sweeps must end in runs proved clamped.
+bool endsInRuns(const Layout& s) { return std::string(s.name).rfind("Wide", 0) == 0; }
 
 // The diffraction pass gives the same numbers one wall at a time as a batch at a time, with
 // every skip of work whose result is not read turned off (kept walks too) as with the skips, and
@@ -127,7 +159,8 @@ TEST_P(BatchRuns, OneWallAtATimeAndEverySkipOffGiveTheDefaultsNumbers) {
                               {"one wall at a time", 1, 0u, 0},
                               {"every skip off", 0, ~0u, 0},
                               {"kept walks checked on every call", 0, 0u, 1},
-                              {"walls left at height 0 by both sides visited", 0, tv::kdSkipZeroWalls, 0}};
+                              {"walls left at height 0 by both sides visited", 0, tv::kdSkipZeroWalls, 0},
+                              {"far runs proved clamped walked", 0, tv::kdSkipTails, 0}};
   std::vector<Result> r;
   for (const Variant& v : variants) {
     prepare = [&](tv::Model& m) {
@@ -143,9 +176,14 @@ TEST_P(BatchRuns, OneWallAtATimeAndEverySkipOffGiveTheDefaultsNumbers) {
     const tv::Model& m = *mp;
     // Every replayed walk decides each wall as the fresh walk does.
     EXPECT_EQ(m.kdw.PLANDIFF, 0) << s.name << ", " << v.name;
+    if (endsInRuns(s)) {
+      if ((v.noskip & tv::kdSkipTails) == 0) EXPECT_GT(m.kdw.TAILW, 0) << s.name << ", " << v.name;
+      else EXPECT_EQ(m.kdw.TAILW, 0) << s.name << ", " << v.name;
+    }
     Result q;
-    for (int w = 1; w <= kN + 1; ++w) {
-      for (int j = 1; j <= m.ds.NSRC; ++j) q.kd.push_back(m.kdw.KDSRC(j, w));
+    const int nw = m.grid.N + 1;
+    for (int w = 1; w <= nw; ++w) {
+      for (int j = 1; j <= m.ds.NSRC; ++j) q.kd.push_back(m.kdw.KDSRC(w, j));
       q.kd.push_back(m.kdw.KDS1(w));
       q.kd.push_back(m.kdw.KDS2(w));
       q.mark.push_back(m.kdw.KDMARK(w));
@@ -156,7 +194,7 @@ TEST_P(BatchRuns, OneWallAtATimeAndEverySkipOffGiveTheDefaultsNumbers) {
       q.tdif.push_back(read ? m.dw.TDIF(w) : 0.0f);
       q.reg.push_back(read ? m.dw.IREGN(w) : 0);
     }
-    for (int i = 1; i <= kN; ++i) q.y.push_back(m.sh.Y(i));
+    for (int i = 1; i < nw; ++i) q.y.push_back(m.sh.Y(i));
     r.push_back(q);
   }
   // Compared as bits: the same float compares equal in only one way.

@@ -241,4 +241,58 @@ TEST(KdgodaRays, ClampedGapAndIterationDyBoundsHoldOverTheUnitInterval) {
   }
 }
 
+// A run of walls proved clamped from the four corners of its box (distances between those of its
+// end walls, DY between its least and largest): inside the box the library's tangent gives the
+// proved clamp at every distance and DY, the box's ends walked float by float; a box far past
+// the structure's length is proved, one reaching back across the bound is not. The run's DY box
+// holds every DY its walls' iterations can form.
+TEST(KdgodaRays, RunProvedClampedIsTheTangentsClampEverywhereInItsBox) {
+  struct Box {
+    float thtip, B, xlo, xhi, dyA, dyB;
+    int side, sign;  // the clamp expected proved (0: none)
+  };
+  const Box boxes[] = {
+      {0.1f, 400.0f, 1200.0f, 60000.0f, 120.0f, 260.0f, 1, 1},   {-0.3f, 450.0f, -90000.0f, -900.0f, 80.0f, 230.0f, 1, -1},
+      {0.25f, 500.0f, -70000.0f, -1500.0f, 60.0f, 180.0f, 2, 1}, {-0.05f, 350.0f, 800.0f, 40000.0f, 150.0f, 150.0f, 2, -1},
+      {1.1f, 300.0f, 2500.0f, 9000.0f, 40.0f, 90.0f, 1, 1},      {0.1f, 400.0f, 200.0f, 60000.0f, 120.0f, 260.0f, 1, 0},
+      {-0.3f, 450.0f, -90000.0f, 300.0f, 80.0f, 230.0f, 1, 0}};
+  for (const Box& b : boxes) {
+    const float tt = std::tan(b.thtip);
+    const int r = tv::gapClampedBox(b.xlo, b.xhi, b.dyA, b.dyB, tt, b.B, b.side);
+    EXPECT_EQ(r, b.sign) << "tip " << b.thtip << " x " << b.xlo << ".." << b.xhi;
+    if (r == 0) continue;
+    const float lo = std::min(b.dyA, b.dyB), hi = std::max(b.dyA, b.dyB);
+    std::vector<float> xs, dys;
+    for (const float e : {b.xlo, b.xhi})
+      for (const float v : around(e, 300))
+        if (v >= b.xlo && v <= b.xhi) xs.push_back(v);
+    for (int k = 0; k <= 400; ++k) xs.push_back(b.xlo + (b.xhi - b.xlo) * static_cast<float>(k) / 400.0f);
+    for (const float e : {lo, hi})
+      for (const float v : around(e, 30))
+        if (v >= lo && v <= hi) dys.push_back(v);
+    for (int k = 0; k <= 60; ++k) dys.push_back(lo + (hi - lo) * static_cast<float>(k) / 60.0f);
+    for (const float x : xs) {
+      // each wall of the run is proved by itself as well
+      ASSERT_EQ(tv::gapClamped(x, b.dyA, b.dyB, tt, b.B, b.side), r) << "x " << x;
+      for (const float dy : dys)
+        ASSERT_EQ(tv::gapOf(dy, tv::rayAngle(x, dy, b.side, kHp), tt, b.B, b.side), static_cast<float>(r))
+            << "tip " << b.thtip << " x " << x << " dy " << dy;
+    }
+  }
+  // The DYs of a run: every shoreline of [ymn, ymx] at every working coefficient of [0, 1] gives
+  // a DY between the four corners'.
+  const float ysrc = 330.0f, HT = 1.6f, gamma = 0.78f, dtip = 3.0f, ymn = 96.5f, ymx = 112.25f;
+  float dlo = 1e30f, dhi = -1e30f;
+  for (const float ys : {ymn, ymx})
+    for (const float k : {0.0f, 1.0f}) {
+      dlo = std::min(dlo, tv::iterDy(ysrc, ys, HT, k, gamma, dtip));
+      dhi = std::max(dhi, tv::iterDy(ysrc, ys, HT, k, gamma, dtip));
+    }
+  for (std::uint32_t b = 0; b <= bits(1.0f); b += 99991)
+    for (float ys = ymn; ys <= ymx; ys = std::nextafter(ys + 0.0371f, 1e30f)) {
+      const float dy = tv::iterDy(ysrc, ys, HT, std::bit_cast<float>(b), gamma, dtip);
+      ASSERT_TRUE(dy >= dlo && dy <= dhi) << ys << " " << std::bit_cast<float>(b);
+    }
+}
+
 }  // namespace
