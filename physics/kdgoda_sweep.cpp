@@ -397,11 +397,18 @@ void kdList(Model& m) {
   kw.NJG = 0;
   for (int g = 1; g <= sc.NGRO; ++g)
     if (isJoinedGroin(m, g)) kw.JGW(++kw.NJG) = sc.IXG(g);
-  kw.NGRW = 0;
-  kw.NLNW = 0;
-  for (int i = 1; i <= NW; ++i) {
-    if (isGroinCode(st.CWTYPE(i))) kw.GRW(++kw.NGRW) = i;
-    if (st.IDBZ(i) == -1) kw.LNW(++kw.NLNW) = i;
+  // Every wall's codes against the kept walks' copies, once for the pass: the calls' kept walks
+  // need no compare of their own, and while the copies are those the groin and line walls were
+  // listed from (WALKV has not moved since), the lists stand.
+  kdCompareWalls(m, 1, NW);
+  if (kw.LISTV != kw.WALKV) {
+    kw.NGRW = 0;
+    kw.NLNW = 0;
+    for (int i = 1; i <= NW; ++i) {
+      if (isGroinCode(st.CWTYPE(i))) kw.GRW(++kw.NGRW) = i;
+      if (st.IDBZ(i) == -1) kw.LNW(++kw.NLNW) = i;
+    }
+    kw.LISTV = kw.WALKV;
   }
   kw.LISTED = true;
 }
