@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace tv {
 
@@ -531,6 +533,12 @@ void replayPass(Model& m, const KdCall& c, const std::int8_t* take, int i0, int 
   while (q < len) {
     const std::int8_t t = take[place + q];
     int e = q + 1;
+    // The run's end: eight places at a time while all eight take the same, then one by one.
+    const std::uint64_t all = 0x0101010101010101ull * static_cast<std::uint8_t>(t);
+    for (std::uint64_t w = 0; e + 8 <= len; e += 8) {
+      std::memcpy(&w, take + place + e, 8);
+      if (w != all) break;
+    }
     while (e < len && take[place + e] == t) ++e;
     if (t == kdIterated) {
       for (int r = q; r < e; ++r, ++k) {
