@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "physics/kdgoda_combine.h"
 #include "physics/kdgoda_iter.h"
@@ -165,36 +166,50 @@ void gapCorrection(Model& m, const KdCall& c, int nit) {
 // the rest (each wall's writes are its own). Returns the count of walls listed to combine.
 int takeCoefficients(Model& m, const KDARGS& a, const KdCall& c, int nit, int n, int upto) {
   KDGWK& kw = m.kdw;
-  Arr<float>& HBD = m.dw.HBD;
   const bool s1 = c.side == 1;
+  const bool store = s1 && a.KTFLAG == 1;
+  // The arrays through plain pointers (wall i at [i - 1]), so that the loops need not reload them
+  // after every store; the source's stored coefficients lie a column of KDSRC apart.
+  float* const hbd = m.dw.HBD.data();
+  float* const kds1 = kw.KDS1.data();
+  float* const kds2 = kw.KDS2.data();
+  int* const combw = kw.COMBW.data();
+  int* const jgdone = kw.JGDONE.data();
+  float* const src = &kw.KDSRC(c.J, 1);
+  const std::ptrdiff_t stride = kw.KDSRC.ihi() - kw.KDSRC.ilo() + 1;
   int nc = 0;
-  auto keep = [&](int i, float kd, bool store) {
+  auto keep = [&](int i, float kd, bool stored) {
     if (s1) {
-      kw.KDS1(i) = kd;
-      if (store && a.KTFLAG == 1) kw.KDSRC(c.J, i) = kd;
+      kds1[i - 1] = kd;
+      if (stored && store) src[(i - 1) * stride] = kd;
     } else {
-      kw.KDS2(i) = kd;
-      kw.COMBW(++nc) = i;
+      kds2[i - 1] = kd;
+      combw[nc++] = i;
     }
   };
-  for (int k = 1; k <= nit; ++k) {
-    const int i = kw.ITW(k);
-    kw.KDS2(i) = kw.ITKD(k);
-    keep(i, kw.ITKD(k), true);
+  const int* const itw = kw.ITW.data();
+  const float* const itkd = kw.ITKD.data();
+  for (int k = 0; k < nit; ++k) {
+    const int i = itw[k];
+    kds2[i - 1] = itkd[k];
+    keep(i, itkd[k], true);
   }
-  for (int p = 1; p <= n && kw.WALKP(p) < upto; ++p) {
-    const int i = kw.WALKW(p);
-    switch (kw.WALKA(p)) {
+  const int* const ww = kw.WALKW.data();
+  const int* const wa = kw.WALKA.data();
+  const int* const wp = kw.WALKP.data();
+  for (int p = 0; p < n && wp[p] < upto; ++p) {
+    const int i = ww[p];
+    switch (wa[p]) {
       case kdZero:
-        HBD(i) = 0.0f;
+        hbd[i - 1] = 0.0f;
         break;
       case kdZeroBoth:
-        HBD(i) = 0.0f;
-        kw.KDS2(i) = 0.0f;
+        hbd[i - 1] = 0.0f;
+        kds2[i - 1] = 0.0f;
         break;
       case kdResume:
-        kw.KDS2(i) = 1.0f;
-        if (!s1) kw.JGDONE(i) = 1;
+        kds2[i - 1] = 1.0f;
+        if (!s1) jgdone[i - 1] = 1;
         keep(i, 1.0f, true);
         break;
       case kdMarkedCombine:
@@ -208,10 +223,10 @@ int takeCoefficients(Model& m, const KDARGS& a, const KdCall& c, int nit, int n,
         keep(i, 1.0f, false);
         break;
       case kdCopy:
-        kw.KDS1(i) = kw.KDS2(i);
+        kds1[i - 1] = kds2[i - 1];
         break;
       case kdCombine:
-        kw.COMBW(++nc) = i;
+        combw[nc++] = i;
         break;
       case kdIterated:
         break;
