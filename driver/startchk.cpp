@@ -261,11 +261,12 @@ void BYPCHK(Model& m) {
     }
     // QBP = QBP UNITV^3 / (DX(IBPS) + ... + DX(IBPE)), over the beach cells of the range: an
     // inlet cell takes no sand, so the operation's volume goes to the others (a range on the
-    // inlet alone places nothing).
-    float len = 0.0f;
+    // inlet alone places nothing). The length is summed in double precision, in which every
+    // partial sum of single-precision widths is exact, so it is the same from either end.
+    double len = 0.0;
     for (int i = e.IBPS(k); i <= e.IBPE(k); ++i)
-      if (m.sst.INLCELL(i) != 1) len = len + m.grid.DX(i);
-    e.QBP(k) = len > 0.0f ? e.QBP(k) * static_cast<double>(u3) / static_cast<double>(len) : 0.0;
+      if (m.sst.INLCELL(i) != 1) len += static_cast<double>(m.grid.DX(i));
+    e.QBP(k) = len > 0.0 ? e.QBP(k) * static_cast<double>(u3) / len : 0.0;
   }
 }
 

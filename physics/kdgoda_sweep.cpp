@@ -489,10 +489,12 @@ void kdSweepSetUp(Model& m, const KDARGS& a, KdCall& c) {
     int w2 = -1;
     if (c.side == 1 && c.J > 1) w2 = ds.ISRC(c.J - 1);
     if (c.side == 2 && c.J < ds.NSRC) w2 = ds.ISRC(c.J + 1);
+    // B, from this tip's wall to the next source's, is summed outward from the tip, cell by
+    // cell, so that the coast numbered from the other end adds the same widths in the same order.
     if (w2 < 1 || w2 > NW || ds.IJOIN(w2) == 1) {
       c.gapOn = false;
     } else if (c.side == 1) {
-      for (int k = w2; k <= c.IW - 1; ++k) c.B = c.B + m.grid.DX(k);
+      for (int k = c.IW - 1; k >= w2; --k) c.B = c.B + m.grid.DX(k);
     } else {
       for (int k = c.IW; k <= w2 - 1; ++k) c.B = c.B + m.grid.DX(k);
     }

@@ -90,7 +90,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            13, 164, 389, 433, 514, 386,
                                            // a breakwater tip on a diffracting groin's wall that
                                            // the walk from the lee's other tip stops at
-                                           102, 602, 762),
+                                           102, 602, 762,
+                                           // breakwaters with an open compartment between them on
+                                           // cells of unequal width; with bypassing as well
+                                           548, 814, 866, 62),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep

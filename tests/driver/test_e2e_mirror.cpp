@@ -280,10 +280,16 @@ RunConfig groinBesidePassedBreakwater(const Side& s) {
       .set("IBFE", std::to_string(b)).set("YADD", "10.0");
 }
 
-// Cells of unequal width (mirrored: in reverse order), from 40 m to 80 m in an irregular pattern.
-std::string cellWidths(const Side& s) {
+// Cells of unequal width (mirrored: in reverse order), from 40 m to 80 m in an irregular pattern;
+// with `tenths`, each a few tenths of a metre more, widths whose sums in single precision
+// depend on the order they are added in.
+std::string cellWidths(const Side& s, bool tenths) {
   std::string w = "cell widths\nmirror test\nlength unit metres\n\n";
-  for (int i = 1; i <= kN; ++i) w += std::to_string(40 + 10 * ((s.cell(i) * 7) % 5)) + "\n";
+  for (int i = 1; i <= kN; ++i) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%d.%d\n", 40 + 10 * ((s.cell(i) * 7) % 5), tenths ? (s.cell(i) * 3) % 10 : 0);
+    w += b;
+  }
   return w;
 }
 
@@ -325,13 +331,34 @@ RunConfig twoStationsOnUnequalCells(const Side& s) {
   return c.set("WAVEID", s.mirror ? two : one).add("WAVEID", s.mirror ? one : two);
 }
 
+// Two breakwaters 300 m off the beach with an open gap of four cells between them, on cells
+// whose widths are not whole metres, at hourly steps: the length of each breakwater, seen from
+// the tip beside the gap, is the same from either end.
+RunConfig breakwaterGapOnUnequalCells(const Side& s) {
+  RunConfig c = base("breakwaters with a gap on unequal cells", "20000131", 30);
+  c.set("DX", "-1.0").add("DXFILE", "dx.dat").set("DT", "1.0");
+  const auto first = [&] { breakwater(c, s, 3, 400.0, 6.0, 10, 410.0, 6.2); };
+  const auto second = [&] { breakwater(c, s, 14, 420.0, 6.4, 21, 430.0, 6.6); };
+  if (s.mirror) second(), first();  // listed from the left end
+  else first(), second();
+  return c;
+}
+
+// A bypassing operation placing 400 m3 an hour on cells 8..14 for two weeks, on cells whose
+// widths are not whole metres: the rate per metre is the same from either end.
+RunConfig bypassOnUnequalCells(const Side& s) {
+  RunConfig c = base("bypassing on unequal cells", "20000131", 30);
+  c.set("DX", "-1.0").add("DXFILE", "dx.dat");
+  return bypass(c, s, 8, 14, "20000105", "20000119", 400.0);
+}
+
 struct Layout {
   const char* name;
   RunConfig (*config)(const Side&);
   int days;
   bool straight = false;  // a straight beach in place of the bump
   int spike = 0;          // a straight beach with this cell at 157 m
-  bool unequal = false;   // cells of unequal width from dx.dat
+  int unequal = 0;        // cells of unequal width from dx.dat: 1 whole metres, 2 with tenths
   double second = 0.0;    // height of the waves of a second station (waves2.dat), 0 for none
 };
 
@@ -367,6 +394,8 @@ const Layout kLayouts[] = {
     {"OneCellInlet", oneCellInlet, 60},
     {"InletWithAGroinOnOneSide", inletWithAGroinOnOneSide, 60},
     {"TwoStationsOnUnequalCells", twoStationsOnUnequalCells, 30, false, 0, true, 0.6},
+    {"BreakwaterGapOnUnequalCells", breakwaterGapOnUnequalCells, 30, true, 0, 2},
+    {"BypassOnUnequalCells", bypassOnUnequalCells, 30, false, 0, 2},
 };
 
 // A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it),
@@ -418,7 +447,7 @@ TEST_P(MirrorImage, GivesTheMirroredResultRows) {
     const std::string sub = s.mirror ? "b" : "a";
     if (l.unequal) {
       std::filesystem::create_directories(sub);
-      writeFile(sub + "/dx.dat", cellWidths(s));
+      writeFile(sub + "/dx.dat", cellWidths(s, l.unequal == 2));
     }
     if (l.second > 0.0) {
       std::filesystem::create_directories(sub);
