@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace tv {
 
@@ -36,52 +37,90 @@ struct Ray {
   }
 };
 
-// Both coefficients of wall i into the compartment's breaking height (the complements of the
-// neighbours' stored coefficients in a lee that computes none, times its transmission). A
-// diffracting groin at the range end whose tip wave points into the compartment's shadow gets no
-// height; returns false for it (it takes no shadow region).
-bool combineWall(Model& m, const KDCOMB& c, int i) {
-  KDGWK& kw = m.kdw;
-  Arr<float>& HBD = m.dw.HBD;
-  float K2 = kw.KDS2(i), K1 = kw.KDS1(i), H;
-  auto byValue = [&]() {
-    if (c.KTC > 0.99f) {
-      H = K2 * K1 * HBD(i);
-    } else {
-      // A lee whose left call computed nothing takes the complement of the left neighbour's
-      // coefficient beside a grid end, a groin, or another lee joined on its right.
-      const int wr = m.ds.ISRC(c.J);
-      const bool joinedLee = wr >= 1 && m.ds.IJOIN(wr) == 1 && c.KTFLAG1 != 1;
-      if (c.gridEnd || c.groinSource || joinedLee) {
-        K1 = complement(kw.KDSRC(c.JL, i));
-        kw.KDS1(i) = K1;
-      }
-      H = K2 * K1 * HBD(i) * c.KTC;
-    }
-  };
-  if (c.KTFLAG == 1) {
-    kw.KDSRC(c.J, i) = K2;
-    byValue();
-  } else if (c.gridEnd || c.WL < 1) {
-    byValue();
+// How the walls of a call combine their coefficients, decided once for the call.
+struct CombineRule {
+  bool computed;    // the right call computed its coefficients: they are stored for the lees
+  bool byValue;     // the coefficients as they stand (a lee: the left one may be a complement)
+  bool leftComplement;  // the left coefficient is the complement of the left neighbour's
+  bool lowKT;       // by value: the compartment transmits at most 0.99 (not above 0.99)
+  bool transmits;   // else: the height is times the compartment's transmission value
+};
+
+CombineRule combineRule(const Model& m, const KDCOMB& c) {
+  CombineRule r;
+  r.computed = c.KTFLAG == 1;
+  r.byValue = r.computed || c.gridEnd || c.WL < 1;
+  r.lowKT = !(c.KTC > 0.99f);
+  r.transmits = c.KTC <= 0.99f;
+  if (r.byValue) {
+    // A lee whose left call computed nothing takes the complement of the left neighbour's
+    // coefficient beside a grid end, a groin, or another lee joined on its right.
+    const int wr = m.ds.ISRC(c.J);
+    const bool joinedLee = wr >= 1 && m.ds.IJOIN(wr) == 1 && c.KTFLAG1 != 1;
+    r.leftComplement = c.gridEnd || c.groinSource || joinedLee;
   } else {
     // A joined left source keeps the lee's own coefficient where its left call computed one;
     // else, as on the right, the complement of the neighbour's stored coefficient.
-    K2 = complement(kw.KDSRC(c.J, i));
-    if (m.ds.IJOIN(c.WL) != 1 || c.KTFLAG1 != 1) K1 = complement(kw.KDSRC(c.JL, i));
-    kw.KDS2(i) = K2;
-    kw.KDS1(i) = K1;
-    H = K2 * K1 * HBD(i);
-    if (c.KTC <= 0.99f) H = H * c.KTC;
+    r.leftComplement = m.ds.IJOIN(c.WL) != 1 || c.KTFLAG1 != 1;
   }
+  return r;
+}
+
+// Both coefficients of the walls WALLS(1..n) into the compartment's breaking height (the
+// complements of the neighbours' stored coefficients in a lee that computes none, times its
+// transmission); the walls whose height is then read (above 0.01, or every one when all is set)
+// are listed in REGW, their count returned. A diffracting groin at the range end whose tip wave
+// points into the compartment's shadow gets no height and is not listed (it takes no shadow
+// region). The arrays through plain pointers (wall i at [i - 1]), the stored coefficients of a
+// source a column of KDSRC apart.
+int combineWalls(Model& m, const KDCOMB& c, const Arr<int>& WALLS, int n, bool all) {
+  KDGWK& kw = m.kdw;
+  const CombineRule r = combineRule(m, c);
+  float* const hbd = m.dw.HBD.data();
+  float* const kds1 = kw.KDS1.data();
+  float* const kds2 = kw.KDS2.data();
+  const std::ptrdiff_t stride = kw.KDSRC.ihi() - kw.KDSRC.ilo() + 1;
+  float* const srcR = &kw.KDSRC(c.J, 1);
+  const float* const srcL = c.JL >= kw.KDSRC.ilo() && c.JL <= kw.KDSRC.ihi() ? &kw.KDSRC(c.JL, 1) : nullptr;
+  const int* const cw = m.sst.CWTYPE.data();
+  const float* const thtipw = m.dw.THTIPW.data();
+  const int* const walls = WALLS.data();
+  int* const reg = kw.REGW.data();
   const int NW = m.grid.N + 1;
-  if (isGroinCode(m.sst.CWTYPE(i)) && ((i == c.ILEFT && i != 1 && m.dw.THTIPW(i) > 0.0f) ||
-                                      (i == c.IRIGHT && i != NW && m.dw.THTIPW(i) <= 0.0f))) {
-    HBD(i) = 0.0f;
-    return false;
+  const float KTC = c.KTC;
+  int nr = 0;
+  for (int k = 0; k < n; ++k) {
+    const int i = walls[k];
+    const std::ptrdiff_t o = static_cast<std::ptrdiff_t>(i - 1) * stride;
+    float K2 = kds2[i - 1], K1 = kds1[i - 1], H;
+    if (r.byValue) {
+      if (r.computed) srcR[o] = K2;
+      if (!r.lowKT) {
+        H = K2 * K1 * hbd[i - 1];
+      } else {
+        if (r.leftComplement) {
+          K1 = complement(srcL[o]);
+          kds1[i - 1] = K1;
+        }
+        H = K2 * K1 * hbd[i - 1] * KTC;
+      }
+    } else {
+      K2 = complement(srcR[o]);
+      if (r.leftComplement) K1 = complement(srcL[o]);
+      kds2[i - 1] = K2;
+      kds1[i - 1] = K1;
+      H = K2 * K1 * hbd[i - 1];
+      if (r.transmits) H = H * KTC;
+    }
+    if ((i == c.ILEFT || i == c.IRIGHT) && isGroinCode(cw[i - 1]) &&
+        ((i == c.ILEFT && i != 1 && thtipw[i - 1] > 0.0f) || (i == c.IRIGHT && i != NW && thtipw[i - 1] <= 0.0f))) {
+      hbd[i - 1] = 0.0f;
+      continue;
+    }
+    hbd[i - 1] = H;
+    if (all || !(H <= 0.01f)) reg[nr++] = i;
   }
-  HBD(i) = H;
-  return true;
+  return nr;
 }
 
 // The rays of the combined walls REGW(1..n): DY from the right source (RDY) and from the left
@@ -109,20 +148,21 @@ void shadowRays(Model& m, const KDCOMB& c, int n) {
 }
 
 // Shadow regions of the combined wall REGW(k): its rays from the right source (AR) and from the
-// compartment's left source (AL) against the tip directions of the two sides.
-void shadowRegions(Model& m, const KDCOMB& c, int k) {
+// compartment's left source (AL) against the tip directions of the two sides. xwR, xwL: the
+// walls' distances from the two sources (wall i at [i - 1]), read only for a side with a tip.
+void shadowRegions(Model& m, const KDCOMB& c, int k, const float* xwR, const float* xwL) {
   DIFFWK& dw = m.dw;
   const KDGWK& kw = m.kdw;
   const int i = kw.REGW(k);
   float ar = 0.0f;
   bool right = ar > c.THTIP;
   if (!c.gridEnd) {
-    Ray rr(kw.XW(i, c.J), kw.RDY(k), 2);
+    Ray rr(xwR[i - 1], kw.RDY(k), 2);
     right = rr.beyond(c.hp, c.cutR, c.THTIP, kw.RQ(k));
     if (right) ar = rr.angle(c.hp);
   }
   if (c.WL >= 1) {
-    Ray rl(kw.XW(i, c.JL), kw.LDY(k), 1);
+    Ray rl(xwL[i - 1], kw.LDY(k), 1);
     const bool left = rl.beyond(c.hp, c.cutL, c.THSV1, kw.LQ(k));
     const float al = left ? rl.angle(c.hp) : 0.0f;
     if (right && left) {
@@ -146,18 +186,15 @@ void shadowRegions(Model& m, const KDCOMB& c, int k) {
 }  // namespace
 
 void KDCOMBINE(Model& m, const KDCOMB& c, const Arr<int>& WALLS, int n) {
-  Arr<int>& reg = m.kdw.REGW;
-  const Arr<float>& HBD = m.dw.HBD;
   // BRKANG reads a wall's shadow region only where its combined height is above 0.01; the
   // others keep the set-up's "no region".
   const bool all = (m.kdw.NOSKIP & kdSkipRegions) != 0;
-  int nr = 0;
-  for (int k = 1; k <= n; ++k) {
-    const int i = WALLS(k);
-    if (combineWall(m, c, i) && (all || !(HBD(i) <= 0.01f))) reg(++nr) = i;
-  }
+  const int nr = combineWalls(m, c, WALLS, n, all);
   shadowRays(m, c, nr);
-  for (int k = 1; k <= nr; ++k) shadowRegions(m, c, k);
+  // The distances through plain pointers, so that the regions' stores do not reload them.
+  const float* const xwR = c.gridEnd ? nullptr : &m.kdw.XW(1, c.J);
+  const float* const xwL = c.WL >= 1 ? &m.kdw.XW(1, c.JL) : nullptr;
+  for (int k = 1; k <= nr; ++k) shadowRegions(m, c, k, xwR, xwL);
 }
 
 }  // namespace tv
