@@ -197,9 +197,10 @@ int takeCoefficients(Model& m, const KDARGS& a, const KdCall& c, int nit, int n,
   const int* const ww = kw.WALKW.data();
   const int* const wa = kw.WALKA.data();
   const int* const wp = kw.WALKP.data();
-  for (int p = 0; p < n && wp[p] < upto; ++p) {
-    const int i = ww[p];
-    switch (wa[p]) {
+  // The walk's places before `upto`, run by run of places that take the same: the common runs
+  // (walls combined or keeping the working coefficient) in loops of their own.
+  auto take = [&](int t, int i) {
+    switch (t) {
       case kdZero:
         hbd[i - 1] = 0.0f;
         break;
@@ -231,6 +232,20 @@ int takeCoefficients(Model& m, const KDARGS& a, const KdCall& c, int nit, int n,
       case kdIterated:
         break;
     }
+  };
+  int p = 0;
+  while (p < n && wp[p] < upto) {
+    const int t = wa[p];
+    int e = p + 1;
+    while (e < n && wp[e] < upto && wa[e] == t) ++e;
+    if (t == kdCombine) {
+      for (int q = p; q < e; ++q) combw[nc++] = ww[q];
+    } else if (t == kdCopy) {
+      for (int q = p; q < e; ++q) kds1[ww[q] - 1] = kds2[ww[q] - 1];
+    } else {
+      for (int q = p; q < e; ++q) take(t, ww[q]);
+    }
+    p = e;
   }
   return nc;
 }
