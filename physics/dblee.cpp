@@ -111,7 +111,9 @@ struct Lee {
   // Spreading of the rest R that leaves the lee on side s onto the beach beyond it: the reach is
   // the cells whose summed lengths stay within the gap between the breakwater line at the lee's
   // end and the shoreline just outside, and one more; it ends early at the first cell whose wall
-  // away from the lee carries a groin or belongs to an inlet, or that has reached its line. Each
+  // away from the lee carries a groin or belongs to an inlet, that has reached its line, or that
+  // lies next to a cell of another lee (the lees are treated one after another, so sand spread
+  // into another lee would meet its transport limit on one coast and not on its mirror). Each
   // of the n cells of the reach receives |R| / n; the walls between them carry the rest of R.
   // A reach that reaches the grid's end cell (1 or N) spreads nothing: the rest stays in the first
   // cell outside the lee.
@@ -131,7 +133,9 @@ struct Lee {
     int e = last;
     for (int c = o; s.dir > 0 ? c >= last : c <= last; c -= s.dir) {
       const int away = s.dir > 0 ? c : c + 1;
-      if (std::abs(CW(away)) == 1 || inletWall(away) || m.sh.Y(c) >= SLIM(c)) {
+      const int beyond = c - s.dir;
+      const bool lee = beyond >= 1 && beyond <= N && m.sst.IDBZ(beyond) != 0;
+      if (std::abs(CW(away)) == 1 || inletWall(away) || m.sh.Y(c) >= SLIM(c) || lee) {
         e = c;
         break;
       }
@@ -172,8 +176,10 @@ struct Lee {
         continue;
       }
       if (Q(mm) < 0.0f) {
-        // Divergent cell.
-        s = mm;
+        // Divergent cell: sand leaves it over both walls, so it has no inflow to cut, and the
+        // sweep back over the stretch beyond it stops before it, as it never reaches a divergent
+        // last cell of the lee (a source placing sand on it can take it past its line).
+        s = mm + 1;
         if (mm == I2) break;
         start = mm + 1;
       } else {

@@ -37,8 +37,8 @@ struct Layouts : ::testing::TestWithParam<int> {
     tvtest::writeFile((where / "console.txt").string(), console);
     EXPECT_EQ(rc, 0) << sub << ": " << console;
   }
-  layouts::CheckResult runBoth(int seed, layouts::LayoutCase& c) {
-    c = layouts::generate(static_cast<unsigned>(seed));
+  layouts::CheckResult runBoth(int seed, layouts::LayoutCase& c, const std::string& without = "") {
+    c = layouts::generate(static_cast<unsigned>(seed), without);
     run(c.run, "a");
     run(c.mirror, "b");
     return layouts::check(dir + "/a", dir + "/b", c.nx, c.days);
@@ -92,19 +92,18 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            // the walk from the lee's other tip stops at
                                            102, 602, 762,
                                            // breakwaters with an open compartment between them on
-                                           // cells of unequal width; with bypassing as well
-                                           548, 814, 866, 62),
+                                           // cells of unequal width; with bypassing as well; with an
+                                           // inlet among them
+                                           548, 814, 866, 62, 109),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // Seeds that meet a rule which is not yet the same from both ends of the grid or does not keep
 // its sand, by what their smallest failing layout holds:
-//   109          an inlet among breakwaters with variable spacing: a transport rate of six
-//                digits two units off
 //   808          a diffracting groin joined to a lee's tip between two other lees, with the K2
 //                term: the full height once per step goes to the first compartment in the
 //                list's order
 INSTANTIATE_TEST_SUITE_P(DISABLED_Pending, Layouts,
-                         ::testing::Values(109, 808),
+                         ::testing::Values(808),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // The comparison sees what it is for: a shoreline value of the mirror moved by one unit of its
@@ -143,6 +142,18 @@ TEST_F(LayoutCheck, SeesADigitAValueAndLostSand) {
   const layouts::CheckResult r = layouts::check(dir + "/a", dir + "/b", c.nx, c.days);
   EXPECT_LE(r.imbalance[0], 1e-5);
   EXPECT_GT(r.imbalance[1], 1e-5) << r.budgetWhere;
+}
+
+// Layout 535 without its lateral boundaries: the sand passing the second tip of a lee whose line
+// slopes from 265 m to 125 m leaves on its far side and is spread over the beach toward the
+// lee beyond, where the lees are treated from the left: it stops before the next lee's cells,
+// so that what that lee receives does not depend on which of the two is treated first.
+TEST_F(LayoutCheck, SandSpreadPastALeeStopsBeforeTheNextLee) {
+  layouts::LayoutCase c;
+  const layouts::CheckResult r = runBoth(535, c, "boundaries");
+  ASSERT_TRUE(r.ok) << r.where;
+  EXPECT_EQ(r.beyondUnit, 0) << r.differing << " values differ, the worst by " << r.worstRelative
+                             << " of the response\n" << r.where;
 }
 
 }  // namespace

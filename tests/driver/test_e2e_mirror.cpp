@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -352,6 +353,37 @@ RunConfig bypassOnUnequalCells(const Side& s) {
   return bypass(c, s, 8, 14, "20000105", "20000119", 400.0);
 }
 
+// Three breakwaters 100 m off a straight beach (mirrored: listed from the left end), and a
+// bypassing operation of thousands of cubic metres an hour on cells c1..c2 for `days` days
+// from 3 January: the lee's end cell the sand is placed on runs past its breakwater line by
+// more than 100 m a day, while sand leaves it over both walls.
+struct Lee {
+  int t1;
+  double y1, d1;
+  int t2;
+  double y2, d2;
+};
+RunConfig bypassPastALee(const Side& s, const char* dt, std::array<Lee, 3> lees, int c1, int c2, const char* to,
+                         double q) {
+  RunConfig c = base("bypassing past a lee", "20000121", 20);
+  c.set("DT", dt);
+  if (s.mirror) std::reverse(lees.begin(), lees.end());
+  for (const Lee& l : lees) breakwater(c, s, l.t1, l.y1, l.d1, l.t2, l.y2, l.d2);
+  return bypass(c, s, c1, c2, "20000103", to, q);
+}
+// 3000 m3 an hour for two days on the last cell of the middle lee, beside its second tip.
+RunConfig bypassOnALeeEndCell(const Side& s) {
+  return bypassPastALee(s, "6.0", {{{4, 200, 3, 9, 200, 3}, {12, 200, 3, 18, 205, 3.2}, {22, 210, 3.4, 27, 210, 3.4}}},
+                        17, 17, "20000105", 3000.0);
+}
+// 8000 m3 an hour for four days on the last cell of a long lee 20 to 25 m off the beach and the
+// cell beyond its tip, at 2-hour steps on cells of unequal width.
+RunConfig bypassOverALeeTip(const Side& s) {
+  RunConfig c = bypassPastALee(s, "2.0", {{{3, 130, 2, 8, 130, 2}, {10, 120, 1.5, 20, 125, 1.8}, {23, 130, 2, 28, 140, 2.4}}},
+                               19, 20, "20000107", 8000.0);
+  return c.set("DX", "-1.0").add("DXFILE", "dx.dat");
+}
+
 struct Layout {
   const char* name;
   RunConfig (*config)(const Side&);
@@ -396,6 +428,8 @@ const Layout kLayouts[] = {
     {"TwoStationsOnUnequalCells", twoStationsOnUnequalCells, 30, false, 0, true, 0.6},
     {"BreakwaterGapOnUnequalCells", breakwaterGapOnUnequalCells, 30, true, 0, 2},
     {"BypassOnUnequalCells", bypassOnUnequalCells, 30, false, 0, 2},
+    {"BypassOnALeeEndCell", bypassOnALeeEndCell, 20, true},
+    {"BypassOverALeeTip", bypassOverALeeTip, 20, false, 0, 2},
 };
 
 // A beach 100 m off the baseline with a gentle bump left of the centre (mirrored: right of it),
