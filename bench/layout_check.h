@@ -146,13 +146,6 @@ inline bool signedByDirection(const std::string& name) {
   return (transport && name.find("GROSS") == std::string::npos) || name.find("ANGLE") != std::string::npos;
 }
 
-// Values left out of the comparison: the end walls of the mean undiffracted transport, which
-// the transport formula leaves at 0 on the last wall (it has no coefficient there) however the
-// coast is numbered.
-inline bool leftOut(const std::string& name, std::size_t pos, std::size_t count) {
-  return (pos == 0 || pos + 1 == count) && name.find("BASED ON UNDIFFRACTED WAVES") != std::string::npos;
-}
-
 // The heading of the mirrored table: left and right exchanged.
 inline std::string mirroredName(std::string s) {
   const std::pair<std::string, std::string> pairs[] = {{"LEFT", "RIGHT"}, {"Left", "Right"}, {"mql", "mqr"}};
@@ -194,7 +187,6 @@ inline void compareTables(const Table& a, const Table& b, bool negate, bool posi
     const std::size_t m = ra.size() - skip;
     for (std::size_t k = 0; k < m; ++k) {
       const Field &fa = ra[skip + k], &fb = rb[skip + m - 1 - k];
-      if (leftOut(a.name, k, m)) continue;
       ++r.values;
       const double vb = negate ? -fb.v : fb.v;
       if (fa.v == vb) continue;

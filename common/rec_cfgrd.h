@@ -24,6 +24,8 @@ struct CFGRD {
   Arr<int> IK1BEG{MAXSEG}, IK2BEG{MAXSEG}, IHAMPBEG{MAXSEG}, ITHETAAMPBEG{MAXSEG},
       ITHETADELBEG{MAXSEG}, IBERMHTBEG{MAXSEG}, IDCLOSBEG{MAXSEG};
   bool HAMPSEEN = false, THETAAMPSEEN = false;  // a HAMP / THETAAMP line was read
+  // Values given for each per-wall parameter: the most values any of its lines held.
+  int NK1SEG = 0, NK2SEG = 0, NHAMPSEG = 0, NTHETAAMPSEG = 0, NTHETADELSEG = 0;
   Arr<int> INDNDG{MAXNDG}, INDDG{MAXDG};         // order index of the two groin sorts
   bool TORVALESEEN = false;  // the identifying keyword was seen
   bool IXDGSEEN = false;     // at least one IXDG line was stored

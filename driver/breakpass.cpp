@@ -35,8 +35,8 @@ void BRKSTAT(Model& m) {
   for (int i = 1; i <= nw; ++i) s2(i) = std::sin(2.0f * a(i));
   for (int i = 1; i <= nw; ++i) acc.HBSUM(i) += b.HB(i) / uf;
   for (int i = 1; i <= nw; ++i) acc.ABSUM(i) += a(i);
-  // Q = CGB ALPHA1 HB**2 sin(2 (THB - PSIB)); the wall N+1 has no ALPHA1 and carries none
-  for (int i = 1; i <= n; ++i) acc.QBSUM(i) += b.CGB(i) * a1(i) * b.HB(i) * b.HB(i) * s2(i);
+  // Q = CGB ALPHA1 HB**2 sin(2 (THB - PSIB)) at every wall, the end walls alike
+  for (int i = 1; i <= nw; ++i) acc.QBSUM(i) += b.CGB(i) * a1(i) * b.HB(i) * b.HB(i) * s2(i);
   // The sums (and the table's 100 x transport) must stay finite to be reported: one pass over
   // every wall, the run ended after it when any of them is not.
   int bad = 0;

@@ -38,8 +38,8 @@ void DLTZCHK(Model& m) {
   }
   // TANB = sqrt(AEQ**3 / DLTZ): mean slope of the profile depth = AEQ y**(2/3) out to the depth
   // of closure of each wall's own wave, so that both ends of the grid are treated alike.
-  // ALPHA2 = K2 / (18.896585 TANB) with the K2 of the cell right of the wall (the last wall's
-  // one cell N); no gradient term on a flat profile.
+  // ALPHA2 = K2 / (18.896585 TANB) with the wall's own K2, the end walls alike; no gradient
+  // term on a flat profile.
   const float a = m.tr.AEQ;
   Arr<float>& tanb = m.tr.TANB;
   Arr<float>& a2 = m.tr.ALPHA2;
@@ -47,7 +47,7 @@ void DLTZCHK(Model& m) {
   for (int i = 1; i <= nx + 1; ++i) {
     tanb(i) = std::sqrt(a * a * a / dz(i));
     const float den = 18.896585f * tanb(i);
-    a2(i) = den > 0.0f ? k2(std::min(i, nx)) / den : 0.0f;
+    a2(i) = den > 0.0f ? k2(i) / den : 0.0f;
   }
 }
 

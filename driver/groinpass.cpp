@@ -58,9 +58,8 @@ void GROINPASS(Model& m) {
     if (!call) continue;
 
     // 3. Transport past the groin.
-    // The coefficients of the cell right of the wall; the last wall takes those of cell N.
-    const int c = std::min(i, N);
-    const float a1 = m.tr.ALPHA1(c);
+    // The coefficients of the wall itself, the end walls alike.
+    const float a1 = m.tr.ALPHA1(i);
     const float a2 = m.tr.ALPHA2(i);
     float passk = 0.0f, qgk = 0.0f, bypg = 0.0f;
     QGROIN(m, i, m.tr.AEQ, ygl, ygr, s.PG(k), ILEFT, IRIGHT, a1, a2, passk, qgk, bypg);

@@ -205,8 +205,8 @@ void BCPREP(Model& m) {
 }
 
 void ALPHANODIFF(Model& m) {
-  // ALPHA1 = K1 / 37.79317
-  for (int i = 1; i <= m.grid.NX; ++i) m.tr.ALPHA1(i) = m.cell.K1(i) / 37.79317f;
+  // ALPHA1 = K1 / 37.79317 on every wall, the last one included
+  for (int i = 1; i <= m.grid.NX + 1; ++i) m.tr.ALPHA1(i) = m.cell.K1(i) / 37.79317f;
   if (m.ds.ISRC(1) == -1 && m.ds.ISRC(2) == -2) m.ds.NODIFF = 1;
 }
 

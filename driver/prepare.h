@@ -18,7 +18,7 @@ void RELSTR(Model& m);
 void BCPREP(Model& m);
 // Equilibrium-profile scale parameter from the grain size D50 (mm): depth = AEQ x^(2/3).
 float AEQFROMD50(float d50);
-// ALPHA1(i) = K1(i) / 37.79317 for i = 1..NX; NODIFF = 1 when only the grid-end markers remain.
+// ALPHA1(i) = K1(i) / 37.79317 for the walls i = 1..NX+1; NODIFF = 1 when only the grid-end markers remain.
 void ALPHANODIFF(Model& m);
 // Structure states of the first step.
 void STINIT(Model& m);

@@ -235,11 +235,12 @@ void applyRow(Model& m, int row) {
   if (r.rule == KRule::LIST) {
     RdStat st = RdStat::OK;
     bool null = false;
-    if (auto* a = std::get_if<ArrF>(&r.target)) st = readTextList(w.CFGVAL, (*a)(m).data(), r.cap, nullptr, &null);
+    int nread = 0;
+    if (auto* a = std::get_if<ArrF>(&r.target)) st = readTextList(w.CFGVAL, (*a)(m).data(), r.cap, &nread, &null);
     else if (auto* b = std::get_if<ArrI>(&r.target))
-      st = readTextList(w.CFGVAL, (*b)(m).data(), r.cap, nullptr, &null);
+      st = readTextList(w.CFGVAL, (*b)(m).data(), r.cap, &nread, &null);
     if (st == RdStat::BAD || null) invalidLine(m);
-    if (r.post) r.post(m, 0, 0.0);
+    if (r.post) r.post(m, nread, 0.0);  // a list line: the number of values it held
     return;
   }
 
@@ -407,21 +408,25 @@ struct AlongParam {
   Arr<float> CELLPAR::*p;
   bool CFGRD::*seen;  // nullptr: the segment values are always placed
   bool degrees;       // values in degrees, placed in radians
+  int CFGRD::*given;  // per-wall parameters: the number of values given; nullptr for cells
 };
 const AlongParam kAlong[] = {
-    {"K1", &CFGRD::K1SEG, &CFGRD::IK1END, &CFGRD::IK1BEG, &CELLPAR::K1, nullptr, false},
-    {"K2", &CFGRD::K2SEG, &CFGRD::IK2END, &CFGRD::IK2BEG, &CELLPAR::K2, nullptr, false},
-    {"HAMP", &CFGRD::HAMPSEG, &CFGRD::IHAMPEND, &CFGRD::IHAMPBEG, &CELLPAR::HAMP, &CFGRD::HAMPSEEN, false},
+    {"K1", &CFGRD::K1SEG, &CFGRD::IK1END, &CFGRD::IK1BEG, &CELLPAR::K1, nullptr, false, &CFGRD::NK1SEG},
+    {"K2", &CFGRD::K2SEG, &CFGRD::IK2END, &CFGRD::IK2BEG, &CELLPAR::K2, nullptr, false, &CFGRD::NK2SEG},
+    {"HAMP", &CFGRD::HAMPSEG, &CFGRD::IHAMPEND, &CFGRD::IHAMPBEG, &CELLPAR::HAMP, &CFGRD::HAMPSEEN, false,
+     &CFGRD::NHAMPSEG},
     {"THETAAMP", &CFGRD::THETAAMPSEG, &CFGRD::ITHETAAMPEND, &CFGRD::ITHETAAMPBEG, &CELLPAR::THETAAMP,
-     &CFGRD::THETAAMPSEEN, false},
+     &CFGRD::THETAAMPSEEN, false, &CFGRD::NTHETAAMPSEG},
     {"THETADEL", &CFGRD::THETADELSEG, &CFGRD::ITHETADELEND, &CFGRD::ITHETADELBEG, &CELLPAR::THETADEL, nullptr,
-     true},
-    {"BERMHT", &CFGRD::BERMHTSEG, &CFGRD::IBERMHTEND, &CFGRD::IBERMHTBEG, &CELLPAR::BERMHT, nullptr, false},
-    {"DCLOS", &CFGRD::DCLOSSEG, &CFGRD::IDCLOSEND, &CFGRD::IDCLOSBEG, &CELLPAR::DCLOS, nullptr, false},
+     true, &CFGRD::NTHETADELSEG},
+    {"BERMHT", &CFGRD::BERMHTSEG, &CFGRD::IBERMHTEND, &CFGRD::IBERMHTBEG, &CELLPAR::BERMHT, nullptr, false, nullptr},
+    {"DCLOS", &CFGRD::DCLOSSEG, &CFGRD::IDCLOSEND, &CFGRD::IDCLOSBEG, &CELLPAR::DCLOS, nullptr, false, nullptr},
 };
 
 // Expands one parameter from its piecewise-constant segments onto the points 1..NX+1 (never
-// beyond the arrays, whatever the end points say).
+// beyond the arrays, whatever the end points say). A segment ending at the last cell NX runs on
+// to point NX+1, except that a per-wall parameter given a further value places that value on
+// the last wall NX+1 alone, so that either end wall can have a segment of its own.
 void expand(Model& m, const AlongParam& a) {
   CFGRD& w = m.crd;
   Arr<float>& seg = w.*(a.seg);
@@ -438,10 +443,11 @@ void expand(Model& m, const AlongParam& a) {
     float val = a.degrees ? s * 0.017453294f : s;  // degrees to radians
     for (int i = std::max(lo, 1); i <= std::min(hi, top); ++i) p(i) = val;
   };
+  const int given = a.given ? w.*(a.given) : 0;
   beg(1) = 1;
   for (int k = 1; k <= kmax; ++k) {
     int e = end(k);
-    if (e == 0 || e == n) {
+    if (e == 0 || (e == n && k >= given)) {
       if (k == 1) note(m, std::string("No I") + a.name + "END specified. " + a.name + " is constant alongshore");
       fill(beg(k), top, seg(k));
       return;

@@ -75,6 +75,8 @@ KeyRow file(const char* n, RefS t, KOpen open, int unit, const char* con, const 
   return r;
 }
 KeyRow with(KeyRow r, KPost p) { r.post = p; return r; }
+// A list line of n values: the values given are the most that any line held.
+void given(int& count, int n) { count = n > count ? n : count; }
 KeyRow zeroNote(KeyRow r, const char* note) { r.zeroNote = note; return r; }
 
 // The companions of each structure list, counted by their own lines: the k-th line goes to the
@@ -147,16 +149,24 @@ std::vector<KeyRow> build() {
   t.push_back(last("D50", F::FREE, RF(m.cfg.D50)));
 
   // Alongshore parameters: segment values and end points.
-  t.push_back(list("K1", AF(m.crd.K1SEG), MAXSEG));
+  // The per-wall values keep the most values any of their lines held (a further value after a
+  // segment ending at the last cell goes to the last wall).
+  t.push_back(with(list("K1", AF(m.crd.K1SEG), MAXSEG), [](Model& m, int n, double) { given(m.crd.NK1SEG, n); }));
   t.push_back(list("IK1END", AI(m.crd.IK1END), MAXSEG));
-  t.push_back(list("K2", AF(m.crd.K2SEG), MAXSEG));
+  t.push_back(with(list("K2", AF(m.crd.K2SEG), MAXSEG), [](Model& m, int n, double) { given(m.crd.NK2SEG, n); }));
   t.push_back(list("IK2END", AI(m.crd.IK2END), MAXSEG));
-  t.push_back(with(list("HAMP", AF(m.crd.HAMPSEG), MAXSEG), [](Model& m, int, double) { m.crd.HAMPSEEN = true; }));
+  t.push_back(with(list("HAMP", AF(m.crd.HAMPSEG), MAXSEG), [](Model& m, int n, double) {
+    m.crd.HAMPSEEN = true;
+    given(m.crd.NHAMPSEG, n);
+  }));
   t.push_back(list("IHAMPEND", AI(m.crd.IHAMPEND), MAXSEG));
-  t.push_back(with(list("THETAAMP", AF(m.crd.THETAAMPSEG), MAXSEG),
-                   [](Model& m, int, double) { m.crd.THETAAMPSEEN = true; }));
+  t.push_back(with(list("THETAAMP", AF(m.crd.THETAAMPSEG), MAXSEG), [](Model& m, int n, double) {
+    m.crd.THETAAMPSEEN = true;
+    given(m.crd.NTHETAAMPSEG, n);
+  }));
   t.push_back(list("ITHETAAMPEND", AI(m.crd.ITHETAAMPEND), MAXSEG));
-  t.push_back(list("THETADEL", AF(m.crd.THETADELSEG), MAXSEG));
+  t.push_back(with(list("THETADEL", AF(m.crd.THETADELSEG), MAXSEG),
+                   [](Model& m, int n, double) { given(m.crd.NTHETADELSEG, n); }));
   t.push_back(list("ITHETADELEND", AI(m.crd.ITHETADELEND), MAXSEG));
   t.push_back(list("BERMHT", AF(m.crd.BERMHTSEG), MAXSEG));
   t.push_back(list("IBERMHTEND", AI(m.crd.IBERMHTEND), MAXSEG));

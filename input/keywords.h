@@ -56,7 +56,8 @@ using KTarget = std::variant<std::monostate, RefI, RefF, RefD, RefB, RefS, ArrI,
 
 struct KeyRow;
 using KHandler = void (*)(Model&, const KeyRow&);
-using KPost = void (*)(Model&, int k, double v);  // after a value is taken: element k, value v
+// After a value is taken: element k, value v (a list line: k the number of values it held).
+using KPost = void (*)(Model&, int k, double v);
 
 struct KeyRow {
   const char* name = "";

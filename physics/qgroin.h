@@ -12,7 +12,7 @@ namespace tv {
 //   YGL, YGR   reach of the groin seaward of the shoreline on its left and right side (m, >= 0)
 //   PERMK      permeability of the groin, 0..1
 //   ILEFT, IRIGHT  first and last wall of the computed range (1 and N+1)
-//   ALPHA1, ALPHA2 the transport coefficients at the wall (0 at wall N+1)
+//   ALPHA1, ALPHA2 the transport coefficients at the wall
 // Out: PASSK (fraction that passes the groin), QGK (transport at the wall, m3/s, positive toward
 // increasing index), BYPG (fraction that bypasses around the tip).
 // Reads m.wb THBF, HBF, CGBF; m.cfg GAMMA; m.pc PI; m.sst INLCELL; m.grid DX, N; the water level

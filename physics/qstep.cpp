@@ -247,9 +247,8 @@ void gradientDifferences(Model& m, int N) {
 
 // Transport from the breaking wave at every wall, with S = sqrt(1.416 / (GAMMA GRAV)):
 // Q = S HBF**1.5 CGBF cos a [ (4/2.7) ALPHA1 (2.7 UM sin a + VTIDE) - (8/37.79317) K2 UM D / (DXG GAMMA GRAV TANB) ].
-// The cell coefficients (ALPHA1, K2, VTIDE) of a wall are those of the cell on its right;
-// the last wall has no cell there and takes those of its one cell N, as wall 1 takes those of
-// its one cell 1, so that a groin at either end wall passes its share alike.
+// Each wall takes its own coefficients ALPHA1 and K2, the end walls alike; the tidal current of
+// a wall is that of the cell on its right, the last wall taking that of its one cell N.
 void waveTransport(Model& m, int N) {
   const TRANSP& tr = m.tr;
   const Arr<float>& HBF = m.wb.HBF;
@@ -274,9 +273,9 @@ void waveTransport(Model& m, int N) {
     const float vt = tide ? tc.VTIDE(c, 0) : 0.0f;
     const float den = DXG(i) * GAMMA * GRAV * TANB(i);
     // The gradient term is 0 when D is 0; a zero slope (not yet derived) gives no gradient term.
-    const float grad = (den != 0.0f) ? C2 * K2(c) * UM(i) * DU(i) / den : 0.0f;
+    const float grad = (den != 0.0f) ? C2 * K2(i) * UM(i) * DU(i) / den : 0.0f;
     Q(i) = S * std::pow(HBF(i), 1.5f) * CGBF(i) * std::cos(a) *
-           (C1 * ALPHA1(c) * (2.7f * UM(i) * std::sin(a) + vt) - grad);
+           (C1 * ALPHA1(i) * (2.7f * UM(i) * std::sin(a) + vt) - grad);
   }
 }
 

@@ -12,7 +12,7 @@ namespace tv {
 // Set before the call:
 //   m.grid: N, DX(1..N+1), ISWLO/ISWHI (1 and N);   m.cfg: DT, GAMMA;   m.pc: GRAV, PI
 //   m.wb: HBF, THBF, CGBF (walls 1..N+1);   m.sh: Y (cells), PSIB (walls)
-//   m.cell: K2 (walls), DCLOS, BERMHT (cells);   m.tr: ALPHA1 (cells 1..N), TANB (walls), AEQ, QRATE
+//   m.cell: K2 (walls), DCLOS, BERMHT (cells);   m.tr: ALPHA1 (walls), TANB (walls), AEQ, QRATE
 //   m.sst: CWTYPE (walls), IDBZ, SLIM (99999 = none), YSW (-9999 = none), INLCELL (cells),
 //          IDIFF (walls), PASSG (per groin of IXG)
 //   m.scfg: NGRO, IXG (ascending), NDB;   m.bc: YMOVL, YMOVR (per step)

@@ -5,7 +5,7 @@
 
 namespace tv {
 
-// Reads m.wb HBF, THBF, CGBF (walls), m.tr ALPHA1 (cells), ALPHA2 (walls 1..N), m.cell DCLOS,
+// Reads m.wb HBF, THBF, CGBF (walls), m.tr ALPHA1, ALPHA2 (walls), m.cell DCLOS,
 // BERMHT, m.grid DX, N and m.cfg.DT; writes RS1 and RS2 only.
 void STABPAR(Model& m, float& RS1, float& RS2);
 

@@ -1,4 +1,4 @@
-// The breaking pass pieces: undiffracted statistics (nothing at wall N+1, which has no ALPHA1),
+// The breaking pass pieces: undiffracted statistics (every wall with its own ALPHA1, the last one too),
 // the accumulation of the step's transport volumes, and the pass without diffraction: the
 // undiffracted wave taken once, smoothed alongshore, with the last-step print.
 #include <gtest/gtest.h>
@@ -33,16 +33,14 @@ struct BreakPass : LoopFixture {
 
 TEST_F(BreakPass, StatisticsSumPerWall) {
   statisticsStep();
-  m.tr.ALPHA1(4) = 99.0f;  // beyond the cells: never read
+  m.tr.ALPHA1(4) = 0.25f;  // the last wall's own coefficient
   tv::BRKSTAT(m);
   tv::BRKSTAT(m);
-  for (int i = 1; i <= 3; ++i) {
+  for (int i = 1; i <= 4; ++i) {
     EXPECT_FLOAT_EQ(m.acc.HBSUM(i), 2.0f);
     EXPECT_FLOAT_EQ(m.acc.ABSUM(i), 0.2f);
-    EXPECT_FLOAT_EQ(m.acc.QBSUM(i), 2.0f * (2.0f * 0.5f * std::sin(0.2f)));
+    EXPECT_FLOAT_EQ(m.acc.QBSUM(i), 2.0f * (2.0f * (i == 4 ? 0.25f : 0.5f) * std::sin(0.2f))) << i;
   }
-  EXPECT_FLOAT_EQ(m.acc.HBSUM(4), 2.0f);
-  EXPECT_EQ(m.acc.QBSUM(4), 0.0f);
   EXPECT_EQ(printout(), "");  // no table before the last step
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/layout_check.h"
 #include "run_fixture.h"
 
 using namespace tvtest;
@@ -173,6 +174,13 @@ RunConfig groinAtAGridEnd(const Side& s) {
   groins(c, s, {1}, 300.0, 0.3);
   return c.set(s.mirror ? "RBCTYPE" : "LBCTYPE", "1").set(s.mirror ? "RGROINY" : "LGROINY", "150.0");
 }
+// The same with a K1 of 0.8 on the groin's wall alone (mirrored: the last wall alone, the
+// segment list naming it by a further value after a segment ending at the last cell).
+RunConfig k1OfAGroinedEndWall(const Side& s) {
+  RunConfig c = groinAtAGridEnd(s);
+  c.set("K1", s.mirror ? "0.5 0.8" : "0.8 0.5");
+  return c.add("IK1END", std::to_string(s.mirror ? kN : 1));
+}
 RunConfig seawallBesideLee(const Side& s) {
   RunConfig c = base("seawall beside a lee", "20000301", 60);
   breakwater(c, s, 10, 180.0, 3.0, 19, 190.0, 3.5);
@@ -332,6 +340,17 @@ RunConfig twoStationsOnUnequalCells(const Side& s) {
   return c.set("WAVEID", s.mirror ? two : one).add("WAVEID", s.mirror ? one : two);
 }
 
+// One groin on a straight beach of unequal cells under 3 m waves, with the adaptive time step:
+// the largest wave energy is met on many walls alike, each between two cells of its own width,
+// and the step is halved and doubled by the same stability parameter from either end.
+RunConfig adaptiveStepOnUnequalCells(const Side& s) {
+  RunConfig c = base("adaptive step on unequal cells", "20000301", 60);
+  c.set("DX", "-1.0").add("DXFILE", "dx.dat");
+  c.set("DTADAPT", "1").set("DTMIN", "0.375").set("DTMAX", "6.0").set("NSTABDTMIN", "1.0");
+  c.set("STABMIN", "0.4").set("STABMAX", "0.2");
+  return groins(c, s, {12}, 300.0, 0.0);
+}
+
 // Two breakwaters 300 m off the beach with an open gap of four cells between them, on cells
 // whose widths are not whole metres, at hourly steps: the length of each breakwater, seen from
 // the tip beside the gap, is the same from either end.
@@ -392,6 +411,7 @@ struct Layout {
   int spike = 0;          // a straight beach with this cell at 157 m
   int unequal = 0;        // cells of unequal width from dx.dat: 1 whole metres, 2 with tenths
   double second = 0.0;    // height of the waves of a second station (waves2.dat), 0 for none
+  double height = 1.0;    // height of the waves of the first station
 };
 
 const Layout kLayouts[] = {
@@ -411,6 +431,7 @@ const Layout kLayouts[] = {
     {"NearShoreDiffractingGroin", nearShoreDiffractingGroin, 60},
     {"CloseDiffractingGroins", closeDiffractingGroins, 60},
     {"GroinAtAGridEnd", groinAtAGridEnd, 60},
+    {"K1OfAGroinedEndWall", k1OfAGroinedEndWall, 60},
     {"SeawallBesideLee", seawallBesideLee, 60},
     {"SeawallBesideDiffractingGroin", seawallBesideGroin, 60},
     {"BeachFill", beachFill, 60},
@@ -426,6 +447,7 @@ const Layout kLayouts[] = {
     {"OneCellInlet", oneCellInlet, 60},
     {"InletWithAGroinOnOneSide", inletWithAGroinOnOneSide, 60},
     {"TwoStationsOnUnequalCells", twoStationsOnUnequalCells, 30, false, 0, true, 0.6},
+    {"AdaptiveStepOnUnequalCells", adaptiveStepOnUnequalCells, 60, true, 0, 1, 0.0, 3.0},
     {"BreakwaterGapOnUnequalCells", breakwaterGapOnUnequalCells, 30, true, 0, 2},
     {"BypassOnUnequalCells", bypassOnUnequalCells, 30, false, 0, 2},
     {"BypassOnALeeEndCell", bypassOnALeeEndCell, 20, true},
@@ -473,6 +495,30 @@ struct MirrorImage : RunFolderOf<::testing::TestWithParam<const Layout*>> {
     }
     return bad;
   }
+
+  // Values of the print-out's mean undiffracted transport of run "a" that differ from the
+  // negated values of run "b" at the mirrored walls, the end walls included.
+  int differingUndiffractedTransport(std::string& where) const {
+    const auto table = [](const char* sub) {
+      for (const auto& t : layouts::detail::printoutTables(std::string(sub) + "/run.out", kN))
+        if (t.name.find("BASED ON UNDIFFRACTED WAVES") != std::string::npos && t.rows.size() == 1) return t.rows[0];
+      return std::vector<layouts::detail::Field>{};
+    };
+    const auto a = table("a"), b = table("b");
+    if (a.size() != std::size_t{kN + 1} || b.size() != a.size()) {
+      where += "undiffracted transport table: " + std::to_string(a.size()) + " values against " +
+               std::to_string(b.size()) + "\n";
+      return 1;
+    }
+    int bad = 0;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+      if (a[k].v == -b[a.size() - 1 - k].v) continue;
+      if (++bad <= 3)
+        where += "undiffracted transport wall " + std::to_string(k + 1) + ": " + a[k].text + " against " +
+                 b[a.size() - 1 - k].text + "\n";
+    }
+    return bad;
+  }
 };
 
 TEST_P(MirrorImage, GivesTheMirroredResultRows) {
@@ -487,7 +533,7 @@ TEST_P(MirrorImage, GivesTheMirroredResultRows) {
       std::filesystem::create_directories(sub);
       writeFile(sub + "/waves2.dat", swingingWaves(s, l.days, l.second));
     }
-    ASSERT_EQ(run(l.config(s), beach(s, l.straight, l.spike), swingingWaves(s, l.days, 1.0), sub), 0) << sub;
+    ASSERT_EQ(run(l.config(s), beach(s, l.straight, l.spike), swingingWaves(s, l.days, l.height), sub), 0) << sub;
     expectCompleted();
   }
   std::string where;
@@ -496,6 +542,7 @@ TEST_P(MirrorImage, GivesTheMirroredResultRows) {
   for (const char* sfx : {"qtr", "mqn"}) bad += differing(sfx, sfx, true, where);
   bad += differing("mqr", "mql", true, where);
   bad += differing("mql", "mqr", true, where);
+  bad += differingUndiffractedTransport(where);
   EXPECT_EQ(bad, 0) << where;
 }
 

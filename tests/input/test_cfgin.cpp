@@ -677,6 +677,12 @@ TEST_F(CfginTest, AlongshoreExpansion) {
       {"negative end", 30, {"K1: 1 2", "IK1END: -5"}, {{31, 2.0f}}},
       {"a line replaces from element 1", 30, {"K1: 1 2 3", "IK1END: 10 20", "K1: 5"},
        {{10, 5.0f}, {20, 2.0f}, {31, 3.0f}}},
+      // Either end wall can have a segment of its own: a value after a segment ending at NX
+      // goes to the last wall alone.
+      {"first wall alone", 30, {"K1: 0.8 0.5", "IK1END: 1"}, {{1, 0.8f}, {31, 0.5f}}},
+      {"last wall alone", 30, {"K1: 0.5 0.8", "IK1END: 30"}, {{30, 0.5f}, {31, 0.8f}}},
+      {"last wall after two segments", 30, {"K1: 1 2 3", "IK1END: 10 30"}, {{10, 1.0f}, {30, 2.0f}, {31, 3.0f}}},
+      {"values given by the longest line", 30, {"K1: 1 2", "IK1END: 30", "K1: 5"}, {{30, 5.0f}, {31, 2.0f}}},
   };
   for (const Case& c : cases) {
     fresh();
@@ -691,6 +697,10 @@ TEST_F(CfginTest, AlongshoreExpansion) {
     bool noted = con.find("No IK1END specified. K1 is constant alongshore") != std::string::npos;
     EXPECT_EQ(noted, c.runs.size() == 1 && std::string(c.what) == "one value") << c.what;
   }
+  // A cell parameter's segment ending at the last cell NX is its last, whatever follows.
+  fresh();
+  ASSERT_EQ(run(plus({"BERMHT: 2 3", "IBERMHTEND: 30"})), 1) << con;
+  for (int i = 1; i <= 31; ++i) EXPECT_EQ(m->cell.BERMHT(i), 2.0f) << i;
 }
 
 TEST_F(CfginTest, ExpansionDefaultsAndDegrees) {

@@ -27,7 +27,7 @@ inline std::unique_ptr<tv::Model> makeBeach(int N, float dx = 50.0f) {
     m->sst.YSW(i) = -9999.0;
     m->sh.Y(i) = 100.0;
   }
-  for (int i = 1; i <= N; ++i) m->tr.ALPHA1(i) = m->cell.K1(i) / 37.79317f;
+  for (int i = 1; i <= N + 1; ++i) m->tr.ALPHA1(i) = m->cell.K1(i) / 37.79317f;
   return m;
 }
 

@@ -152,7 +152,7 @@ TEST(QgroinTransport, TwoTermFormulaOnTheUpdriftSide) {
   e->sh.PSIB(1) = 0.05f;
   o = call(*e, 1, 0.0f, 0.0f, 0.0f);
   EXPECT_NEAR(o.q, hand(1.0, 0.15, 0.0, dx), 1e-6);
-  // At wall N+1 the spacing is DX(N): G = 2 (1.0 - 0.7) from the left side, ALPHA1 = 0 there.
+  // At wall N+1 the spacing is DX(N): G = 2 (1.0 - 0.7) from the left side (the K2 term alone, ALPHA1 given as 0).
   e->grid.DX(kN) = 25.0f;
   e->grid.DX(kN + 1) = 999.0f;
   e->wb.HBF(kN) = 0.7f;

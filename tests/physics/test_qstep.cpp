@@ -137,23 +137,25 @@ TEST(QstepTransport, GradientOverUnequalCellsIsMirrorExact) {
   EXPECT_NEAR(m->tr.QNET(4), q, 2e-5 * std::abs(q));
 }
 
-TEST(QstepTransport, EndWallsTakeTheCoefficientsOfTheirOneCell) {
-  auto m = makeBeach(8);
-  uniformWave(*m, 1.0f, 0.2f, 3.0f);
-  // ALPHA1 holds cells 1..N only; whatever lies beyond must not reach wall N+1, which takes the
-  // coefficients of cell N as wall 1 takes those of cell 1: under a uniform wave both end walls
-  // carry the transport of the walls inside.
-  m->tr.ALPHA1(9) = std::numeric_limits<float>::quiet_NaN();
-  m->cell.K2(9) = 0.25f;
-  int is0 = 1;
-  tv::QSTEP(*m, is0, 0, 0);
-  EXPECT_GT(m->tr.QNET(8), 0.0f);
-  EXPECT_EQ(m->tr.QNET(9), m->tr.QNET(8));
-  EXPECT_EQ(m->tr.QNET(1), m->tr.QNET(8));
-  // With a pinned right end the wall copies Q(N).
+TEST(QstepTransport, EndWallsTakeTheirOwnCoefficientsAlike) {
+  // Under a uniform wave (no height gradient) the transport is proportional to ALPHA1: an end
+  // wall given twice the coefficient of the walls inside carries twice their transport, at
+  // either end.
+  for (const int end : {1, 9}) {
+    auto m = makeBeach(8);
+    uniformWave(*m, 1.0f, 0.2f, 3.0f);
+    m->tr.ALPHA1(end) = 2.0f * m->tr.ALPHA1(5);
+    int is0 = 1;
+    tv::QSTEP(*m, is0, 0, 0);
+    EXPECT_GT(m->tr.QNET(5), 0.0f);
+    EXPECT_FLOAT_EQ(m->tr.QNET(end), 2.0f * m->tr.QNET(5)) << end;
+    EXPECT_EQ(m->tr.QNET(10 - end), m->tr.QNET(5)) << end;
+  }
+  // With a pinned right end the wall copies Q(N), whatever its own coefficient.
   auto m2 = makeBeach(8);
   uniformWave(*m2, 1.0f, 0.2f, 3.0f);
-  m2->tr.ALPHA1(9) = std::numeric_limits<float>::quiet_NaN();
+  m2->tr.ALPHA1(9) = 3.0f * m2->tr.ALPHA1(8);
+  int is0 = 1;
   tv::QSTEP(*m2, is0, 0, 1);
   EXPECT_EQ(m2->tr.QNET(9), m2->tr.QNET(8));
 }

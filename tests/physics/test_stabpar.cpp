@@ -1,6 +1,6 @@
-// Stability parameters: hand values of RS1 and RS2, the first wall among equal energies, the
-// zero cases (calm, small ALPHA2 at the energy wall, no rising height) and the scaling of RS1
-// with the time step and the cell spacing.
+// Stability parameters: hand values of RS1 and RS2, the most restrictive wall among equal
+// energies, the zero cases (calm, small ALPHA2 at the energy wall, no rising height), the scaling
+// of RS1 with the time step and the cell spacing, and the same values on the mirrored coast.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,16 +32,39 @@ TEST(StabparValues, HandValues) {
   EXPECT_NEAR(rs2, 1.0 * 0.05 * 3.0 * F * G / (2.0 * 50.0), 1e-8);
 }
 
-TEST(StabparValues, FirstOfEqualEnergiesAndZeroCases) {
+TEST(StabparValues, MostRestrictiveOfEqualEnergiesAndZeroCases) {
   {
     auto m = waves(10);
     m->wb.HBF(3) = m->wb.HBF(7) = 2.0f;
-    m->tr.ALPHA1(3) = 0.01f;
-    m->tr.ALPHA1(7) = 0.02f;
+    m->tr.ALPHA1(3) = 0.02f;
+    m->tr.ALPHA1(7) = 0.01f;
+    m->grid.DX(7) = 25.0f;  // cell 7, right of wall 7: four times the step factor of cell 3
     float rs1, rs2;
     tv::STABPAR(*m, rs1, rs2);
     const double F = 3600.0 / (50.0 * 50.0 * 10.0);
-    EXPECT_NEAR(rs1, 2.0 * 4.0 * 0.01 * 3.0 * F, 1e-6);  // wall 3, not 7
+    EXPECT_NEAR(rs1, 2.0 * 4.0 * 0.01 * 3.0 * 4.0 * F, 1e-6);  // wall 7 with its narrow cell
+  }
+  {
+    // The energy at the last wall counts as at the first; a wall takes the narrower cell beside it.
+    auto m = waves(10);
+    m->wb.HBF(11) = 2.0f;
+    m->grid.DX(10) = 25.0f;
+    float rs1, rs2;
+    tv::STABPAR(*m, rs1, rs2);
+    EXPECT_NEAR(rs1, 2.0 * 4.0 * (0.5 / 37.79317) * 3.0 * 3600.0 / (25.0 * 25.0 * 10.0), 1e-6);
+    m->wb.HBF(11) = 1.0f;
+    m->wb.HBF(6) = 2.0f;
+    m->grid.DX(10) = 50.0f;
+    m->grid.DX(5) = 25.0f;  // left of wall 6
+    tv::STABPAR(*m, rs1, rs2);
+    EXPECT_NEAR(rs1, 2.0 * 4.0 * (0.5 / 37.79317) * 3.0 * 3600.0 / (25.0 * 25.0 * 10.0), 1e-6);
+  }
+  for (const int w : {1, 6, 11}) {  // no wave to measure by on one wall: no finite parameter
+    auto m = waves(10);
+    m->wb.HBF(w) = std::nanf("");
+    float rs1, rs2;
+    tv::STABPAR(*m, rs1, rs2);
+    EXPECT_TRUE(std::isnan(rs1)) << w;
   }
   {
     auto m = waves(10);
@@ -82,7 +105,7 @@ TEST(StabparValues, ScalesWithTimeStepAndSpacing) {
 
 // The gradient wall is the first wall of the largest G = sin(THBF) (HBF(i+1) - HBF(i-1)), the
 // others 1.0 high at 0.1 rad: a height falling under a negative angle gives a positive G; a
-// larger rise under a smaller sine does not win; a tie goes to the first wall.
+// larger rise under a smaller sine does not win; equal walls give the same value.
 TEST(StabparValues, GradientWallIsTheLargestPositiveG) {
   struct Wall { int i; float h, th; };  // HBF(i+1) = h, THBF(i) = th
   struct Case { std::vector<Wall> walls; int p; };
@@ -105,6 +128,71 @@ TEST(StabparValues, GradientWallIsTheLargestPositiveG) {
     const double F = 3600.0 / (50.0 * 50.0 * 10.0);
     const double h = m->wb.HBF(p);
     EXPECT_FLOAT_EQ(rs2, float(h * h * 0.05 * 3.0 * F * g / (2.0 * 50.0))) << "wall " << p;
+  }
+}
+
+// The coast numbered from the other end (walls and cells reversed, angles negated) gives the same
+// RS1 and RS2 to the bit: on unequal cells with equal energies on many walls, with the largest
+// energy at an end wall, and with equal rises of the breaking height on two walls.
+TEST(StabparValues, SameOnTheMirroredCoast) {
+  constexpr int N = 10;
+  const auto mirrored = [](const tv::Model& a) {
+    auto b = makeBeach(N);
+    for (int w = 1; w <= N + 1; ++w) {
+      const int v = N + 2 - w;
+      b->wb.HBF(v) = a.wb.HBF(w);
+      b->wb.THBF(v) = -a.wb.THBF(w);
+      b->wb.CGBF(v) = a.wb.CGBF(w);
+      b->tr.ALPHA1(v) = a.tr.ALPHA1(w);
+      b->tr.ALPHA2(v) = a.tr.ALPHA2(w);
+    }
+    for (int i = 1; i <= N; ++i) {
+      b->grid.DX(N + 1 - i) = a.grid.DX(i);
+      b->cell.DCLOS(N + 1 - i) = a.cell.DCLOS(i);
+    }
+    return b;
+  };
+  struct Case {
+    const char* what;
+    void (*set)(tv::Model&);
+    bool rise = false;  // a rising breaking height: RS2 above zero
+  };
+  const Case cases[] = {
+      {"equal energies on unequal cells",
+       [](tv::Model& m) {
+         for (int i = 1; i <= N; ++i) m.grid.DX(i) = 40.0f + 10.0f * float((i * 7) % 5);
+       }},
+      {"largest energy at the first wall",
+       [](tv::Model& m) {
+         m.wb.HBF(1) = 1.3f;
+         m.cell.DCLOS(1) = 6.0f;
+       }},
+      {"two equal energies, unequal coefficients and depths",
+       [](tv::Model& m) {
+         m.wb.HBF(3) = m.wb.HBF(9) = 1.4f;
+         m.tr.ALPHA1(9) = 0.03f;
+         m.cell.DCLOS(2) = 5.0f;
+       },
+       true},
+      {"two equal rises of the breaking height on unequal cells",
+       [](tv::Model& m) {
+         m.wb.HBF(4) = m.wb.HBF(10) = 1.4f;  // G(3) = G(9) = 0.4 sin 0.1, the largest
+         m.grid.DX(2) = 30.0f;
+         m.grid.DX(8) = 70.0f;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    auto a = waves(N);
+    c.set(*a);
+    auto b = mirrored(*a);
+    float r1a, r2a, r1b, r2b;
+    tv::STABPAR(*a, r1a, r2a);
+    tv::STABPAR(*b, r1b, r2b);
+    EXPECT_GT(r1a, 0.0f) << c.what;
+    EXPECT_EQ(r2a > 0.0f, c.rise) << c.what;
+    EXPECT_EQ(r1a, r1b) << c.what;
+    EXPECT_EQ(r2a, r2b) << c.what;
   }
 }
 
