@@ -68,9 +68,13 @@ void budgetCell(Model& m, int k, float u3, float yu3, const std::string& vu) {
   c.KLBSRC(k) = 0.0;
   c.KLBSNK(k) = 0.0;
   // Sums over the cells of the budget cell that lie in the grid (the set-up keeps them there).
+  // The volume change counts the cells that moved less than 1.0E-4 m too, which DVCELL and the
+  // per-cell tables show as unchanged: the sand they took or gave is in the transport and the
+  // inlet's totals, so leaving it out would unbalance the budget.
   const int lo = std::max(v1, 1), hi = std::min(v2, m.grid.N);
   for (int i = lo; i <= hi; ++i) {
-    c.KLDV(k) += static_cast<double>(a.DVCELL(i));
+    const float dv = a.DVCELL(i) != 0.0f ? a.DVCELL(i) : cellVolumeChange(m, i, true);
+    c.KLDV(k) += static_cast<double>(dv);
     c.KLFILL(k) += static_cast<double>(a.VFILL(i));
     c.KLEXC(k) += static_cast<double>(a.VEXCAV(i));
     c.KLBSRC(k) += static_cast<double>(a.VBYSRC(i));

@@ -59,15 +59,19 @@ bool isSaveStep(const Model& m) {
   return m.clk.NSAVE >= 1 && m.clk.ITS % m.clk.NSAVE == 0;
 }
 
+float cellVolumeChange(const Model& m, int i, bool tiny) {
+  double d = m.sh.Y(i) - m.sh.YINIT(i);  // d = Y - YINIT
+  if (!tiny && std::fabs(d) < static_cast<double>(1.0E-4f)) d = 0.0;
+  const float area = static_cast<float>(static_cast<double>(m.grid.DX(i)) * d);  // A = DX d
+  return (m.cell.DCLOS(i) + m.cell.BERMHT(i)) * area;  // (DCLOS + BERMHT) A
+}
+
 void volumeChange(Model& m) {
   RPTACC& a = m.acc;
   const int n = m.grid.N;
   float sum = 0.0f;
   for (int i = 1; i <= n; ++i) {
-    double d = m.sh.Y(i) - m.sh.YINIT(i);                 // d = Y - YINIT
-    if (std::fabs(d) < static_cast<double>(1.0E-4f)) d = 0.0;
-    const float area = static_cast<float>(static_cast<double>(m.grid.DX(i)) * d);  // A = DX d
-    a.DVCELL(i) = (m.cell.DCLOS(i) + m.cell.BERMHT(i)) * area;  // DVCELL = (DCLOS + BERMHT) A
+    a.DVCELL(i) = cellVolumeChange(m, i, false);
     a.DVLEN(i) = a.DVCELL(i) / m.grid.DX(i);                    // DVLEN = DVCELL / DX
     sum += a.DVCELL(i);
   }

@@ -42,6 +42,11 @@ void buildRowFormats(Model& m);
 // True when ITS is a multiple of NSAVE (never when NSAVE < 1).
 bool isSaveStep(const Model& m);
 
+// Volume change of cell i since the start, (DCLOS + BERMHT) DX (Y - YINIT), in single
+// precision. The result rows and tables show a cell that moved less than 1.0E-4 m as unchanged
+// (tiny false); the sediment budget counts every move (tiny true), so that it balances.
+float cellVolumeChange(const Model& m, int i, bool tiny);
+
 // DVCELL, DVLEN (cells 1..N) and DVSUM from Y - YINIT.
 void volumeChange(Model& m);
 

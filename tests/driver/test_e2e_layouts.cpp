@@ -97,7 +97,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            548, 814, 866, 62, 109,
                                            // a diffracting groin joined to a lee's tip between
                                            // two other lees, with the K2 term
-                                           808),
+                                           808,
+                                           // dredging that empties an inlet's attachment bar, so
+                                           // that the beach cell beside the inlet moves less than
+                                           // 1.0E-4 m
+                                           1270),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // A diffracting groin joined to the first tip of a lee (mirrored: the second tip), with a second
