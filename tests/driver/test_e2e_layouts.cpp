@@ -97,7 +97,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            548, 814, 866, 62, 109,
                                            // a diffracting groin joined to a lee's tip between
                                            // two other lees, with the K2 term
-                                           808),
+                                           808,
+                                           // a permeable diffracting groin whose compartment
+                                           // reaches over a passed lee on its other side; a lee
+                                           // cell past its line fed from both sides
+                                           1696),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // A diffracting groin joined to the first tip of a lee (mirrored: the second tip), with a second
