@@ -179,6 +179,7 @@ struct KDGWK {
   Arr<int> GRW{MAXWALL}, LNW{MAXWALL};
   int NGRW = 0, NLNW = 0;
   bool LISTED = false;
+  int LISTV = -1;  // WALKV when GRW and LNW were last listed (-1: never)
   // Kept walks, plan 2 J - 2 + side for source J: what the walk's place p takes (PLANT(p, plan)),
   // the key (PLAN), and each groin looked up past a stop (PLANL(4 l - 3 .. 4 l, plan): its wall,
   // its index, the IGDB and the JGDONE read, -1 when none was read).

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "physics/kdgoda_combine.h"
 #include "physics/kdgoda_iter.h"
@@ -186,36 +187,50 @@ void takeRun(Model& m, const KDARGS& a, const KdCall& c, int lo, int hi, float k
 // the rest (each wall's writes are its own). Returns the count of walls listed to combine.
 int takeCoefficients(Model& m, const KDARGS& a, const KdCall& c, int nit, int n, int upto) {
   KDGWK& kw = m.kdw;
-  Arr<float>& HBD = m.dw.HBD;
   const bool s1 = c.side == 1;
+  const bool store = s1 && a.KTFLAG == 1;
+  // The arrays through plain pointers (wall i at [i - 1]), so that the loops need not reload them
+  // after every store; the source's stored coefficients are its column of KDSRC.
+  float* const hbd = m.dw.HBD.data();
+  float* const kds1 = kw.KDS1.data();
+  float* const kds2 = kw.KDS2.data();
+  int* const combw = kw.COMBW.data();
+  int* const jgdone = kw.JGDONE.data();
+  float* const src = &kw.KDSRC(1, c.J);
   int nc = 0;
-  auto keep = [&](int i, float kd, bool store) {
+  auto keep = [&](int i, float kd, bool stored) {
     if (s1) {
-      kw.KDS1(i) = kd;
-      if (store && a.KTFLAG == 1) kw.KDSRC(i, c.J) = kd;
+      kds1[i - 1] = kd;
+      if (stored && store) src[i - 1] = kd;
     } else {
-      kw.KDS2(i) = kd;
-      kw.COMBW(++nc) = i;
+      kds2[i - 1] = kd;
+      combw[nc++] = i;
     }
   };
-  for (int k = 1; k <= nit; ++k) {
-    const int i = kw.ITW(k);
-    kw.KDS2(i) = kw.ITKD(k);
-    keep(i, kw.ITKD(k), true);
+  const int* const itw = kw.ITW.data();
+  const float* const itkd = kw.ITKD.data();
+  for (int k = 0; k < nit; ++k) {
+    const int i = itw[k];
+    kds2[i - 1] = itkd[k];
+    keep(i, itkd[k], true);
   }
-  for (int p = 1; p <= n && kw.WALKP(p) < upto; ++p) {
-    const int i = kw.WALKW(p);
-    switch (kw.WALKA(p)) {
+  const int* const ww = kw.WALKW.data();
+  const int* const wa = kw.WALKA.data();
+  const int* const wp = kw.WALKP.data();
+  // The walk's places before `upto`, run by run of places that take the same: the common runs
+  // (walls combined or keeping the working coefficient) in loops of their own.
+  auto take = [&](int t, int i) {
+    switch (t) {
       case kdZero:
-        HBD(i) = 0.0f;
+        hbd[i - 1] = 0.0f;
         break;
       case kdZeroBoth:
-        HBD(i) = 0.0f;
-        kw.KDS2(i) = 0.0f;
+        hbd[i - 1] = 0.0f;
+        kds2[i - 1] = 0.0f;
         break;
       case kdResume:
-        kw.KDS2(i) = 1.0f;
-        if (!s1) kw.JGDONE(i) = 1;
+        kds2[i - 1] = 1.0f;
+        if (!s1) jgdone[i - 1] = 1;
         keep(i, 1.0f, true);
         break;
       case kdMarkedCombine:
@@ -229,14 +244,28 @@ int takeCoefficients(Model& m, const KDARGS& a, const KdCall& c, int nit, int n,
         keep(i, 1.0f, false);
         break;
       case kdCopy:
-        kw.KDS1(i) = kw.KDS2(i);
+        kds1[i - 1] = kds2[i - 1];
         break;
       case kdCombine:
-        kw.COMBW(++nc) = i;
+        combw[nc++] = i;
         break;
       case kdIterated:
         break;
     }
+  };
+  int p = 0;
+  while (p < n && wp[p] < upto) {
+    const int t = wa[p];
+    int e = p + 1;
+    while (e < n && wp[e] < upto && wa[e] == t) ++e;
+    if (t == kdCombine) {
+      for (int q = p; q < e; ++q) combw[nc++] = ww[q];
+    } else if (t == kdCopy) {
+      for (int q = p; q < e; ++q) kds1[ww[q] - 1] = kds2[ww[q] - 1];
+    } else {
+      for (int q = p; q < e; ++q) take(t, ww[q]);
+    }
+    p = e;
   }
   return nc;
 }

@@ -59,7 +59,9 @@ void kdCompartmentRange(const Model& m, int J, int JO, int& ILEFT, int& IRIGHT);
 // The walls of the groins joined to a breakwater (m.kdw JGW, NJG), of the diffracting groins
 // (GRW, NGRW) and on a breakwater line (LNW, NLNW), with LISTED set; called by the diffraction
 // pass before its compartments, with the structure codes and lee states of the step, which no
-// call changes. kdUnlist clears LISTED after the last compartment.
+// call changes: it compares them on every wall with the kept walks' copies (kdCompareWalls) and
+// lists the groin and line walls anew only when a copy moved. kdUnlist clears LISTED after the
+// last compartment.
 void kdList(Model& m);
 void kdUnlist(Model& m);
 // The walls ULO..UHI that the two calls of a compartment must visit, from the arguments a1 of

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace tv {
 
@@ -36,97 +37,120 @@ struct Ray {
   }
 };
 
-// Both coefficients of wall i into the compartment's breaking height (the complements of the
-// neighbours' stored coefficients in a lee that computes none, times its transmission). A
-// diffracting groin at the range end whose tip wave points into the compartment's shadow gets no
-// height; returns false for it (it takes no shadow region).
-bool combineWall(Model& m, const KDCOMB& c, int i) {
-  KDGWK& kw = m.kdw;
-  Arr<float>& HBD = m.dw.HBD;
-  float K2 = kw.KDS2(i), K1 = kw.KDS1(i), H;
-  auto byValue = [&]() {
-    if (c.KTC > 0.99f) {
-      H = K2 * K1 * HBD(i);
-    } else {
-      // A lee whose left call computed nothing takes the complement of the left neighbour's
-      // coefficient beside a grid end, a groin, or another lee joined on its right.
-      const int wr = m.ds.ISRC(c.J);
-      const bool joinedLee = wr >= 1 && m.ds.IJOIN(wr) == 1 && c.KTFLAG1 != 1;
-      if (c.gridEnd || c.groinSource || joinedLee) {
-        K1 = complement(kw.KDSRC(i, c.JL));
-        kw.KDS1(i) = K1;
-      }
-      H = K2 * K1 * HBD(i) * c.KTC;
-    }
-  };
-  if (c.KTFLAG == 1) {
-    kw.KDSRC(i, c.J) = K2;
-    byValue();
-  } else if (c.gridEnd || c.WL < 1) {
-    byValue();
+// How the walls of a call combine their coefficients, decided once for the call.
+struct CombineRule {
+  bool computed;    // the right call computed its coefficients: they are stored for the lees
+  bool byValue;     // the coefficients as they stand (a lee: the left one may be a complement)
+  bool leftComplement;  // the left coefficient is the complement of the left neighbour's
+  bool lowKT;       // by value: the compartment transmits at most 0.99 (not above 0.99)
+  bool transmits;   // else: the height is times the compartment's transmission value
+};
+
+CombineRule combineRule(const Model& m, const KDCOMB& c) {
+  CombineRule r;
+  r.computed = c.KTFLAG == 1;
+  r.byValue = r.computed || c.gridEnd || c.WL < 1;
+  r.lowKT = !(c.KTC > 0.99f);
+  r.transmits = c.KTC <= 0.99f;
+  if (r.byValue) {
+    // A lee whose left call computed nothing takes the complement of the left neighbour's
+    // coefficient beside a grid end, a groin, or another lee joined on its right.
+    const int wr = m.ds.ISRC(c.J);
+    const bool joinedLee = wr >= 1 && m.ds.IJOIN(wr) == 1 && c.KTFLAG1 != 1;
+    r.leftComplement = c.gridEnd || c.groinSource || joinedLee;
   } else {
     // A joined left source keeps the lee's own coefficient where its left call computed one;
     // else, as on the right, the complement of the neighbour's stored coefficient.
-    K2 = complement(kw.KDSRC(i, c.J));
-    if (m.ds.IJOIN(c.WL) != 1 || c.KTFLAG1 != 1) K1 = complement(kw.KDSRC(i, c.JL));
-    kw.KDS2(i) = K2;
-    kw.KDS1(i) = K1;
-    H = K2 * K1 * HBD(i);
-    if (c.KTC <= 0.99f) H = H * c.KTC;
+    r.leftComplement = m.ds.IJOIN(c.WL) != 1 || c.KTFLAG1 != 1;
   }
-  const int NW = m.grid.N + 1;
-  if (isGroinCode(m.sst.CWTYPE(i)) && ((i == c.ILEFT && i != 1 && m.dw.THTIPW(i) > 0.0f) ||
-                                      (i == c.IRIGHT && i != NW && m.dw.THTIPW(i) <= 0.0f))) {
-    HBD(i) = 0.0f;
-    return false;
-  }
-  HBD(i) = H;
-  return true;
+  return r;
 }
 
-// The walls lo..hi of a run into the compartment's breaking height as combineWall gives it, its
-// choices taken once for the run: no wall of a run is a groin's, so none loses its height at a
-// range end. The walls above 0.01 (every wall when all) are listed in REGW after nr.
-void combineRun(Model& m, const KDCOMB& c, int lo, int hi, bool all, int& nr) {
-  KDGWK& kw = m.kdw;
-  Arr<float>& HBD = m.dw.HBD;
-  Arr<int>& reg = kw.REGW;
-  const int wr = m.ds.ISRC(c.J);
-  const bool joinedLee = wr >= 1 && m.ds.IJOIN(wr) == 1 && c.KTFLAG1 != 1;
-  // byValue's complement of the left neighbour's stored coefficient
-  const bool leftComplement = c.KTC <= 0.99f && (c.gridEnd || c.groinSource || joinedLee);
-  const bool stored = c.KTFLAG != 1 && !(c.gridEnd || c.WL < 1);
-  const bool storedLeft = stored && (m.ds.IJOIN(c.WL) != 1 || c.KTFLAG1 != 1);
-  if ((leftComplement || storedLeft) && c.JL < 1) {
-    for (int i = lo; i <= hi; ++i)
-      if (combineWall(m, c, i) && (all || !(HBD(i) <= 0.01f))) reg(++nr) = i;
-    return;
-  }
-  const float* s2 = &kw.KDSRC(1, c.J);
-  const float* s1 = c.JL >= 1 ? &kw.KDSRC(1, c.JL) : s2;
-  for (int i = lo; i <= hi; ++i) {
-    float K2 = kw.KDS2(i), K1 = kw.KDS1(i), H;
-    if (stored) {
-      K2 = complement(s2[i - 1]);
-      if (storedLeft) K1 = complement(s1[i - 1]);
-      kw.KDS2(i) = K2;
-      kw.KDS1(i) = K1;
-      H = K2 * K1 * HBD(i);
-      if (c.KTC <= 0.99f) H = H * c.KTC;
-    } else {
-      if (c.KTFLAG == 1) kw.KDSRC(i, c.J) = K2;
-      if (c.KTC > 0.99f) {
-        H = K2 * K1 * HBD(i);
+// The per-wall part of the combination, its rule and arrays taken once for the call, through
+// plain pointers (wall i at [i - 1]; a source's stored coefficients are its column of KDSRC).
+struct Combiner {
+  CombineRule r;
+  float* hbd;
+  float* kds1;
+  float* kds2;
+  float* srcR;
+  const float* srcL;
+  float KTC;
+
+  Combiner(Model& m, const KDCOMB& c)
+      : r(combineRule(m, c)),
+        hbd(m.dw.HBD.data()),
+        kds1(m.kdw.KDS1.data()),
+        kds2(m.kdw.KDS2.data()),
+        srcR(&m.kdw.KDSRC(1, c.J)),
+        srcL(c.JL >= 1 && c.JL <= m.kdw.KDSRC.jhi() ? &m.kdw.KDSRC(1, c.JL) : nullptr),
+        KTC(c.KTC) {}
+
+  // Wall i's combined height; the coefficients it uses are kept in KDS1 and KDS2, a computed one
+  // stored for the lees.
+  float height(int i) const {
+    float K2 = kds2[i - 1], K1 = kds1[i - 1], H;
+    if (r.byValue) {
+      if (r.computed) srcR[i - 1] = K2;
+      if (!r.lowKT) {
+        H = K2 * K1 * hbd[i - 1];
       } else {
-        if (leftComplement) {
-          K1 = complement(s1[i - 1]);
-          kw.KDS1(i) = K1;
+        if (r.leftComplement) {
+          K1 = complement(srcL[i - 1]);
+          kds1[i - 1] = K1;
         }
-        H = K2 * K1 * HBD(i) * c.KTC;
+        H = K2 * K1 * hbd[i - 1] * KTC;
       }
+    } else {
+      K2 = complement(srcR[i - 1]);
+      if (r.leftComplement) K1 = complement(srcL[i - 1]);
+      kds2[i - 1] = K2;
+      kds1[i - 1] = K1;
+      H = K2 * K1 * hbd[i - 1];
+      if (r.transmits) H = H * KTC;
     }
-    HBD(i) = H;
-    if (all || !(H <= 0.01f)) reg(++nr) = i;
+    return H;
+  }
+};
+
+// Both coefficients of the walls WALLS(1..n) into the compartment's breaking height (the
+// complements of the neighbours' stored coefficients in a lee that computes none, times its
+// transmission); the walls whose height is then read (above 0.01, or every one when all is set)
+// are listed in REGW, their count returned. A diffracting groin at the range end whose tip wave
+// points into the compartment's shadow gets no height and is not listed (it takes no shadow
+// region).
+int combineWalls(Model& m, const KDCOMB& c, const Arr<int>& WALLS, int n, bool all) {
+  const Combiner cb(m, c);
+  const int* const cw = m.sst.CWTYPE.data();
+  const float* const thtipw = m.dw.THTIPW.data();
+  const int* const walls = WALLS.data();
+  int* const reg = m.kdw.REGW.data();
+  const int NW = m.grid.N + 1;
+  int nr = 0;
+  for (int k = 0; k < n; ++k) {
+    const int i = walls[k];
+    const float H = cb.height(i);
+    if ((i == c.ILEFT || i == c.IRIGHT) && isGroinCode(cw[i - 1]) &&
+        ((i == c.ILEFT && i != 1 && thtipw[i - 1] > 0.0f) || (i == c.IRIGHT && i != NW && thtipw[i - 1] <= 0.0f))) {
+      cb.hbd[i - 1] = 0.0f;
+      continue;
+    }
+    cb.hbd[i - 1] = H;
+    if (all || !(H <= 0.01f)) reg[nr++] = i;
+  }
+  return nr;
+}
+
+// The walls lo..hi of a run into the compartment's breaking height as combineWalls gives it: no
+// wall of a run is a groin's, so none loses its height at a range end. The walls above 0.01
+// (every wall when all) are listed in REGW after nr.
+void combineRun(Model& m, const KDCOMB& c, int lo, int hi, bool all, int& nr) {
+  const Combiner cb(m, c);
+  int* const reg = m.kdw.REGW.data();
+  for (int i = lo; i <= hi; ++i) {
+    const float H = cb.height(i);
+    cb.hbd[i - 1] = H;
+    if (all || !(H <= 0.01f)) reg[nr++] = i;
   }
 }
 
@@ -155,20 +179,21 @@ void shadowRays(Model& m, const KDCOMB& c, int n) {
 }
 
 // Shadow regions of the combined wall REGW(k): its rays from the right source (AR) and from the
-// compartment's left source (AL) against the tip directions of the two sides.
-void shadowRegions(Model& m, const KDCOMB& c, int k) {
+// compartment's left source (AL) against the tip directions of the two sides. xwR, xwL: the
+// walls' distances from the two sources (wall i at [i - 1]), read only for a side with a tip.
+void shadowRegions(Model& m, const KDCOMB& c, int k, const float* xwR, const float* xwL) {
   DIFFWK& dw = m.dw;
   const KDGWK& kw = m.kdw;
   const int i = kw.REGW(k);
   float ar = 0.0f;
   bool right = ar > c.THTIP;
   if (!c.gridEnd) {
-    Ray rr(kw.XW(i, c.J), kw.RDY(k), 2);
+    Ray rr(xwR[i - 1], kw.RDY(k), 2);
     right = rr.beyond(c.hp, c.cutR, c.THTIP, kw.RQ(k));
     if (right) ar = rr.angle(c.hp);
   }
   if (c.WL >= 1) {
-    Ray rl(kw.XW(i, c.JL), kw.LDY(k), 1);
+    Ray rl(xwL[i - 1], kw.LDY(k), 1);
     const bool left = rl.beyond(c.hp, c.cutL, c.THSV1, kw.LQ(k));
     const float al = left ? rl.angle(c.hp) : 0.0f;
     if (right && left) {
@@ -192,23 +217,20 @@ void shadowRegions(Model& m, const KDCOMB& c, int k) {
 }  // namespace
 
 void KDCOMBINE(Model& m, const KDCOMB& c, const Arr<int>& WALLS, int n) {
-  Arr<int>& reg = m.kdw.REGW;
-  const Arr<float>& HBD = m.dw.HBD;
   // BRKANG reads a wall's shadow region only where its combined height is above 0.01; the
   // others keep the set-up's "no region".
   const bool all = (m.kdw.NOSKIP & kdSkipRegions) != 0;
-  int nr = 0;
-  for (int k = 1; k <= n; ++k) {
-    const int i = WALLS(k);
-    if (combineWall(m, c, i) && (all || !(HBD(i) <= 0.01f))) reg(++nr) = i;
-  }
+  int nr = combineWalls(m, c, WALLS, n, all);
   for (int r = 0; r < 2; ++r) {
     if (c.RSET)
       for (int i = c.RLO[r]; i <= c.RHI[r]; ++i) m.kdw.KDS2(i) = c.RKD[r];
     if (c.RLO[r] <= c.RHI[r]) combineRun(m, c, c.RLO[r], c.RHI[r], all, nr);
   }
   shadowRays(m, c, nr);
-  for (int k = 1; k <= nr; ++k) shadowRegions(m, c, k);
+  // The distances through plain pointers, so that the regions' stores do not reload them.
+  const float* const xwR = c.gridEnd ? nullptr : &m.kdw.XW(1, c.J);
+  const float* const xwL = c.WL >= 1 ? &m.kdw.XW(1, c.JL) : nullptr;
+  for (int k = 1; k <= nr; ++k) shadowRegions(m, c, k, xwR, xwL);
 }
 
 }  // namespace tv

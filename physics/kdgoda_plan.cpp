@@ -19,11 +19,7 @@
 
 namespace tv {
 
-namespace {
-
-// The walls lo..hi of CWTYPE, IDBZ and INLCELL against their copies; where any differs the
-// copies take the walls' values and WALKV is raised.
-void compareWalls(Model& m, int lo, int hi) {
+void kdCompareWalls(Model& m, int lo, int hi) {
   KDGWK& kw = m.kdw;
   const Arr<int>& CW = m.sst.CWTYPE;
   const Arr<int>& DB = m.sst.IDBZ;
@@ -39,6 +35,8 @@ void compareWalls(Model& m, int lo, int hi) {
   }
   ++kw.WALKV;
 }
+
+namespace {
 
 // The groins the kept walk looked up still have the IGDB and JGDONE it read.
 bool looksHold(const Model& m, int plan, int n, int slot) {
@@ -58,7 +56,8 @@ KdPlanUse kdPlanFor(Model& m, const KDARGS& a, const KdCall& c) {
   KDGWK& kw = m.kdw;
   const int plan = 2 * c.J - 2 + c.side;
   if ((kw.NOSKIP & kdSkipPlan) != 0 || c.J < 1 || plan > kw.PLAN.size()) return u;
-  compareWalls(m, std::max(1, c.vlo - 1), c.vhi);
+  // A listed pass compared every wall as it began (kdList), and no call changes them.
+  if (!kw.LISTED) kdCompareWalls(m, std::max(1, c.vlo - 1), c.vhi);
   // Marks not known as one block: the walk is made anew and the kept one left for its key.
   if (c.side == 2 && !kw.MKEXACT) return u;
   WALKPLAN& k = u.key;

@@ -16,7 +16,10 @@ struct KdPlanUse {
   int nlook = 0;        // groins looked up by the walk being made
 };
 
-// Compares the walls' arrays the walk reads, takes the call's key and decides whether the kept
+// The walls lo..hi of CWTYPE, IDBZ and INLCELL against the copies the kept walks read; where any
+// differs the copies take the walls' values and WALKV is raised.
+void kdCompareWalls(Model& m, int lo, int hi);
+// Compares the walls' arrays the walk reads (but in a listed pass, which compared them all), takes the call's key and decides whether the kept
 // walk holds (replay) or the walk is made anew and kept (keep).
 KdPlanUse kdPlanFor(Model& m, const KDARGS& a, const KdCall& c);
 // A joined groin looked up past a stop at wall i (groin k, its IGDB gd, the JGDONE read or -1).

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace tv {
 
@@ -398,11 +400,18 @@ void kdList(Model& m) {
   kw.NJG = 0;
   for (int g = 1; g <= sc.NGRO; ++g)
     if (isJoinedGroin(m, g)) kw.JGW(++kw.NJG) = sc.IXG(g);
-  kw.NGRW = 0;
-  kw.NLNW = 0;
-  for (int i = 1; i <= NW; ++i) {
-    if (isGroinCode(st.CWTYPE(i))) kw.GRW(++kw.NGRW) = i;
-    if (st.IDBZ(i) == -1) kw.LNW(++kw.NLNW) = i;
+  // Every wall's codes against the kept walks' copies, once for the pass: the calls' kept walks
+  // need no compare of their own, and while the copies are those the groin and line walls were
+  // listed from (WALKV has not moved since), the lists stand.
+  kdCompareWalls(m, 1, NW);
+  if (kw.LISTV != kw.WALKV) {
+    kw.NGRW = 0;
+    kw.NLNW = 0;
+    for (int i = 1; i <= NW; ++i) {
+      if (isGroinCode(st.CWTYPE(i))) kw.GRW(++kw.NGRW) = i;
+      if (st.IDBZ(i) == -1) kw.LNW(++kw.NLNW) = i;
+    }
+    kw.LISTV = kw.WALKV;
   }
   kw.LISTED = true;
   kw.TBUILT = false;
@@ -526,40 +535,76 @@ void kdSweepSetUp(Model& m, const KDARGS& a, KdCall& c) {
   (c.side == 1 ? kw.WLH : kw.WRH).add(c.vlo, c.vhi);
 }
 
-float kdShoreAt(const Model& m, const KdCall& c, int i) {
-  const Arr<double>& Y = m.sh.Y;
-  if (i == c.IS0) return static_cast<float>(Y(c.IS0));
-  if (i == c.NW) return static_cast<float>(Y(c.N));
-  return static_cast<float>((Y(i - 1) + Y(i)) / 2.0);
+namespace {
+// Shoreline at wall i of Y (entry 1 at y[0]), as kdShoreAt.
+inline float shoreAt(const double* y, const KdCall& c, int i) {
+  if (i == c.IS0) return static_cast<float>(y[c.IS0 - 1]);
+  if (i == c.NW) return static_cast<float>(y[c.N - 1]);
+  return static_cast<float>((y[i - 2] + y[i - 1]) / 2.0);
 }
+}  // namespace
+
+float kdShoreAt(const Model& m, const KdCall& c, int i) { return shoreAt(m.sh.Y.data(), c, i); }
 
 namespace {
 
+// One pass of a kept walk replayed: the places after `place` take the walls i0, i0 + step, ...
+// (len of them), run by run of places that take the same: an iterated run lists its walls with
+// their distances and shoreline, any other run lists its walls with what they take.
+void replayPass(Model& m, const KdCall& c, const std::int8_t* take, int i0, int len, int step, int& place, int& n,
+                int& k) {
+  KDGWK& kw = m.kdw;
+  // The lists and the source's distances through plain pointers (entry 1 at [0]), so that the
+  // runs' loops are not held to reload them after every store.
+  int* const itw = kw.ITW.data();
+  int* const itpos = kw.ITPOS.data();
+  float* const itx = kw.ITX.data();
+  float* const itys = kw.ITYS.data();
+  int* const ww = kw.WALKW.data();
+  int* const wa = kw.WALKA.data();
+  int* const wp = kw.WALKP.data();
+  const float* const xw = &kw.XW(1, c.J);
+  const double* const y = m.sh.Y.data();
+  int q = 0;
+  while (q < len) {
+    const std::int8_t t = take[place + q];
+    int e = q + 1;
+    // The run's end: eight places at a time while all eight take the same, then one by one.
+    const std::uint64_t all = 0x0101010101010101ull * static_cast<std::uint8_t>(t);
+    for (std::uint64_t w = 0; e + 8 <= len; e += 8) {
+      std::memcpy(&w, take + place + e, 8);
+      if (w != all) break;
+    }
+    while (e < len && take[place + e] == t) ++e;
+    if (t == kdIterated) {
+      for (int r = q; r < e; ++r, ++k) {
+        const int i = i0 + step * r;
+        itw[k] = i;
+        itpos[k] = place + r + 1;
+        itx[k] = xw[i - 1];
+        itys[k] = shoreAt(y, c, i);
+      }
+    } else {
+      for (int r = q; r < e; ++r, ++n) {
+        ww[n] = i0 + step * r;
+        wa[n] = t;
+        wp[n] = place + r + 1;
+      }
+    }
+    q = e;
+  }
+  place += len;
+}
+
 // The kept walk replayed: its places in the walk's order (pass 1 from the start wall up to
 // IRIGHT, pass 2 from the wall before it down to ILEFT, within the grid's walls) take what the
-// walk gave them; the iterated walls then take their distances and shoreline.
+// walk gave them, listed as the walk lists them.
 int replayWalk(Model& m, const KdCall& c, int plan, int& nit) {
-  KDGWK& kw = m.kdw;
   const int hi1 = c.last1, lo2 = c.last2;
+  const std::int8_t* take = &m.kdw.PLANT(1, plan);  // place p at take[p - 1]
   int n = 0, k = 0, place = 0;
-  auto put = [&](int i) {
-    const int t = kw.PLANT(++place, plan);
-    if (t == kdIterated) {
-      kw.ITW(++k) = i;
-      kw.ITPOS(k) = place;
-    } else {
-      kw.WALKW(++n) = i;
-      kw.WALKA(n) = t;
-      kw.WALKP(n) = place;
-    }
-  };
-  for (int i = c.start; i <= hi1; ++i) put(i);
-  for (int i = c.start - 1; i >= lo2; --i) put(i);
-  for (int q = 1; q <= k; ++q) {
-    const int i = kw.ITW(q);
-    kw.ITX(q) = kw.XW(i, c.J);
-    kw.ITYS(q) = kdShoreAt(m, c, i);
-  }
+  replayPass(m, c, take, c.start, std::max(0, hi1 - c.start + 1), 1, place, n, k);
+  replayPass(m, c, take, c.start - 1, std::max(0, c.start - lo2), -1, place, n, k);
   nit = k;
   return n;
 }

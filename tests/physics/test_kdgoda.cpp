@@ -10,9 +10,11 @@
 #include <cmath>
 #include <filesystem>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "physics/kdgoda.h"
+#include "physics/kdgoda_plan.h"
 #include "tests/driver/run_files.h"
 #include "tests/physics/beach.h"
 
@@ -535,6 +537,32 @@ TEST_F(KdgodaTest, CompartmentReachEndsAtTheLineStopsOfBothSides) {
                             << (listed ? " listed" : "");
     }
   }
+}
+
+// The groin and line walls a pass lists are kept from pass to pass while the codes stand, and
+// listed anew when any changed: also when a call outside a pass has already taken the changed
+// codes into the kept walks' copies, so that the pass's own compare finds nothing new.
+TEST_F(KdgodaTest, PassListsFollowTheCodesAcrossPasses) {
+  auto lists = [&]() {
+    tv::kdList(m);
+    std::vector<int> g(m.kdw.GRW.data(), m.kdw.GRW.data() + m.kdw.NGRW);
+    std::vector<int> l(m.kdw.LNW.data(), m.kdw.LNW.data() + m.kdw.NLNW);
+    tv::kdUnlist(m);
+    return std::make_pair(g, l);
+  };
+  m.sst.CWTYPE(5) = 1;
+  m.sst.IDBZ(9) = -1;
+  EXPECT_EQ(lists(), std::make_pair(std::vector<int>{5}, std::vector<int>{9}));
+  EXPECT_EQ(lists(), std::make_pair(std::vector<int>{5}, std::vector<int>{9}));  // kept
+  m.sst.CWTYPE(14) = 3;
+  m.sst.IDBZ(9) = 0;
+  EXPECT_EQ(lists(), std::make_pair(std::vector<int>{5, 14}, std::vector<int>{}));
+  // A call outside a pass compares the walls its walk reads first.
+  m.sst.IDBZ(10) = -1;
+  m.sst.IDBZ(11) = -1;
+  m.sst.CWTYPE(5) = 0;
+  tv::kdCompareWalls(m, 1, 21);
+  EXPECT_EQ(lists(), std::make_pair(std::vector<int>{14}, std::vector<int>{10, 11}));
 }
 
 // When 74 tries have not converged the print-out gets the two error lines, IERR is set and the

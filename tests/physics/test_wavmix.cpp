@@ -79,6 +79,34 @@ TEST(WavmixCombine, ThreeCompartmentsCombineAlikeInAnyOrder) {
   EXPECT_NEAR(t0, 0.5 * std::asin(s2 / e), 1e-6);
 }
 
+// A pass with one compartment forms the waves directly; they must be the bytes the summed form
+// gives when a second compartment adds nothing: heights of every size (none, small, near the
+// float range's ends), directions across the quarter turns, walls outside the compartment.
+TEST(WavmixCombine, OneCompartmentIsTheSumOfOneTerm) {
+  const int N = 11;
+  const float h[N + 1] = {0.0f, 1e-20f, 0.011f, 0.3f, 0.738359928f, 1.0f, 2.5f, 7.0f, 1e18f, 0.0f, 3.0f, 0.5f};
+  const float t[N + 1] = {0.4f, -0.7f, 1.2f, -1.5f, 0.0416230261f, 0.0f, -0.3f, 0.785f, 0.2f, 0.9f, -1.0f, 0.6f};
+  for (const bool diffracted : {false, true}) {
+    auto m = makeBeach(N);
+    for (int i = 1; i <= N + 1; ++i) {
+      m->dw.HBD(i) = h[i - 1];
+      m->dw.THBD(i) = t[i - 1];
+    }
+    tv::WAVMIX(*m, 1, 2, 2, N, diffracted);  // walls 2..N, then a compartment that reaches none
+    tv::WAVMIX(*m, 2, 2, 1, 0, diffracted);
+    const tv::Arr<float> h2 = m->wb.HBF, t2 = m->wb.THBF;
+    m->wb.HBF.fill(9.0f);
+    m->wb.THBF.fill(9.0f);
+    tv::WAVMIX(*m, 1, 1, 2, N, diffracted);
+    for (int i = 1; i <= N + 1; ++i) {
+      EXPECT_EQ(m->wb.HBF(i), h2(i)) << i << " " << diffracted;
+      EXPECT_EQ(m->wb.THBF(i), t2(i)) << i << " " << diffracted;
+    }
+    EXPECT_EQ(m->wb.HBF(1), 0.0f);
+    EXPECT_EQ(m->wb.HBF(N + 1), 0.0f);
+  }
+}
+
 TEST(WavmixBrkang, SmallHeightsDropAndRefractionRule) {
   auto m = makeBeach(4);
   m->cfg.GAMMA = 0.78f;
