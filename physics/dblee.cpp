@@ -162,7 +162,15 @@ struct Lee {
     // A cell whose only transport is sand arriving from the right (no transport at its left
     // wall) is a leftward cell, as one with sand arriving only from the left belongs to a
     // rightward stretch: both are cut at their inflow alike.
-    auto leftward = [&](int j) { return (Q(j) < 0.0f && Q(j + 1) <= 0.0f) || (Q(j) == 0.0f && Q(j + 1) < 0.0f); };
+    // The cut of a convergent cell already past its line turns both its walls to carry sand out
+    // of it; the cell beyond its right wall is then taken by that wall as it was before the cut
+    // (turnedWall, turnedQ), as the sweep back takes the cell beyond its left wall.
+    int turnedWall = 0;
+    float turnedQ = 0.0f;
+    auto left = [&](int j) { return j == turnedWall ? turnedQ : Q(j); };
+    auto leftward = [&](int j) {
+      return (left(j) < 0.0f && Q(j + 1) <= 0.0f) || (left(j) == 0.0f && Q(j + 1) < 0.0f);
+    };
     // The inflow from the right of cells from..to is cut, from the left.
     auto cutRightInflows = [&](int from, int to) {
       for (int j = from; j <= to; ++j) {
@@ -200,7 +208,7 @@ struct Lee {
         mm = r + 1;
         continue;
       }
-      if (Q(mm) < 0.0f) {
+      if (left(mm) < 0.0f) {
         // Divergent cell: sand leaves it over both walls, so it has no inflow to cut, and the
         // sweep back over the stretch beyond it stops before it, as it never reaches a divergent
         // last cell of the lee (a source placing sand on it can take it past its line).
@@ -217,6 +225,10 @@ struct Lee {
         if (plain(e) > SLIM(e)) {
           // f = DX (SLIM - YOLD) / (DTDEP (Q(e) - Q(e+1))), from the uncut values
           const float f = DX(e) * static_cast<float>(SLIM(e) - YOLD(e)) / (DTDEP(e) * (Q(e) - Q(e + 1)));
+          if (f < 0.0f) {
+            turnedWall = e + 1;
+            turnedQ = Q(e + 1);
+          }
           Q(e) = f * Q(e);
           Q(e + 1) = f * Q(e + 1);
           mark(e);

@@ -101,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            // dredging that empties an inlet's attachment bar, so
                                            // that the beach cell beside the inlet moves less than
                                            // 1.0E-4 m
-                                           1270),
+                                           1270,
+                                           // a permeable diffracting groin whose compartment
+                                           // reaches over a passed lee on its other side; a lee
+                                           // cell past its line fed from both sides
+                                           1696),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // A diffracting groin joined to the first tip of a lee (mirrored: the second tip), with a second

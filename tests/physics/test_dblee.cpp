@@ -215,6 +215,35 @@ TEST(DbleeMirror, CellBeyondAWallTurnedByACutKeepsThatWall) {
   for (int c = 1; c <= N; ++c) EXPECT_EQ(a->m->sh.Y(c), b->m->sh.Y(N + 1 - c)) << "cell " << c;
 }
 
+// A lee of cells 4..7: cells 4 and 5 fed from the left with room to spare, cell 6 0.01 m past its
+// line fed from both sides, cell 7 fed from the right with room for 0.05 m (mirrored: the same
+// lee, cells 7..4). The cut of cell 6 (f = -0.4) turns both its walls to carry sand out of it;
+// cell 7 is still cut at its inflow from the right, as the sweep back cuts the mirror image's
+// cell 4 at its inflow from the left, so that cell 6 ends on its line from either end.
+TEST(DbleeMirror, CellBeyondAConvergentCellTurnedByItsCutIsCutAtItsInflow) {
+  const int N = 10;
+  const double line[4] = {100.5, 100.5, 99.99, 100.05};
+  auto build = [&](bool mirror) {
+    std::vector<float> q = {0.01f, 0.01f, 0.01f, 0.01f, 0.01f, 0.0005f, -0.002f, -0.01f, -0.01f, -0.01f, -0.01f};
+    if (mirror) {
+      std::reverse(q.begin(), q.end());
+      for (float& v : q) v = -v;
+    }
+    auto f = std::make_unique<LeeFix>(N, 4, 7, 100.0, q);
+    for (int k = 0; k < 4; ++k) f->m->sst.SLIM(mirror ? N + 1 - (4 + k) : 4 + k) = line[k];
+    f->run();
+    return f;
+  };
+  auto a = build(false), b = build(true);
+  EXPECT_NEAR(a->Q(6), -0.4 * 0.0005, 1e-8);
+  EXPECT_NEAR(a->Q(7), 0.4 * 0.002, 1e-8);
+  EXPECT_NEAR(a->Q(8), 0.4 * 0.002 - 10.0 * 0.05 / 100.0, 1e-8);
+  EXPECT_NEAR(a->m->sh.Y(6), 99.99, 1e-6);
+  EXPECT_NEAR(a->m->sh.Y(7), 100.05, 1e-6);
+  for (int w = 1; w <= N + 1; ++w) EXPECT_EQ(a->Q(w), -b->Q(N + 2 - w)) << "wall " << w;
+  for (int c = 1; c <= N; ++c) EXPECT_EQ(a->m->sh.Y(c), b->m->sh.Y(N + 1 - c)) << "cell " << c;
+}
+
 TEST(DbleeGridEnd, LeeEndingAtTheLastCellLetsTheRestLeaveThroughTheLastWall) {
   std::vector<float> q(7, 0.01f);
   q[3] = 0.006f;
