@@ -46,23 +46,30 @@ struct Upd {
     return Y(m) - static_cast<double>(div) + static_cast<double>(DTDEP(m)) * QRATE(m);
   }
 
+  // DX (YSW - Y0) / DTDEP, the sand a held cell is given (or gives) to stand on its seawall, in
+  // double precision from the positions the cell is set to, so that the transport booked at its
+  // wall moves the volume the cell's position moves.
+  double heldGive(int m, double ysw, double y0) const {
+    return static_cast<double>(DX(m)) * (ysw - y0) / static_cast<double>(DTDEP(m));
+  }
+
   // Cell with rightward transport on both walls: Q(m+1) = Q(m) - DX (YSW - Y0) / DTDEP when held.
   void right(int m) {
     if (INLCELL(m) == 1) return;
-    const float y0 = static_cast<float>(Y(m));
+    const double y0 = Y(m);
     const double ysw = floorAt(m);
     const double yp = plain(m);
     Y(m) = yp;
     if (yp < ysw) {
       Y(m) = ysw;
-      const float give = DX(m) * (static_cast<float>(ysw) - y0) / DTDEP(m);
+      const double give = heldGive(m, ysw, y0);
       const float src = source(m);
       if (src == 0.0f) {
-        Q(m + 1) = Q(m) - give;
+        Q(m + 1) = static_cast<float>(static_cast<double>(Q(m)) - give);
         return;
       }
       // Q(m+1) = Q(m) + DX QRATE - DX (YSW - Y0) / DTDEP, not below 0 through a removal
-      float q = Q(m) + src - give;
+      float q = static_cast<float>(static_cast<double>(Q(m) + src) - give);
       if (src < 0.0f && q < 0.0f) {
         const float rest = std::min(-q, -src);
         unbook(m, rest);
@@ -82,7 +89,7 @@ struct Upd {
       return;
     }
     if (INLCELL(e) == 1) return;
-    const float y0 = static_cast<float>(Y(e));
+    const double y0 = Y(e);
     const double ysw = floorAt(e);
     const double yp = plain(e);
     Y(e) = yp;
@@ -91,10 +98,10 @@ struct Upd {
       const float src = source(e);
       float s;
       if (src == 0.0f) {
-        s = DX(e) * (y0 - static_cast<float>(ysw)) / (DTDEP(e) * (Q(e + 1) - Q(e)));
+        s = static_cast<float>(-heldGive(e, ysw, y0) / static_cast<double>(Q(e + 1) - Q(e)));
       } else {
         // s = (DX (Y0 - YSW) / DTDEP + DX QRATE) / (Q(e+1) - Q(e)), not below 0 through a removal
-        float avail = DX(e) * (y0 - static_cast<float>(ysw)) / DTDEP(e) + src;
+        float avail = static_cast<float>(-heldGive(e, ysw, y0) + static_cast<double>(src));
         if (src < 0.0f && avail < 0.0f) {
           const float rest = std::min(-avail, -src);
           unbook(e, rest);
@@ -118,14 +125,14 @@ struct Upd {
       left(b);
       return;
     }
-    const float y0 = static_cast<float>(Y(b));
+    const double y0 = Y(b);
     const double yp = plain(b);
     Y(b) = yp;
     if (yp < YSW(b)) {
       Y(b) = YSW(b);
-      const float give = DX(b) * (static_cast<float>(YSW(b)) - y0) / DTDEP(b);
+      const double give = heldGive(b, YSW(b), y0);
       // Q(b) - Q(b+1) + DX QRATE - DX (YSW - Y0) / DTDEP: what the removal found, short of it
-      const float q = Q(b) - Q(b + 1) + src - give;
+      const float q = static_cast<float>(static_cast<double>(Q(b) - Q(b + 1) + src) - give);
       if (q < 0.0f) unbook(b, std::min(-q, -src));
     }
   }
@@ -133,21 +140,21 @@ struct Upd {
   // Cell of a leftward run: Q(j) = Q(j+1) + DX (YSW - Y0) / DTDEP when held.
   void left(int j) {
     if (INLCELL(j) == 1) return;
-    const float y0 = static_cast<float>(Y(j));
+    const double y0 = Y(j);
     const double ysw = floorAt(j);
     const double yp = plain(j);
     Y(j) = yp;
     if (yp < ysw) {
       Y(j) = ysw;
-      const float give = DX(j) * (static_cast<float>(ysw) - y0) / DTDEP(j);
+      const double give = heldGive(j, ysw, y0);
       const float src = source(j);
       if (src == 0.0f) {
-        Q(j) = Q(j + 1) + give;
+        Q(j) = static_cast<float>(static_cast<double>(Q(j + 1)) + give);
         return;
       }
       // Q(j) = Q(j+1) - DX QRATE + DX (YSW - Y0) / DTDEP, not above 0 through a removal: the
       // terms taken in the order of the rightward cell's, so that both directions round alike
-      float q = Q(j + 1) - src + give;
+      float q = static_cast<float>(static_cast<double>(Q(j + 1) - src) + give);
       if (src < 0.0f && q > 0.0f) {
         const float rest = std::min(q, -src);
         unbook(j, rest);

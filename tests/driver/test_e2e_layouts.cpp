@@ -105,7 +105,11 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Layouts,
                                            // a permeable diffracting groin whose compartment
                                            // reaches over a passed lee on its other side; a lee
                                            // cell past its line fed from both sides
-                                           1696),
+                                           1696,
+                                           // a seawall holding cells for months beside an inlet,
+                                           // with fills and bypassing: the sand a held cell is
+                                           // given to stand on its seawall
+                                           2398, 3399),
                          [](const ::testing::TestParamInfo<int>& p) { return "seed" + std::to_string(p.param); });
 
 // A diffracting groin joined to the first tip of a lee (mirrored: the second tip), with a second
