@@ -33,7 +33,6 @@ void BRKANG(Model& m, float KTIP, float KTIP1, int KTSLOT, int ILEFT, int IRIGHT
   // shoreline has passed, as the left source is always the compartment's own.
   int JR = KTSLOT + 1;
   while (JR < m.ds.NSRC && m.ds.SRCOFF(JR) == 1) ++JR;
-  JR = std::min(JR, m.ds.NSRC);
   const bool groinRight = JR <= NCOMP && KT(JR) < 0.0f && KTL < 0.0f;
   // Beside a permeable groin: w = permeability**0.2 of the undiffracted wave.
   const float wLeft = groinLeft ? std::pow(-KTR, 0.2f) : 0.0f;
